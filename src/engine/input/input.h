@@ -1,0 +1,76 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/named_enum.h"
+#include "engine/math/vector.h"
+#include "engine/scene/service.h"
+
+namespace muster {
+
+/// The screen as the game sees it, whatever the window's size. The origin is the bottom left.
+inline constexpr int kScreenWidth = 720;
+inline constexpr int kScreenHeight = 1280;
+
+/// Keys by their place on the keyboard. Escape is the back key.
+NAMED_ENUM(Key, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+           Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0, Enter,
+           Escape, Backspace, Tab, Space, Right, Left, Down, Up, Count);
+
+/// The pointer and the keyboard, steady for the length of a frame. The window, or a test in its
+/// place, queues events; a press and its release are never seen in the same frame.
+class Input : public Service<Input> {
+ public:
+  static Vec2 pointer() { return Instance().pointer_; }
+  static Vec2 pointer_delta() { return Instance().pointerDelta_; }
+  static bool pointer_held() { return Instance().pointerHeld_; }
+  static bool pointer_pressed() { return Instance().pointerPressed_; }
+  static bool pointer_released() { return Instance().pointerReleased_; }
+  /// Notches this frame; positive is away from the user.
+  static float wheel() { return Instance().wheel_; }
+
+  static bool KeyHeld(Key key) { return Instance().held_[ToInt(key)]; }
+  static bool KeyPressed(Key key) { return Instance().pressed_[ToInt(key)]; }
+  /// Never true outside a development build.
+  static bool DeveloperKeyPressed(Key key);
+  /// WASD and the arrows as a stick: length 1, or exactly zero at rest.
+  static Vec2 key_axes();
+  /// What was typed or pasted this frame, as UTF-8.
+  static const std::string& typed_text() { return Instance().typed_; }
+
+  static const std::string& clipboard() { return Instance().clipboard_; }
+  static void SetClipboard(std::string text);
+
+  void QueuePointerMove(Vec2 position);
+  void QueuePointerButton(Vec2 position, bool down);
+  void QueueWheel(float notches);
+  void QueueKey(Key key, bool down);
+  void QueueText(std::string text);
+  /// Lets go of every key and of the pointer.
+  void QueueReleaseAll();
+  /// The window passes the game's clipboard on to the desktop.
+  std::function<void(const std::string&)> onClipboardSet;
+
+  void Step(Phase phase) override;
+
+ private:
+  /// Applies one event; answers false if it must wait for the next frame.
+  using Event = std::function<bool()>;
+
+  std::vector<Event> queue_;
+  Vec2 pointer_{0};
+  Vec2 pointerDelta_{0};
+  bool pointerHeld_ = false;
+  bool pointerPressed_ = false;
+  bool pointerReleased_ = false;
+  float wheel_ = 0;
+  std::bitset<ToInt(Key::Count)> held_;
+  std::bitset<ToInt(Key::Count)> pressed_;
+  std::string typed_;
+  std::string clipboard_;
+};
+
+}  // namespace muster
