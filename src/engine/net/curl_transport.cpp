@@ -9,19 +9,16 @@ namespace {
 
 constexpr long kConnectionsPerHost = 4;
 constexpr long kMostRedirects = 5;
-constexpr long kConnectSeconds = 20;
-// A request without a time-out may take as long as it likes, but a peer that has gone silent must
-// not keep its caller waiting for ever.
-constexpr long kSilentSeconds = 60;
 
 /// One exchange in libcurl's hands.
 class Transfer {
  public:
   Transfer(CURLM* multi, const std::shared_ptr<HttpExchange>& exchange,
-           const std::string& trustedCertificates)
+           const NetworkOptions& options)
       : multi_(multi), exchange_(exchange) {
     SetRequest(exchange->request);
-    SetTrust(trustedCertificates);
+    SetPatience(options.silentSeconds, exchange->request.timeoutSeconds);
+    SetTrust(options.trustedCertificates);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
     started_ = curl_multi_add_handle(multi_, easy_) == CURLM_OK;
@@ -53,12 +50,6 @@ class Transfer {
   void SetRequest(const HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, kSilentSeconds);
-    if (request.timeoutSeconds >= 1) {
-      curl_easy_setopt(easy_, CURLOPT_TIMEOUT, long{request.timeoutSeconds});
-    }
     if (request.method == HttpMethod::Get) {
       curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
       curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
@@ -70,6 +61,13 @@ class Transfer {
     headers_ = curl_slist_append(headers_, ("Content-Type: " + request.contentType).c_str());
     headers_ = curl_slist_append(headers_, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  }
+
+  void SetPatience(long silentSeconds, long timeoutSeconds) {
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, silentSeconds);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, silentSeconds);
+    if (timeoutSeconds >= 1) curl_easy_setopt(easy_, CURLOPT_TIMEOUT, timeoutSeconds);
   }
 
   void SetTrust(const std::string& trustedCertificates) {
@@ -102,8 +100,7 @@ class Transfer {
 
 class CurlTransport final : public HttpTransport {
  public:
-  explicit CurlTransport(std::string trustedCertificates)
-      : trustedCertificates_(std::move(trustedCertificates)) {}
+  explicit CurlTransport(NetworkOptions options) : options_(std::move(options)) {}
 
   ~CurlTransport() override {
     transfers_.clear();
@@ -114,7 +111,7 @@ class CurlTransport final : public HttpTransport {
 
   void Begin(const std::shared_ptr<HttpExchange>& exchange) override {
     if (multi_ == nullptr) Open();
-    auto transfer = std::make_unique<Transfer>(multi_, exchange, trustedCertificates_);
+    auto transfer = std::make_unique<Transfer>(multi_, exchange, options_);
     CURL* const handle = transfer->handle();
     if (!transfer->started()) return exchange->Fail("the request could not be started");
     transfers_.emplace(handle, std::move(transfer));
@@ -141,15 +138,15 @@ class CurlTransport final : public HttpTransport {
     curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
   }
 
-  std::string trustedCertificates_;
+  NetworkOptions options_;
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
 };
 
 }  // namespace
 
-std::unique_ptr<HttpTransport> MakeNetworkTransport(std::string trustedCertificates) {
-  return std::make_unique<CurlTransport>(std::move(trustedCertificates));
+std::unique_ptr<HttpTransport> MakeNetworkTransport(NetworkOptions options) {
+  return std::make_unique<CurlTransport>(std::move(options));
 }
 
 }  // namespace muster

@@ -50,8 +50,15 @@ class HttpTransport {
   virtual void Pump() = 0;
 };
 
-/// The real network, over http and https only. Certificates and host names are always verified:
-/// against the system's trust store, or against `trustedCertificates` (a PEM file) if one is named.
-std::unique_ptr<HttpTransport> MakeNetworkTransport(std::string trustedCertificates = {});
+struct NetworkOptions {
+  /// A PEM file to trust in place of the system's store.
+  std::string trustedCertificates;
+  /// A request may take as long as its time-out allows, but fails when the peer stays silent for
+  /// this long, so that nobody waits for ever.
+  int silentSeconds = 30;
+};
+
+/// The real network, over http and https only. Certificates and host names are always verified.
+std::unique_ptr<HttpTransport> MakeNetworkTransport(NetworkOptions options = {});
 
 }  // namespace muster

@@ -1,0 +1,22 @@
+#include "engine/platform/host.h"
+
+#include "engine/scene/service.h"
+
+namespace muster {
+namespace {
+
+struct InstalledHost : Service<InstalledHost> {
+  std::unique_ptr<Host> host;
+};
+
+}  // namespace
+
+void Host::Install(std::unique_ptr<Host> host) { InstalledHost::Instance().host = std::move(host); }
+
+Host& Host::Get() {
+  Host* host = InstalledHost::Instance().host.get();
+  if (!host) throw Error("no host is installed");
+  return *host;
+}
+
+}  // namespace muster
