@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/controls/control.h"
+
+namespace muster {
+
+/// Calls its data binding, then its listeners, when it is tapped.
+class Button : public Control {
+ public:
+  Signal<> on_click;
+
+  void Fields(FieldList& field) override;
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  void Validate() override { click_.Resolve(*this); }
+
+  ActionBinding click_;
+};
+
+}  // namespace muster
