@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/draw/draw_queue.h"
+#include "engine/render/draw/draw_stats.h"
+#include "engine/render/gl/device.h"
+
+namespace muster::gl {
+
+/// What all the draws of one pass share.
+struct Pass {
+  ShaderValues values;  ///< the view, the light and the fog
+  const ShaderValues* globals = nullptr;
+  int lod = 0;
+  bool shadows = false;
+};
+
+/// Turns queues into as few draw calls as their order allows.
+class Painter {
+ public:
+  explicit Painter(Device& device);
+
+  /// Sends a sorted queue's instances, joints and flat geometry to the card.
+  void Upload(const DrawQueue& queue);
+  /// These draw the queue that was uploaded last.
+  void DrawShadowCasters(const DrawQueue& queue, const Pass& pass);
+  void Draw(const DrawQueue& queue, const Pass& pass);
+
+  void Upload(const FlatGeometry& geometry);
+  /// Draws a run of the geometry that was uploaded last.
+  void DrawRun(const FlatGeometry::Run& run, const Pass& pass, bool depthTest = true);
+
+  /// Fills the viewport with a shader that reads the texture `picture` as its only sampler.
+  void DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values);
+
+  DrawStats stats;
+
+ private:
+  void UploadJoints(std::vector<Vec4> rows);
+  void DrawMeshes(const DrawQueue& queue, size_t begin, size_t end, const Pass& pass);
+  void DrawRuns(std::span<const FlatGeometry::Run> runs, const Pass& pass);
+  void DrawInstances(const MeshDraw& draw, size_t first, size_t count);
+  bool UsePaint(const Paint& paint, Variant variant, const Pass& pass);
+
+  Device& device_;
+  Shader depthOnly_;
+  Buffer instances_, flatVertices_, flatIndices_;
+  VertexArray flatLayout_, emptyLayout_;
+  TextureName joints_;
+};
+
+}  // namespace muster::gl

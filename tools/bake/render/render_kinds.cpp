@@ -1,0 +1,11 @@
+#include "bake/baker.h"
+
+namespace muster::bake {
+namespace {
+
+const Kind kShaders{"shaders", AsJson(".shader")};
+const Kind kMaterials{"materials", AsJson(".material")};
+const Kind kPostProfiles{"post_profiles", AsJson(".post")};
+
+}  // namespace
+}  // namespace muster::bake
