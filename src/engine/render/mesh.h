@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu_resource.h"
-#include "engine/render/image.h"
 
 namespace muster {
 

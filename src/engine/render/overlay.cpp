@@ -8,7 +8,8 @@ OverlayList::OverlayList(float pixelsPerUnit)
 void OverlayList::AddTriangles(std::span<const FlatVertex> vertices,
                                std::span<const uint32_t> indices, const Texture* texture,
                                const Material* material) {
-  const bool mayJoin = !steps_.empty() && !steps_.back().scene && steps_.back().clip == clips_.back();
+  const bool mayJoin =
+      !steps_.empty() && !steps_.back().scene && steps_.back().clip == clips_.back();
   const size_t nextRun = geometry_.runs.size();
   geometry_.Add(vertices, indices, {material ? material : &*defaultMaterial_, texture}, 0, mayJoin);
   if (geometry_.runs.size() > nextRun) steps_.push_back({clips_.back(), nextRun});

@@ -97,7 +97,8 @@ class Renderer::Frames {
  private:
   void DrawScene(const SceneContents& contents, const Output& output, int samples) {
     const float scale = RenderSettings::Instance().renderScale;
-    const PostProfile* profile = contents.postProcess ? contents.postProcess->profile.get() : nullptr;
+    const PostProfile* profile =
+        contents.postProcess ? contents.postProcess->profile.get() : nullptr;
     if (scale == 1 && samples == 1 && !profile) {
       DrawCameras(contents, output);
       return;
@@ -176,7 +177,7 @@ void Renderer::Draw(const Viewport& viewport) {
   frames_->Draw({bound.framebuffer(), viewport}, frames_->windowSamples);
 }
 
-Image Renderer::Capture(int width, int height, bool smoothEdges) {
+Bitmap Renderer::Capture(int width, int height, bool smoothEdges) {
   const gl::FramebufferKeeper bound;
   const int samples = smoothEdges ? kSmoothSamples : 1;
   return frames_->DrawOffscreen(width, height, samples, samples).ReadPixels();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw/draw_stats.h"
-#include "engine/render/image.h"
 
 namespace muster {
 
@@ -25,7 +25,7 @@ class Renderer {
   /// Draws into the bound framebuffer, which needs a depth buffer, and blackens the rest of it.
   void Draw(const Viewport& viewport);
   /// Draws a picture of its own. Smooth edges take a software renderer several times as long.
-  Image Capture(int width, int height, bool smoothEdges = true);
+  Bitmap Capture(int width, int height, bool smoothEdges = true);
   /// Draws as the window would and waits for the last pixel, for timing without a window.
   void DrawOffscreen(int width, int height);
 

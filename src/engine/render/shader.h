@@ -22,7 +22,7 @@ struct Shader : GpuResource {
   bool depthWrite = true;
   bool cull = true;
   bool repeat = false;  ///< whether textures tile beyond 0..1
-  int lod = 0;  ///< the lowest level of detail at which DETAILED is 1
+  int lod = 0;          ///< the lowest level of detail at which DETAILED is 1
   ShaderValues parameters;
 };
 

@@ -17,7 +17,7 @@ int ReadBigEndian(std::string_view bytes) {
 
 }  // namespace
 
-Texture::Texture(Image image, bool mipmaps) : mipmaps_(mipmaps) { SetImage(std::move(image)); }
+Texture::Texture(Bitmap bitmap, bool mipmaps) : mipmaps_(mipmaps) { SetBitmap(std::move(bitmap)); }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   std::optional<std::string> bytes = resources::ReadBytes(path, ".png");
@@ -25,32 +25,33 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   if (!bytes->starts_with(kPngSignature) || bytes->size() < kPngHeightOffset + 4) {
     throw Error("{} is not a PNG file", path);
   }
-  auto texture = std::make_shared<Texture>(Image(), true);
+  auto texture = std::make_shared<Texture>(Bitmap(), true);
   texture->width_ = ReadBigEndian(std::string_view(*bytes).substr(kPngWidthOffset));
   texture->height_ = ReadBigEndian(std::string_view(*bytes).substr(kPngHeightOffset));
   texture->encoded_ = std::move(*bytes);
   return texture;
 }
 
-const Image& Texture::image() const {
-  if (!encoded_.empty()) image_ = Image::Decode(std::exchange(encoded_, {}));
-  return image_;
+const Bitmap& Texture::bitmap() const {
+  if (!encoded_.empty()) bitmap_ = Bitmap::Decode(std::exchange(encoded_, {}));
+  return bitmap_;
 }
 
-void Texture::SetImage(Image image) {
-  width_ = image.width;
-  height_ = image.height;
-  image_ = std::move(image);
+void Texture::SetBitmap(Bitmap bitmap) {
+  width_ = bitmap.width;
+  height_ = bitmap.height;
+  bitmap_ = std::move(bitmap);
   encoded_.clear();
   MarkChanged();
 }
 
-void Texture::Write(int x, int y, const Image& part) {
-  if (x < 0 || y < 0 || x + part.width > image().width || y + part.height > image().height) {
-    throw Error("{} x {} pixels do not fit into the texture at ({}, {})", part.width, part.height, x, y);
+void Texture::Write(int x, int y, const Bitmap& part) {
+  if (x < 0 || y < 0 || x + part.width > bitmap().width || y + part.height > bitmap().height) {
+    throw Error("{} x {} pixels do not fit into the texture at ({}, {})", part.width, part.height,
+                x, y);
   }
   for (int row = 0; row < part.height && part.width > 0; ++row) {
-    std::copy_n(&part.at(0, row), part.width, &image_.at(x, y + row));
+    std::copy_n(&part.at(0, row), part.width, &bitmap_.at(x, y + row));
   }
   MarkChanged();
 }

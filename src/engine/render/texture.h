@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu_resource.h"
-#include "engine/render/image.h"
 
 namespace muster {
 
@@ -12,7 +12,7 @@ namespace muster {
 class Texture : public GpuResource {
  public:
   /// A texture made at run time. Leave `mipmaps` off for one that changes often.
-  explicit Texture(Image image, bool mipmaps = false);
+  explicit Texture(Bitmap bitmap, bool mipmaps = false);
 
   /// Reads the PNG resource; its pixels are decoded only when they are first needed.
   static std::shared_ptr<Texture> Load(const std::string& path);
@@ -20,14 +20,14 @@ class Texture : public GpuResource {
   int width() const { return width_; }
   int height() const { return height_; }
   bool has_mipmaps() const { return mipmaps_; }
-  const Image& image() const;
+  const Bitmap& bitmap() const;
 
-  void SetImage(Image image);
+  void SetBitmap(Bitmap bitmap);
   /// Copies `part` in with its top left corner at (x, y). Throws unless it fits.
-  void Write(int x, int y, const Image& part);
+  void Write(int x, int y, const Bitmap& part);
 
  private:
-  mutable Image image_;
+  mutable Bitmap bitmap_;
   mutable std::string encoded_;
   int width_;
   int height_;

@@ -4,7 +4,6 @@ namespace muster::bake {
 namespace {
 
 const Kind kShaders{"shaders", AsJson(".shader")};
-const Kind kMaterials{"materials", AsJson(".material")};
 const Kind kPostProfiles{"post_profiles", AsJson(".post")};
 
 }  // namespace

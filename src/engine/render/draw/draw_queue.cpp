@@ -80,10 +80,17 @@ void DrawQueue::AddTriangles(std::span<const FlatVertex> vertices,
   flat_.Add(vertices, indices, paint, depth, samePlace);
 }
 
+void DrawQueue::AddQuad(const Quad& quad, const Paint& paint, const Vec3& anchor) {
+  const Vec3 center = (quad[0].position + quad[2].position) / 2.0f;
+  const float radius =
+      std::max(Distance(center, quad[0].position), Distance(center, quad[1].position));
+  if (view_.Sees(center, radius)) AddTriangles(quad, kQuadIndices, paint, anchor);
+}
+
 void DrawQueue::Sort() {
   const auto drawnBefore = [](const auto& a, const auto& b) { return DrawnBefore(a, b); };
-  const auto seeThrough =
-      std::stable_partition(meshes_.begin(), meshes_.end(), [](const MeshDraw& d) { return IsOpaque(d.paint); });
+  const auto seeThrough = std::stable_partition(
+      meshes_.begin(), meshes_.end(), [](const MeshDraw& d) { return IsOpaque(d.paint); });
   SortOpaque({meshes_.begin(), seeThrough});
   std::stable_sort(seeThrough, meshes_.end(), drawnBefore);
 

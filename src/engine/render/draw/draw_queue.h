@@ -70,6 +70,7 @@ class DrawQueue {
   explicit DrawQueue(const View& view, std::optional<Vec3> sunDirection = {});
 
   const View& view() const { return view_; }
+  bool has_shadows() const { return sunDirection_.has_value(); }
 
   /// Sets the draw's `onScreen`, `castsShadow` and `depth` from the box round it. False when
   /// neither it nor its shadow can be seen.
@@ -82,9 +83,8 @@ class DrawQueue {
   /// together, in order; the anchor is the point by which they are sorted.
   void AddTriangles(std::span<const FlatVertex> vertices, std::span<const uint32_t> indices,
                     const Paint& paint, const Vec3& anchor);
-  void AddQuad(const Quad& quad, const Paint& paint, const Vec3& anchor) {
-    AddTriangles(quad, kQuadIndices, paint, anchor);
-  }
+  /// Drops a quad that cannot be seen.
+  void AddQuad(const Quad& quad, const Paint& paint, const Vec3& anchor);
 
   /// Puts opaque meshes that are painted alike side by side, and the rest in drawing order.
   void Sort();

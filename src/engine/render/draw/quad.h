@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace muster {
 

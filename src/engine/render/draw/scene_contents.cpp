@@ -45,7 +45,8 @@ SceneContents SceneContents::Under(const Object& root) {
 
 void SceneContents::AddTree(const Object& object, bool stopAtOverlays) {
   if (!object.active_in_hierarchy()) return;
-  if (const Ref<OverlaySource> overlay = stopAtOverlays ? object.GetComponent<OverlaySource>() : nullptr) {
+  if (const Ref<OverlaySource> overlay =
+          stopAtOverlays ? object.GetComponent<OverlaySource>() : nullptr) {
     if (overlay->enabled()) overlays.push_back(overlay.get());
     return;
   }

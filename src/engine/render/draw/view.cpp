@@ -9,7 +9,8 @@ View::View(const Vec3& position, const Quat& rotation, const Mat4& projection)
       right_(rotation * Vec3(1, 0, 0)),
       up_(rotation * Vec3(0, 1, 0)),
       forward_(rotation * Vec3(0, 0, 1)),
-      matrix_(projection * Compose(glm::conjugate(rotation) * -position, glm::conjugate(rotation), Vec3(1))),
+      matrix_(projection *
+              Compose(glm::conjugate(rotation) * -position, glm::conjugate(rotation), Vec3(1))),
       orthographic_(projection[3][3] != 0) {
   const Mat4 rows = glm::transpose(matrix_);
   for (int axis = 0; axis < 3; ++axis) {

@@ -33,7 +33,8 @@ void SetNumbers(const Program::Uniform& uniform, const ShaderValue* value) {
     return;
   }
   if (const auto* array = std::get_if<std::vector<Vec4>>(value); array && !array->empty()) {
-    glUniform4fv(uniform.location, std::min(uniform.count, GLint(array->size())), &array->front().x);
+    glUniform4fv(uniform.location, std::min(uniform.count, GLint(array->size())),
+                 &array->front().x);
     return;
   }
   Vec4 numbers(0);
@@ -102,7 +103,7 @@ void Device::BindTexture(const Texture* texture, GLint unit) {
   glBindTexture(GL_TEXTURE_2D, textures_.Get(source, [&](TextureName& name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width(), source.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, source.image().pixels.data());
+                 GL_UNSIGNED_BYTE, source.bitmap().pixels.data());
     if (source.has_mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(source.has_mipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
                 GL_CLAMP_TO_EDGE);

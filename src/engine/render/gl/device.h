@@ -66,7 +66,7 @@ class Device {
   ResourceCache<MeshCopy> meshes_;
   ResourceCache<TextureName> textures_;
   ResourceCache<Programs> programs_;
-  Texture white_{Image(1, 1, Rgba{})};
+  Texture white_{Bitmap(1, 1, Rgba{})};
 };
 
 /// Feeds a vertex input from the bound buffer.

@@ -29,7 +29,9 @@ using TextureName = Name<glGenTextures, glDeleteTextures>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 
-inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+inline void Switch(GLenum capability, bool on) {
+  on ? glEnable(capability) : glDisable(capability);
+}
 
 /// Sets how the bound texture is read.
 inline void SetSampling(GLenum minFilter, GLenum magFilter, GLenum wrap) {

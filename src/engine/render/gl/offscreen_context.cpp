@@ -4,7 +4,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-
 #include "engine/base/log.h"
 
 namespace muster {

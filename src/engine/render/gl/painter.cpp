@@ -185,9 +185,8 @@ bool Painter::UsePaint(const Paint& paint, Variant variant, const Pass& pass) {
   variant.shadows = pass.shadows && mentions("Sunlit");
   variant.textured = paint.texture && mentions("TEXTURED");
   variant.detailed = pass.lod >= shader.lod;
-  return device_.UseShader(shader, variant,
-                           {&pass.values, paint.values, paint.material, pass.globals},
-                           paint.texture);
+  return device_.UseShader(
+      shader, variant, {&pass.values, paint.values, paint.material, pass.globals}, paint.texture);
 }
 
 }  // namespace muster::gl

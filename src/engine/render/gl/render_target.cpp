@@ -35,21 +35,22 @@ GLuint RenderTarget::Resolve() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
   }
   return color_;
 }
 
-Image RenderTarget::ReadPixels() {
+Bitmap RenderTarget::ReadPixels() {
   Resolve();
-  Image image(width_, height_);
+  Bitmap bitmap(width_, height_);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   for (int y = 0; y < height_ / 2; ++y) {
-    std::swap_ranges(&image.at(0, y), &image.at(0, y) + width_, &image.at(0, height_ - 1 - y));
+    std::swap_ranges(&bitmap.at(0, y), &bitmap.at(0, y) + width_, &bitmap.at(0, height_ - 1 - y));
   }
-  for (Rgba& pixel : image.pixels) pixel.a = 255;
-  return image;
+  for (Rgba& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
 }
 
 }  // namespace muster::gl

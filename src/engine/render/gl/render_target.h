@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gl/gl.h"
-#include "engine/render/image.h"
 
 namespace muster::gl {
 
@@ -29,7 +29,7 @@ class RenderTarget {
   GLuint framebuffer() const { return samples_ > 1 ? sampled_ : resolved_; }
   /// Gives the texture that holds what has been drawn.
   GLuint Resolve();
-  Image ReadPixels();
+  Bitmap ReadPixels();
 
  private:
   void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format) const;

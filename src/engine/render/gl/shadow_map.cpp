@@ -13,7 +13,7 @@ constexpr float kHalfDepth = 150;
 /// The box, in the sun's axes, round the ground (y = 0) that the view shows.
 Extent VisibleGround(const View& view, const Quat& sunRotation, float distance) {
   Extent box;
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
     const Vec3 start = view.Unproject({corner, -1});
     const Vec3 direction = glm::normalize(view.Unproject({corner, 1}) - start);
     const float toGround = direction.y < 0 && start.y > 0 ? start.y / -direction.y : distance;
@@ -41,9 +41,9 @@ void ShadowMap::Draw(Painter& painter, const DrawQueue& queue, const Quat& sunRo
   const Vec2 size = glm::ceil((Vec2(ground.size()) + 2 * kMargin) / kSizeStep) * kSizeStep;
   const Vec2 texel = size / float(kResolution);
   const Vec3 center(glm::round(Vec2(ground.center()) / texel) * texel, ground.center().z);
-  const View sun(sunRotation * center, sunRotation,
-                 glm::orthoLH_NO(-size.x / 2, size.x / 2, -size.y / 2, size.y / 2, -kHalfDepth,
-                                 kHalfDepth));
+  const View sun(
+      sunRotation * center, sunRotation,
+      glm::orthoLH_NO(-size.x / 2, size.x / 2, -size.y / 2, size.y / 2, -kHalfDepth, kHalfDepth));
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kResolution, kResolution);

@@ -61,7 +61,8 @@ float ReadComponent(const unsigned char* bytes, const tinygltf::Accessor& access
 NodePose ReadPose(const tinygltf::Node& node) {
   if (node.matrix.size() != 16) {
     return {MirrorPoint(ReadVector(node.translation, Vec4(0))),
-            MirrorRotation(ReadVector(node.rotation, {0, 0, 0, 1})), ReadVector(node.scale, Vec4(1))};
+            MirrorRotation(ReadVector(node.rotation, {0, 0, 0, 1})),
+            ReadVector(node.scale, Vec4(1))};
   }
   NodePose pose;
   Vec3 skew;
@@ -93,7 +94,8 @@ class GltfReader {
     const size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const size_t start = view.byteOffset + accessor.byteOffset;
     if (stride <= 0 || accessor.count == 0 || accessor.count > bytes.size() ||
-        start > bytes.size() || (accessor.count - 1) * stride + width * size > bytes.size() - start) {
+        start > bytes.size() ||
+        (accessor.count - 1) * stride + width * size > bytes.size() - start) {
       throw Error("an accessor reaches beyond its buffer");
     }
     std::vector<float> numbers(accessor.count * width);
@@ -192,12 +194,12 @@ class GltfReader {
     const int index = Surface(primitive).baseColorTexture.index;
     if (index < 0) return nullptr;
     const auto& source = file_.images.at(file_.textures.at(index).source);
-    Image image(std::max(source.width, 0), std::max(source.height, 0));
-    if (source.image.empty() || source.image.size() != image.pixels.size() * sizeof(Rgba)) {
+    Bitmap bitmap(std::max(source.width, 0), std::max(source.height, 0));
+    if (source.image.empty() || source.image.size() != bitmap.pixels.size() * sizeof(Rgba)) {
       throw Error("a texture is not embedded with 8 bits a channel");
     }
-    std::memcpy(image.pixels.data(), source.image.data(), source.image.size());
-    return std::make_shared<Texture>(std::move(image), true);
+    std::memcpy(bitmap.pixels.data(), source.image.data(), source.image.size());
+    return std::make_shared<Texture>(std::move(bitmap), true);
   }
 
   std::vector<Joint> ReadJoints(int skinIndex) const {

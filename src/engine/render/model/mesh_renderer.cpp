@@ -1,5 +1,7 @@
 #include "engine/render/model/mesh_renderer.h"
 
+#include "engine/animation/property.h"
+
 namespace muster {
 namespace {
 
@@ -9,6 +11,7 @@ constexpr float kLowestCaster = 0.2f;
 }  // namespace
 
 REGISTER_COMPONENT(MeshRenderer);
+REGISTER_PROPERTY(SolidRenderer, "color", &SolidRenderer::tint, &SolidRenderer::SetTint);
 
 void SolidRenderer::Fields(FieldList& field) {
   MaterialRenderer::Fields(field);

@@ -6,7 +6,8 @@ namespace muster {
 namespace {
 
 int IndexOfName(const auto& items, std::string_view name) {
-  const auto found = std::ranges::find_if(items, [&](const auto& item) { return item.name == name; });
+  const auto found =
+      std::ranges::find_if(items, [&](const auto& item) { return item.name == name; });
   return found == items.end() ? -1 : int(found - items.begin());
 }
 
@@ -31,7 +32,8 @@ std::shared_ptr<Mesh> MergeMeshes(const ModelData& model) {
     }
     if (!texture) texture = mesh->texture();
   }
-  return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::vector<Joint>(), texture);
+  return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::vector<Joint>(),
+                                texture);
 }
 
 }  // namespace
@@ -83,7 +85,8 @@ std::vector<Mat4> ModelData::JointMatrices(const Mesh& mesh,
 const std::shared_ptr<Mesh>& ModelData::WholeMesh() const {
   if (wholeMesh_) return wholeMesh_;
   const auto hasMesh = [](const ModelNode& node) { return node.mesh != nullptr; };
-  if (std::ranges::count_if(nodes, hasMesh) == 1) wholeMesh_ = std::ranges::find_if(nodes, hasMesh)->mesh;
+  if (std::ranges::count_if(nodes, hasMesh) == 1)
+    wholeMesh_ = std::ranges::find_if(nodes, hasMesh)->mesh;
   if (!wholeMesh_ || wholeMesh_->joints().empty()) wholeMesh_ = MergeMeshes(*this);
   return wholeMesh_;
 }

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/animation/property.h"
 #include "engine/scene/service.h"
 
 namespace muster {
@@ -14,6 +15,7 @@ struct EnabledCameras : Service<EnabledCameras> {
 }  // namespace
 
 REGISTER_COMPONENT(Camera);
+REGISTER_PROPERTY(Camera, "fov", &Camera::field_of_view, &Camera::SetFieldOfView);
 
 Ref<Camera> Camera::Main() {
   for (Camera* camera : EnabledCameras::Instance().all) {
@@ -23,7 +25,7 @@ Ref<Camera> Camera::Main() {
 }
 
 void Camera::Fields(FieldList& field) {
-  field("field_of_view", fieldOfView)("orthographic", orthographic)("size", orthographicSize);
+  field("field_of_view", fieldOfView_)("orthographic", orthographic)("size", orthographicSize);
   field("near", nearPlane)("far", farPlane)("background", background)("layers", layers);
   field("order", order);
 }
@@ -32,7 +34,8 @@ void Camera::OnEnable() { EnabledCameras::Instance().all.push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras::Instance().all, this); }
 
 Vec2 Camera::HalfSizeAt(float depth) const {
-  const float height = orthographic ? orthographicSize : depth * std::tan(fieldOfView * kDegToRad / 2);
+  const float height =
+      orthographic ? orthographicSize : depth * std::tan(fieldOfView_ * kDegToRad / 2);
   return kScreenSize * (height / kScreenSize.y);
 }
 

@@ -32,7 +32,10 @@ class Camera : public Component {
   /// Starts on the near plane.
   Ray ScreenPointToRay(Vec2 point) const;
 
-  float fieldOfView = 60;  ///< degrees from the bottom to the top
+  /// Degrees from the bottom of the picture to the top.
+  float field_of_view() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+
   bool orthographic = false;
   float orthographicSize = 20;  ///< half the height
   float nearPlane = 1;
@@ -49,6 +52,8 @@ class Camera : public Component {
  private:
   /// Half the width and height of what is seen at a depth.
   Vec2 HalfSizeAt(float depth) const;
+
+  float fieldOfView_ = 60;
 };
 
 }  // namespace muster

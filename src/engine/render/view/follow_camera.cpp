@@ -1,5 +1,6 @@
 #include "engine/render/view/follow_camera.h"
 
+#include "engine/animation/property.h"
 #include "engine/scene/service.h"
 
 namespace muster {
@@ -24,9 +25,10 @@ class FollowCameras : public Service<FollowCameras> {
 };
 
 REGISTER_COMPONENT(FollowCamera);
+REGISTER_PROPERTY(FollowCamera, "distance", &FollowCamera::distance, &FollowCamera::SetDistance);
 
 void FollowCamera::Fields(FieldList& field) {
-  field("follow", follow_)("look_at", lookAt_)("distance", distance)("damping", damping);
+  field("follow", follow_)("look_at", lookAt_)("distance", distance_)("damping", damping);
   field("offset", offset);
 }
 
@@ -37,7 +39,7 @@ void FollowCamera::OnEnable() {
 
 void FollowCamera::Track() {
   if (follow_) {
-    const Vec3 goal = follow_->position() + offset - forward() * distance;
+    const Vec3 goal = follow_->position() + offset - forward() * distance_;
     const float lag = hasFollowed_ && damping > 0 ? std::pow(kLagLeft, Time::delta() / damping) : 0;
     object().SetPosition(Lerp(goal, position(), lag));
     hasFollowed_ = true;

@@ -17,7 +17,9 @@ class FollowCamera : public Component {
   void SetLookAt(Ref<Object> target) { lookAt_ = target; }
   Ref<Object> look_at() const { return lookAt_; }
 
-  float distance = 48;
+  float distance() const { return distance_; }
+  void SetDistance(float distance) { distance_ = distance; }
+
   /// Seconds in which all but a hundredth of a lag is made up.
   float damping = 0.8f;
   /// From the target to the point in the middle of the picture.
@@ -32,6 +34,7 @@ class FollowCamera : public Component {
 
   Ref<Object> follow_;
   Ref<Object> lookAt_;
+  float distance_ = 48;
   bool hasFollowed_ = false;
 };
 

@@ -25,12 +25,12 @@ struct Rgba {
 };
 
 /// A picture in memory, top row first.
-struct Image {
-  Image() = default;
-  Image(int width, int height, Rgba fill = {0, 0, 0, 0});
+struct Bitmap {
+  Bitmap() = default;
+  Bitmap(int width, int height, Rgba fill = {0, 0, 0, 0});
 
   /// Throws when the bytes are no picture.
-  static Image Decode(std::string_view bytes);
+  static Bitmap Decode(std::string_view bytes);
   /// Makes the folder if need be. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
@@ -20,21 +20,21 @@ Surface Own(SDL_Surface* surface) {
 
 }  // namespace
 
-Image::Image(int width, int height, Rgba fill)
+Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(size_t(width) * height, fill) {}
 
-Image Image::Decode(std::string_view bytes) {
+Bitmap Bitmap::Decode(std::string_view bytes) {
   const Surface file = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
   const Surface rgba = Own(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  Image image(rgba->w, rgba->h);
-  for (int y = 0; y < image.height; ++y) {
+  Bitmap bitmap(rgba->w, rgba->h);
+  for (int y = 0; y < bitmap.height; ++y) {
     const char* row = static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch;
-    std::memcpy(&image.at(0, y), row, image.width * sizeof(Rgba));
+    std::memcpy(&bitmap.at(0, y), row, bitmap.width * sizeof(Rgba));
   }
-  return image;
+  return bitmap;
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const Surface surface =
       Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height, 32,
