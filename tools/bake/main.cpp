@@ -1,0 +1,2 @@
+// Bakes content/ into the resources that the game loads.
+int main() { return 0; }

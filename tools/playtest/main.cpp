@@ -1,0 +1,2 @@
+// Drives the real game without a display.
+int main() { return 0; }
