@@ -16,9 +16,19 @@ std::vector<Point> Extended(std::span<const BoneKey> keys, Vec3 BoneKey::*proper
   std::vector<Point> points;
   for (const BoneKey& key : keys) points.push_back({key.time, key.*property});
   if (loop) {
-    const Point first = points.front(), last = points.back();
-    points.insert(points.begin(), {last.time - length, last.value});
-    points.push_back({first.time + length, first.value});
+    // A last key at the very end repeats the first. Two keys come from each neighbouring round,
+    // so that the slopes at the seam match.
+    constexpr float kSameTime = 1e-4f;
+    if (points.size() > 1 && points.back().time >= length - kSameTime &&
+        points.front().time <= kSameTime) {
+      points.pop_back();
+    }
+    const std::vector<Point> round = points;
+    for (size_t i = 0; i < std::min<size_t>(2, round.size()); ++i) {
+      const Point& before = round[round.size() - 1 - i];
+      points.insert(points.begin(), {before.time - length, before.value});
+      points.push_back({round[i].time + length, round[i].value});
+    }
   } else {
     points.insert(points.begin(), {points.front().time - 1, points.front().value});
     points.push_back({points.back().time + 1, points.back().value});
