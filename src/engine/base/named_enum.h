@@ -16,12 +16,12 @@ std::vector<EnumEntry> ParseEnumerators(std::string_view list);
 
 /// Declares an `enum class` whose names are known at run time, to data files and to `NameOf`.
 /// Use it at namespace scope, with plain decimal values: `NAMED_ENUM(Side, Left = 1, Right);`
-#define NAMED_ENUM(Name, ...)                                                              \
-  enum class Name : int { __VA_ARGS__ };                                                   \
-  [[maybe_unused]] inline const std::vector<::muster::EnumEntry>& EnumEntries(Name) {      \
-    static const auto entries = ::muster::ParseEnumerators(#__VA_ARGS__);                  \
-    return entries;                                                                        \
-  }                                                                                        \
+#define NAMED_ENUM(Name, ...)                                                         \
+  enum class Name : int { __VA_ARGS__ };                                              \
+  [[maybe_unused]] inline const std::vector<::muster::EnumEntry>& EnumEntries(Name) { \
+    static const auto entries = ::muster::ParseEnumerators(#__VA_ARGS__);             \
+    return entries;                                                                   \
+  }                                                                                   \
   static_assert(true)
 
 template <class E>

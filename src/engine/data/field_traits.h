@@ -6,11 +6,11 @@
 namespace muster {
 
 /// Declares the traits of a type whose `Read` and `Write` are defined in a source file.
-#define DECLARE_FIELD_TRAITS(Type)                                        \
-  template <>                                                             \
-  struct FieldTraits<Type> {                                              \
+#define DECLARE_FIELD_TRAITS(Type)                                         \
+  template <>                                                              \
+  struct FieldTraits<Type> {                                               \
     static void Read(Type& value, const Json& data, ReadContext& context); \
-    static Json Write(const Type& value);                                 \
+    static Json Write(const Type& value);                                  \
   }
 
 DECLARE_FIELD_TRAITS(bool);

@@ -81,6 +81,7 @@ int ReadEnum(const Json& data, const std::vector<EnumEntry>& entries) {
       if (entry.name == data.AsString()) return entry.value;
     }
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const EnumEntry& entry : entries) names.push_back(entry.name);
     throw Error("unknown name \"{}\", expected one of {}", data.AsString(), Join(names, ", "));
   }

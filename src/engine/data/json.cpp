@@ -171,7 +171,9 @@ Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : value_(value) {}
 // The double nearest the float's shortest text, so that the text survives a round trip.
-Json::Json(float value) : value_(std::isfinite(value) ? *ParseDouble(ToText(value)) : value) {}
+Json::Json(float value) : value_(static_cast<double>(value)) {
+  if (std::isfinite(value)) value_ = ParseDouble(ToText(value)).value_or(value);
+}
 Json::Json(double value) : value_(value) {}
 Json::Json(const char* value) : value_(std::string(value)) {}
 Json::Json(std::string value) : value_(std::move(value)) {}

@@ -10,9 +10,9 @@
 
 namespace muster {
 
-NAMED_ENUM(Side, Left = 1, Right, Back = 7);
-
 namespace {
+
+NAMED_ENUM(Side, Left = 1, Right, Back = 7);
 
 struct Marker {};
 

@@ -25,11 +25,13 @@ TEST(Cipher, AesMatchesOpenssl) {
   EXPECT_THROW(AesEcbEncrypt("text", "short"), std::invalid_argument);
 }
 
-TEST(Cipher, Md5MatchesOpenssl) { EXPECT_EQ(Md5Hex("签名&10"), "98F8F1714BFAEA02BC6E75F7A2F9FF72"); }
+TEST(Cipher, Md5MatchesOpenssl) {
+  EXPECT_EQ(Md5Hex("签名&10"), "98F8F1714BFAEA02BC6E75F7A2F9FF72");
+}
 
 TEST(Cipher, Base64KeepsEveryLengthAndRefusesOtherText) {
   for (const std::string& bytes : {std::string(), std::string(1, '\0'), std::string("\xff\0", 2),
-                                  std::string("abc"), std::string("abcd")}) {
+                                   std::string("abc"), std::string("abcd")}) {
     EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
   }
   EXPECT_EQ(Base64Decode("YW\r\nJj\n"), "abc");

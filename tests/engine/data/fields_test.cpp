@@ -5,9 +5,9 @@
 
 namespace muster {
 
-NAMED_ENUM(Element, Fire = 1, Ice);
-
 namespace {
+
+NAMED_ENUM(Element, Fire = 1, Ice);
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
