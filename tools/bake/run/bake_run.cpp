@@ -21,6 +21,8 @@ constexpr std::string_view kFilesFolder = "files";
 constexpr int kMostThreads = 8;
 /// A need whose recipe does not exist: it is met again once the recipe appears.
 constexpr std::string_view kMissing = "missing";
+/// A need met by a file under content/files.
+constexpr std::string_view kReadyMade = "ready-made";
 
 std::string Key(std::string_view kind, std::string_view path) {
   return fmt::format("{}:{}", kind, path);
@@ -119,7 +121,11 @@ class TaskJob final : public Job {
 
   void Write(const std::string& file, std::string_view bytes) override {
     if (!IsResourcePath(file)) throw Error("\"{}\" is no resource path", file);
-    if (readyMade_.contains(file)) return;  // The ready-made file takes its place.
+    if (readyMade_.contains(file)) {
+      // The ready-made file takes its place, until it goes.
+      task_.made.needs[Key(kFilesFolder, file)] = std::string(kReadyMade);
+      return;
+    }
     if (!task_.made.outputs.insert(file).second) throw Error("writes {} twice", file);
     const fs::path target = resources_ / fs::u8path(file);
     if (const auto old = ReadFile(target); old && *old == bytes) return;
@@ -202,13 +208,20 @@ std::vector<Task> PlanTasks(const std::vector<Recipe>& recipes, std::vector<std:
 }
 
 bool IsUpToDate(const Task& task, const Manifest& old, const std::string& stamp,
-                const RecipeIndex& index, const fs::path& resources) {
+                const RecipeIndex& index, const fs::path& resources,
+                const std::set<std::string>& readyMade) {
   const auto found = old.entries.find(task.key);
   if (old.stamp != stamp || found == old.entries.end()) return false;
   const Entry& entry = found->second;
   if (entry.input != task.input) return false;
+  const std::string filesPrefix = Key(kFilesFolder, "");
   for (const auto& [need, hash] : entry.needs) {
-    if (index.HashOf(need) != hash) return false;
+    const std::string now =
+        need.starts_with(filesPrefix)
+            ? std::string(readyMade.contains(need.substr(filesPrefix.size())) ? kReadyMade
+                                                                              : kMissing)
+            : index.HashOf(need);
+    if (now != hash) return false;
   }
   return std::all_of(entry.outputs.begin(), entry.outputs.end(), [&](const std::string& output) {
     return fs::exists(resources / fs::u8path(output));
@@ -320,7 +333,7 @@ BakeReport RunBake(const BakeOptions& options) {
 
   std::vector<Task*> toRun;
   for (Task& task : tasks) {
-    if (IsUpToDate(task, old, options.stamp, index, options.resources)) {
+    if (IsUpToDate(task, old, options.stamp, index, options.resources, readyMade)) {
       made.entries[task.key] = old.entries.at(task.key);
       ++report.upToDate;
     } else {

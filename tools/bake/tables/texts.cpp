@@ -9,7 +9,9 @@ namespace {
 
 using Translations = std::array<std::string, kTextColumns.size()>;
 
-/// A list gives each language its own text; anything else serves them all.
+/// A list gives each language its own text in column order, a map names the columns it gives,
+/// and anything else serves them all. A column left out stays empty, for `playtest check` to
+/// report, so that a text can be used before it is translated.
 Translations ReadTranslations(const Json& value) {
   if (value.is_array() && value.size() != kTextColumns.size()) {
     throw Error("has {} translations instead of {} (quote a text that holds a comma)", value.size(),
@@ -17,20 +19,25 @@ Translations ReadTranslations(const Json& value) {
   }
   Translations texts;
   for (size_t column = 0; column < texts.size(); ++column) {
-    const Json& text = value.is_array() ? value.At(column) : value;
+    const Json& text = value.is_array()    ? value.At(column)
+                       : value.is_object() ? value[kTextColumns[column]]
+                                           : value;
     if (text.is_object() || text.is_array()) {
       throw Error("has no plain text in column {} (quote it)", kTextColumns[column]);
     }
     if (!text.is_null()) texts[column] = text.AsText();
-    if (texts[column].empty()) throw Error("has no translation in column {}", kTextColumns[column]);
+  }
+  for (const auto& [column, text] : value.is_object() ? value.members() : Json::Members{}) {
+    if (std::find(kTextColumns.begin(), kTextColumns.end(), column) == kTextColumns.end()) {
+      throw Error("names {}, which is no language column", column);
+    }
   }
   return texts;
 }
 
-/// Either ten texts, or `text` with `{name}` slots and `fill` with what goes into them.
+/// Translations, or `text` with `{name}` slots and `fill` with what goes into them.
 Translations ReadEntry(const Json& entry) {
-  if (entry.is_array()) return ReadTranslations(entry);
-  if (!entry.Has("text")) throw Error("is not a list of {} translations", kTextColumns.size());
+  if (!entry.is_object() || !entry.Has("text")) return ReadTranslations(entry);
   Translations texts = ReadTranslations(entry["text"]);
   for (const auto& [slot, value] : entry["fill"].members()) {
     const Translations fillings = ReadTranslations(value);
@@ -54,22 +61,18 @@ const Kind kTexts{"texts", GroupBaker(BakeTexts)};
 }  // namespace
 
 void BakeTexts(const std::vector<const Recipe*>& sheets, Job& job) {
-  struct Definition {
-    Translations texts;
-    const Recipe* origin;
-  };
-  std::map<std::pair<std::string, std::string>, Definition> defined;
+  std::map<std::pair<std::string, std::string>, const Recipe*> defined;
   XmlElement root{"root", {}, {}};
   for (const Recipe* sheet : sheets) {
+    if (!sheet->data.is_object() && !sheet->data.is_null()) {
+      throw Error("{}: the sheet {} maps keys to texts", sheet->source, sheet->path);
+    }
     for (const auto& [key, entry] : sheet->data.members()) {
       try {
         const Translations texts = ReadEntry(entry);
-        const auto [known, isNew] =
-            defined.try_emplace({sheet->path, key}, Definition{texts, sheet});
-        if (isNew) root.children.push_back(ToRow(sheet->path, key, texts));
-        if (known->second.texts != texts) {
-          throw Error("is already defined with other texts in {}", known->second.origin->source);
-        }
+        const auto [known, isNew] = defined.try_emplace({sheet->path, key}, sheet);
+        if (!isNew) throw Error("is already defined at {}", known->second->source);
+        root.children.push_back(ToRow(sheet->path, key, texts));
       } catch (const Error& error) {
         throw Error("{}: the text {}:{} {}", sheet->source, sheet->path, key, error.what());
       }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/data/json.h"
+
+namespace muster::bake {
+
+/// An icon recipe as an SVG document of its pixel size.
+struct IconDrawing {
+  int width = 0;
+  int height = 0;
+  std::string svg;
+};
+
+/// Writes the SVG of an icon recipe: `size`, `view`, `gradients` and `draw`. Throws an Error for
+/// what the renderer cannot draw.
+IconDrawing WriteIconSvg(const Json& recipe);
+
+}  // namespace muster::bake
