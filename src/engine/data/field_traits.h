@@ -42,7 +42,9 @@ struct ListTraits {
     for (size_t i = 0; i < list.size(); ++i) {
       try {
         if constexpr (std::is_same_v<Item, bool>) {
-          list[i] = data.At(i).AsBool();
+          bool item = false;  // std::vector<bool> gives no reference to read into
+          FieldTraits<bool>::Read(item, data.At(i), context);
+          list[i] = item;
         } else {
           FieldTraits<Item>::Read(list[i], data.At(i), context);
         }
@@ -116,8 +118,9 @@ struct FieldTraits<std::array<T, N>> : detail::ListTraits<std::array<T, N>> {
 
 template <class T>
 struct FieldTraits<std::set<T>> {
-  static void Read(std::set<T>& set, const Json& data, ReadContext&) {
-    const auto items = FromJson<std::vector<T>>(data);
+  static void Read(std::set<T>& set, const Json& data, ReadContext& context) {
+    std::vector<T> items;
+    FieldTraits<std::vector<T>>::Read(items, data, context);
     set = {items.begin(), items.end()};
   }
   static Json Write(const std::set<T>& set) {

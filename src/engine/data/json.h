@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,15 @@ class Json {
   Json();
   Json(std::nullptr_t);
   Json(bool value);
+  /// An unsigned value beyond the signed range becomes a double, as it does when parsed.
   template <std::integral T>
   Json(T value) : Json() {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
+      if (value > static_cast<T>(std::numeric_limits<int64_t>::max())) {
+        *this = Json(static_cast<double>(value));
+        return;
+      }
+    }
     SetInteger(static_cast<int64_t>(value));
   }
   /// Keeps a float's shortest text: 0.1f is written "0.1".

@@ -108,8 +108,9 @@ TEST(Fields, MissingKeysKeepDefaults) {
 TEST(Fields, ReadsTheFriendlyForms) {
   const Sample sample = FromJson<Sample>(Json::Parse(R"({
     "flag": 1, "name": 12, "element": "Ice", "at": 2, "tint": [1, 0, 0],
-    "byElement": {"Fire": 2, "2": 3}, "maybe": null, "count": 4.0
+    "byElement": {"Fire": 2, "2": 3}, "maybe": null, "count": 4.0, "bits": [1, false, 0]
   })"));
+  EXPECT_EQ(sample.bits, (std::vector<bool>{true, false, false}));
   EXPECT_TRUE(sample.flag);
   EXPECT_EQ(sample.name, "12");
   EXPECT_EQ(sample.element, Element::Ice);
@@ -135,6 +136,8 @@ TEST(Fields, ErrorsNameTheFieldPath) {
       {R"({"tint":"red"})", "tint: expected a colour"},
       {R"({"rewards":{"kind":1}})", "rewards: expected a list"},
       {R"({"reward":{"nope":1}})", "reward.nope: no such field"},
+      {R"({"bits":[true,2]})", "bits[1]: expected true or false"},
+      {R"({"ids":[1,"x"]})", "ids[1]: expected a whole number"},
       {R"({"nope":1})", "nope: no such field"},
       {R"([1])", "expected an object"},
   };

@@ -28,6 +28,8 @@ TEST(Json, KeepsInt64Exactly) {
   const Json beyond = Json::Parse("18446744073709551615");
   EXPECT_FALSE(beyond.is_integer());
   EXPECT_THROW(beyond.AsInt64(), Error);
+  EXPECT_EQ(Json(std::numeric_limits<uint64_t>::max()), beyond);
+  EXPECT_EQ(Json(uint64_t{7}).AsInt64(), 7);
 }
 
 TEST(Json, WritesTheShortestNumberText) {
