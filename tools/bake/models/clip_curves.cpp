@@ -75,4 +75,34 @@ Vec3 SampleKeys(std::span<const BoneKey> keys, Vec3 BoneKey::*property, float ti
   return result;
 }
 
+std::vector<Mat4> PoseBones(const BakedModel& model, const BakedClip* clip, float time) {
+  std::vector<Mat4> world(model.bones.size());
+  for (size_t i = 0; i < model.bones.size(); ++i) {
+    const Bone& bone = model.bones[i];
+    const Vec3 parentAt = bone.parent < 0 ? Vec3(0) : model.bones[bone.parent].position;
+    Vec3 move(0), turn(0), scale(1);
+    const BoneTrack* track = nullptr;
+    if (clip) {
+      for (const BoneTrack& candidate : clip->tracks) {
+        if (candidate.bone == int(i)) track = &candidate;
+      }
+    }
+    if (track) {
+      const auto sample = [&](const std::vector<BoneKey>& keys, Vec3 BoneKey::*property,
+                              Vec3 rest) {
+        return keys.empty() ? rest : SampleKeys(keys, property, time, clip->length, clip->loop);
+      };
+      move = sample(track->moves, &BoneKey::move, move);
+      turn = sample(track->turns, &BoneKey::turn, turn);
+      scale = sample(track->scales, &BoneKey::scale, scale);
+    }
+    const Mat4 local = Compose(bone.position - parentAt + move, Euler(turn), scale);
+    world[i] = bone.parent < 0 ? local : world[bone.parent] * local;
+  }
+  for (size_t i = 0; i < world.size(); ++i) {
+    world[i] = world[i] * Compose(-model.bones[i].position, kNoRotation, Vec3(1));
+  }
+  return world;
+}
+
 }  // namespace muster::bake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "bake/models/baked_model.h"
 
@@ -11,5 +12,9 @@ namespace muster::bake {
 /// clip runs from its last key back round to its first.
 Vec3 SampleKeys(std::span<const BoneKey> keys, Vec3 BoneKey::*property, float time, float length,
                 bool loop);
+
+/// What moves each bone's vertices from rest into the model's space, `time` into a clip, or at
+/// rest without one.
+std::vector<Mat4> PoseBones(const BakedModel& model, const BakedClip* clip, float time);
 
 }  // namespace muster::bake
