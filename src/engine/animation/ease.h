@@ -23,4 +23,4 @@ NAMED_ENUM(Ease,
 /// in between.
 float Eased(Ease ease, float progress);
 
-} // namespace muster
+}  // namespace muster

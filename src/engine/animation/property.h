@@ -17,37 +17,37 @@ struct PropertyType {
   std::string name;
   std::string className;
   Kind kind = Kind::Number;
-  bool (*belongsTo)(Entity &) = nullptr;
-  std::function<Vec4(Entity &)> get;
-  std::function<void(Entity &, Vec4)> set;
+  bool (*belongsTo)(Entity&) = nullptr;
+  std::function<Vec4(Entity&)> get;
+  std::function<void(Entity&, Vec4)> set;
 };
 
 /// A property of one object, or one part of it.
 class Property {
-public:
+ public:
   /// `name` is a registered name, taken from the object itself or else its
   /// first component that has it ("scale", "fill"), perhaps with a class before
   /// it ("Text.color") or a part after it
   /// ("size.y"). "x", "y" and "z" are the parts of "position"; "alpha" falls
   /// back to "color.a". Throws when the object has no such property.
-  Property(Object &object, std::string_view name);
+  Property(Object& object, std::string_view name);
 
   /// False once its holder is destroyed.
   explicit operator bool() const { return static_cast<bool>(holder_); }
-  bool operator==(const Property &) const = default;
+  bool operator==(const Property&) const = default;
   Ref<Entity> holder() const { return holder_; }
   PropertyType::Kind kind() const;
 
   Vec4 Get() const;
   void Set(Vec4 value) const;
 
-private:
+ private:
   static constexpr int kWhole = -1;
 
-  bool Bind(Object &object, std::string_view name);
+  bool Bind(Object& object, std::string_view name);
 
   Ref<Entity> holder_;
-  const PropertyType *type_ = nullptr;
+  const PropertyType* type_ = nullptr;
   int part_ = kWhole;
 };
 
@@ -59,7 +59,8 @@ inline Vec4 Pack(Vec4 value) { return value; }
 inline Vec4 Pack(Color value) { return {value.r, value.g, value.b, value.a}; }
 inline Vec4 Pack(Quat value) { return {value.x, value.y, value.z, value.w}; }
 
-template <class T> T Unpack(Vec4 value) {
+template <class T>
+T Unpack(Vec4 value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value.x >= 0.5f;
   } else if constexpr (std::is_same_v<T, float>) {
@@ -78,44 +79,34 @@ template <class T> T Unpack(Vec4 value) {
 Vec4 Blend(PropertyType::Kind kind, Vec4 from, Vec4 to, float share);
 
 namespace detail {
-bool AddPropertyType(PropertyType type, const std::type_info &holder);
+bool AddPropertyType(PropertyType type, const std::type_info& holder);
 
-template <class T> constexpr PropertyType::Kind KindOf() {
+template <class T>
+constexpr PropertyType::Kind KindOf() {
   using enum PropertyType::Kind;
-  if (std::is_same_v<T, bool>)
-    return Flag;
-  if (std::is_same_v<T, Vec2>)
-    return Vector2;
-  if (std::is_same_v<T, Vec3>)
-    return Vector3;
-  if (std::is_same_v<T, Vec4>)
-    return Vector4;
-  if (std::is_same_v<T, muster::Color>)
-    return Color;
+  if (std::is_same_v<T, bool>) return Flag;
+  if (std::is_same_v<T, Vec2>) return Vector2;
+  if (std::is_same_v<T, Vec3>) return Vector3;
+  if (std::is_same_v<T, Vec4>) return Vector4;
+  if (std::is_same_v<T, muster::Color>) return Color;
   return std::is_same_v<T, Quat> ? Rotation : Number;
 }
-} // namespace detail
+}  // namespace detail
 
 /// `get(holder)` gives a bool, float, Vec2, Vec3, Vec4, Color or Quat and
 /// `set(holder, value)` takes it; each is a member function or a lambda.
 template <class Holder, class Getter, class Setter>
 bool RegisterProperty(std::string name, Getter get, Setter set) {
-  using Value = std::decay_t<std::invoke_result_t<Getter, Holder &>>;
+  using Value = std::decay_t<std::invoke_result_t<Getter, Holder&>>;
   return detail::AddPropertyType(
       {.name = std::move(name),
        .kind = detail::KindOf<Value>(),
-       .belongsTo =
-           [](Entity &entity) {
-             return dynamic_cast<Holder *>(&entity) != nullptr;
-           },
+       .belongsTo = [](Entity& entity) { return dynamic_cast<Holder*>(&entity) != nullptr; },
        .get =
-           [get](Entity &entity) {
-             return Pack(std::invoke(get, static_cast<Holder &>(entity)));
-           },
+           [get](Entity& entity) { return Pack(std::invoke(get, static_cast<Holder&>(entity))); },
        .set =
-           [set](Entity &entity, Vec4 value) {
-             std::invoke(set, static_cast<Holder &>(entity),
-                         Unpack<Value>(value));
+           [set](Entity& entity, Vec4 value) {
+             std::invoke(set, static_cast<Holder&>(entity), Unpack<Value>(value));
            }},
       typeid(Holder));
 }
@@ -127,4 +118,4 @@ bool RegisterProperty(std::string name, Getter get, Setter set) {
   [[maybe_unused]] static const bool MUSTER_UNIQUE_NAME(kProperty, __LINE__) = \
       ::muster::RegisterProperty<Class>(__VA_ARGS__)
 
-} // namespace muster
+}  // namespace muster
