@@ -69,6 +69,8 @@ class Input : public Service<Input> {
   float wheel_ = 0;
   std::bitset<ToInt(Key::Count)> held_;
   std::bitset<ToInt(Key::Count)> pressed_;
+  /// Keys pressed or released this frame.
+  std::bitset<ToInt(Key::Count)> changed_;
   std::string typed_;
   std::string clipboard_;
 };

@@ -18,7 +18,8 @@ class Object;
 ///     action("SphereHit", &Boss::SphereHit)("StartMove", &Boss::StartMove);
 ///   }
 ///
-/// An operation takes nothing, or one argument of any field type.
+/// An operation takes nothing, or one argument of any field type; without one in the data, it
+/// gets the type's default.
 class ActionList {
  public:
   /// Calls the operation `wanted` with `argument`; with no argument, only looks for it.
@@ -32,7 +33,7 @@ class ActionList {
   }
   template <class C, class R, class A>
   ActionList& operator()(std::string_view name, R (C::*method)(A)) {
-    if (Matches(name)) (static_cast<C&>(target_).*method)(FromJson<std::decay_t<A>>(*argument_));
+    if (Matches(name)) (static_cast<C&>(target_).*method)(Argument<std::decay_t<A>>());
     return *this;
   }
   template <std::invocable F>
@@ -45,6 +46,10 @@ class ActionList {
 
  private:
   bool Matches(std::string_view name);
+  template <class A>
+  A Argument() const {
+    return argument_->is_null() ? A{} : FromJson<A>(*argument_);
+  }
 
   Component& target_;
   std::string_view wanted_;

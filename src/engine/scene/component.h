@@ -79,7 +79,8 @@ class Component : public Entity {
   TaskHandle Invoke(std::function<void()> call, float delay);
   template <class C, class R>
   TaskHandle InvokeRepeating(R (C::*method)(), float delay, float interval) {
-    return Schedule([this, method] { (static_cast<C*>(this)->*method)(); }, method, delay, interval);
+    return Schedule([this, method] { (static_cast<C*>(this)->*method)(); }, method, delay,
+                    interval);
   }
   void CancelInvoke(MethodKey method);
   void CancelAllInvokes();
@@ -131,6 +132,7 @@ class Component : public Entity {
   friend class Scheduler;
   template <class, class>
   friend class Singleton;
+  friend void ReportException(const Component* culprit);
 
   // Private, so that no override calls them: reaching one takes the component off that step's list.
   virtual void Update();
@@ -172,10 +174,10 @@ bool RegisterComponent(const std::type_info& type, ComponentFactory create);
 #define MUSTER_JOIN_TOKENS(a, b) a##b
 #define MUSTER_UNIQUE_NAME(prefix, line) MUSTER_JOIN_TOKENS(prefix, line)
 /// Makes a component class known to data by its name without namespaces, and lets it be copied.
-#define REGISTER_COMPONENT(Class)                                                          \
-  [[maybe_unused]] static const bool MUSTER_UNIQUE_NAME(kRegistered, __LINE__) =           \
+#define REGISTER_COMPONENT(Class)                                                               \
+  [[maybe_unused]] static const bool MUSTER_UNIQUE_NAME(kRegistered, __LINE__) =                \
       ::muster::RegisterComponent(typeid(Class), []() -> std::unique_ptr<::muster::Component> { \
-        return std::make_unique<Class>();                                                  \
+        return std::make_unique<Class>();                                                       \
       })
 
 namespace detail {

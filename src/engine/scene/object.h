@@ -179,8 +179,6 @@ class Object final : public Entity {
   explicit Object(std::string name);
 
   void Attach(std::unique_ptr<Component> component);
-  void LinkTo(Object* parent);
-  void Unlink();
   void MarkPoseStale();
   void RefreshPose() const;
   [[noreturn]] void ThrowNoComponent(const std::type_info& type) const;

@@ -36,7 +36,10 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  /// Throws when none runs.
   static World& Current();
+  /// Null when none runs.
+  static World* Find();
   const WorldOptions& options() const { return options_; }
 
   /// Runs one frame of `realSeconds`.
@@ -44,6 +47,8 @@ class World {
   /// Tells every live component.
   void SetInBackground(bool inBackground);
   void NotifyQuit();
+  /// Tells every service that the old scene's objects are gone.
+  void NotifySceneUnloaded();
 
   /// The app ends, or starts afresh, after this frame.
   enum class Exit { None, Quit, Restart };
@@ -59,7 +64,9 @@ class World {
 
   void RunPhase(Phase phase);
   void RunPhysicsSteps();
-  void SwitchSceneIfDue();
+  void RunFrameSteps();
+  template <class F>
+  void ForEachComponent(F&& call);
 
   WorldOptions options_;
   std::vector<ServiceEntry> services_;

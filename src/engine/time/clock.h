@@ -53,6 +53,9 @@ class DateTime {
   auto operator<=>(const DateTime&) const = default;
 
  private:
+  int64_t days() const;
+  int64_t millisecond_of_day() const;
+
   /// Since 1970-01-01 00:00:00 on the same clock face.
   int64_t milliseconds_;
 };
@@ -64,6 +67,8 @@ int64_t UnixSeconds();
 int64_t UnixMilliseconds();
 /// Moves the clock as a user would in the device's settings; for tests and scenarios.
 void Set(DateTime now);
+/// How far the local clock face is ahead of universal time; 0 on a fixed clock.
+int64_t ZoneOffsetSeconds();
 
 }  // namespace device_clock
 }  // namespace muster
