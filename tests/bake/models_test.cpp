@@ -202,6 +202,19 @@ TEST(ClipCurves, HoldsHeldPosesAndNeverOvershoots) {
   ExpectNear(SampleKeys(keys, &BoneKey::turn, 0.99f, 1, false), Vec3(-20, 5, 0));
 }
 
+TEST(ModelRecipe, ABoneKeyedLateStartsAtRestUnlessTheClipLoops) {
+  for (bool loop : {false, true}) {
+    const BakedModel model = Bake(fmt::format(R"({{
+      "bones": {{"root": {{}}}},
+      "clips": {{"Fall": {{"length": 1, "loop": {}, "keys": {{"0.5": {{"root": [-90, 0, 0]}}}}}}}}
+    }})",
+                                              loop));
+    const std::vector<BoneKey>& turns = model.clips.at(0).tracks.at(0).turns;
+    ASSERT_EQ(turns.size(), loop ? 1u : 2u);
+    EXPECT_EQ(turns.front().turn, loop ? Vec3(-90, 0, 0) : Vec3(0));
+  }
+}
+
 tinygltf::Model ReadBack(const std::string& bytes) {
   tinygltf::Model file;
   std::string error, warning;

@@ -1,6 +1,8 @@
 #include "engine/render/model/model_data.h"
 
-#include "tests/support/engine_test.h"
+#include "engine/data/resources.h"
+
+#include "support/engine_test.h"
 
 namespace muster {
 namespace {
@@ -39,8 +41,8 @@ TEST_F(ModelDataTest, BakedFiguresComeBackInTheEnginesSpace) {
     ASSERT_GT(Dot(FrontOf(mesh, triangle), corner.normal), 0.99f) << triangle;
   }
 
-  for (const char* clip : {"IdleB", "Move", "Attack", "Skill", "Die", "Parachute", "LevUp",
-                           "ChangeWeapon"}) {
+  for (const char* clip :
+       {"IdleB", "Move", "Attack", "Skill", "Die", "Parachute", "LevUp", "ChangeWeapon"}) {
     EXPECT_GE(gunner->FindClip(clip), 0) << clip;
   }
   EXPECT_TRUE(gunner->clips[gunner->FindClip("Move")].loop);
@@ -69,8 +71,8 @@ TEST_F(ModelDataTest, ClipsBendTheSkeleton) {
 }
 
 TEST_F(ModelDataTest, PropsAreOneRigidMeshStandingOnTheGround) {
-  for (const char* path : {"Model/Street/Road", "Model/Street/Car", "Model/Street/ShopFront",
-                           "Model/Street/Lamp"}) {
+  for (const char* path :
+       {"Model/Street/Road", "Model/Street/Car", "Model/Street/ShopFront", "Model/Street/Lamp"}) {
     SCOPED_TRACE(path);
     const Asset<ModelData> prop = Load<ModelData>(path);
     ASSERT_TRUE(prop);

@@ -9,7 +9,7 @@
 #include "engine/render/view/lighting.h"
 #include "engine/render/view/post_process.h"
 #include "engine/scene/object.h"
-#include "tests/support/engine_test.h"
+#include "support/engine_test.h"
 
 namespace muster {
 namespace {
@@ -49,7 +49,8 @@ class StreetPicture : public EngineTest {
 
   /// A piece of city street with the gunner facing two zombies.
   void DressStreet() {
-    for (float z : {-24.0f, -12.0f, 0.0f, 12.0f, 24.0f, 36.0f}) Prop("Model/Street/Road", {0, 0, z});
+    for (float z : {-24.0f, -12.0f, 0.0f, 12.0f, 24.0f, 36.0f})
+      Prop("Model/Street/Road", {0, 0, z});
     Prop("Model/Street/ShopFront", {-13.4f, 0, 2}, 90);
     Prop("Model/Street/ShopFront", {-13.4f, 0, 12}, 90);
     Prop("Model/Street/ShopFront", {13.4f, 0, 6}, -90);

@@ -275,6 +275,13 @@ class ModelReader {
         }
       }
     }
+    // A bone that a clip keys only later starts it at rest, unless the clip goes round.
+    for (BoneTrack& track : baked.tracks) {
+      for (std::vector<BoneKey>* keys : {&track.turns, &track.moves, &track.scales}) {
+        if (!baked.loop && !keys->empty() && keys->front().time > 0)
+          keys->insert(keys->begin(), BoneKey());
+      }
+    }
     return baked;
   }
 
