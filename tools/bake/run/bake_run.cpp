@@ -9,6 +9,7 @@
 
 #include "bake/baker.h"
 #include "bake/source/content.h"
+#include "bake/source/parallel.h"
 #include "engine/base/log.h"
 #include "engine/data/files.h"
 #include "engine/data/json.h"
@@ -57,41 +58,54 @@ Manifest ReadManifest(const fs::path& file) {
 }
 
 void WriteManifest(const fs::path& file, const Manifest& manifest) {
-  Json entries = Json::MakeObject();
+  // The keys are unique already: members are built directly rather than set one by one.
+  Json::Members entries;
   for (const auto& [key, entry] : manifest.entries) {
-    Json needs = Json::MakeObject();
-    for (const auto& [need, hash] : entry.needs) needs.Set(need, hash);
-    Json outputs = Json::MakeArray();
-    for (const std::string& output : entry.outputs) outputs.Append(output);
-    entries.Set(key,
-                Json::MakeObject({{"input", entry.input}, {"needs", needs}, {"outputs", outputs}}));
+    Json::Members needs;
+    for (const auto& [need, hash] : entry.needs) needs.emplace_back(need, hash);
+    Json::Array outputs(entry.outputs.begin(), entry.outputs.end());
+    entries.emplace_back(key, Json::MakeObject({{"input", entry.input},
+                                                {"needs", Json::MakeObject(std::move(needs))},
+                                                {"outputs", Json::MakeArray(std::move(outputs))}}));
   }
-  ReplaceFile(file, Json::MakeObject({{"stamp", manifest.stamp}, {"entries", entries}}).Dump(),
-              false);
+  const Json all = Json::MakeObject(
+      {{"stamp", manifest.stamp}, {"entries", Json::MakeObject(std::move(entries))}});
+  ReplaceFile(file, all.Dump(), false);
 }
 
-/// The recipes by kind and path; a group kind may hold several under one path.
+/// The recipes by kind and path, with the hash of what each holds; a group kind may hold several
+/// recipes under one path.
 class RecipeIndex {
  public:
   explicit RecipeIndex(const std::vector<Recipe>& recipes) {
-    for (const Recipe& recipe : recipes) byKey_[Key(recipe.kind, recipe.path)].push_back(&recipe);
+    for (const Recipe& recipe : recipes) {
+      Found& found = byKey_[Key(recipe.kind, recipe.path)];
+      found.recipes.push_back(&recipe);
+      found.text += recipe.data.Dump() + '\n';
+    }
+    for (auto& [key, found] : byKey_) {
+      found.hash = HashText(found.text);
+      found.text.clear();
+    }
   }
 
   const std::vector<const Recipe*>* Find(const std::string& key) const {
     const auto found = byKey_.find(key);
-    return found == byKey_.end() ? nullptr : &found->second;
+    return found == byKey_.end() ? nullptr : &found->second.recipes;
   }
 
   std::string HashOf(const std::string& key) const {
-    const auto* recipes = Find(key);
-    if (!recipes) return std::string(kMissing);
-    std::string all;
-    for (const Recipe* recipe : *recipes) all += recipe->data.Dump() + '\n';
-    return HashText(all);
+    const auto found = byKey_.find(key);
+    return found == byKey_.end() ? std::string(kMissing) : found->second.hash;
   }
 
  private:
-  std::map<std::string, std::vector<const Recipe*>> byKey_;
+  struct Found {
+    std::vector<const Recipe*> recipes;
+    std::string text;
+    std::string hash;
+  };
+  std::map<std::string, Found> byKey_;
 };
 
 /// One unit of baking: a recipe, or all recipes of a group kind.
@@ -150,8 +164,8 @@ int ThreadCount(int asked) {
 }
 
 /// Reads every YAML file outside content/files, in a fixed order.
-std::vector<Recipe> ReadContent(const fs::path& folder, std::vector<std::string>& errors,
-                                Content& reader) {
+std::vector<Recipe> ReadContent(const fs::path& folder, int threads,
+                                std::vector<std::string>& errors, Content& reader) {
   fs::path content = fs::absolute(folder).lexically_normal();
   if (content.filename().empty()) content = content.parent_path();
   std::vector<fs::path> files;
@@ -165,22 +179,25 @@ std::vector<Recipe> ReadContent(const fs::path& folder, std::vector<std::string>
   }
   std::sort(files.begin(), files.end());
   const fs::path base = content.parent_path();
+  std::vector<std::pair<std::string, std::string>> texts;
   for (const fs::path& file : files) {
-    const std::optional<std::string> text = ReadFile(file);
+    std::optional<std::string> text = ReadFile(file);
     if (!text) {
       errors.push_back(fmt::format("{}: cannot be read", RelativeName(file, base)));
       continue;
     }
-    reader.AddFile(RelativeName(file, base), *text);
+    texts.emplace_back(RelativeName(file, base), std::move(*text));
   }
+  reader.AddFiles(texts, threads);
   std::set<std::string, std::less<>> kinds;
   for (const auto& [name, kind] : Kind::All()) kinds.insert(name);
-  std::vector<Recipe> recipes = reader.Expand(kinds);
+  std::vector<Recipe> recipes = reader.Expand(kinds, threads);
   errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
   return recipes;
 }
 
-std::vector<Task> PlanTasks(const std::vector<Recipe>& recipes, std::vector<std::string>& errors) {
+std::vector<Task> PlanTasks(const std::vector<Recipe>& recipes, const RecipeIndex& index,
+                            std::vector<std::string>& errors) {
   std::vector<Task> tasks;
   std::map<std::string, size_t> byKey;
   for (const Recipe& recipe : recipes) {
@@ -199,9 +216,14 @@ std::vector<Task> PlanTasks(const std::vector<Recipe>& recipes, std::vector<std:
     tasks[known->second].recipes.push_back(&recipe);
   }
   for (Task& task : tasks) {
+    // A group's input is every path it holds with what each holds.
+    std::set<std::string> paths;
+    for (const Recipe* recipe : task.recipes) paths.insert(recipe->path);
     std::string all;
-    for (const Recipe* recipe : task.recipes)
-      all += recipe->path + '\n' + recipe->data.Dump() + '\n';
+    for (const std::string& path : paths) {
+      const std::string key = Key(task.recipes.front()->kind, path);
+      all += key + '=' + index.HashOf(key) + '\n';
+    }
     task.input = HashText(all);
   }
   return tasks;
@@ -250,16 +272,8 @@ void RunTask(Task& task, const RecipeIndex& index, const fs::path& resources,
 
 void RunTasks(std::vector<Task*>& tasks, int threads, const RecipeIndex& index,
               const fs::path& resources, const std::set<std::string>& readyMade) {
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t i = next++; i < tasks.size(); i = next++)
-      RunTask(*tasks[i], index, resources, readyMade);
-  };
-  std::vector<std::thread> pool;
-  const int count = std::min(threads, static_cast<int>(tasks.size()));
-  for (int i = 1; i < count; ++i) pool.emplace_back(work);
-  work();
-  for (std::thread& thread : pool) thread.join();
+  ParallelFor(tasks.size(), threads,
+              [&](size_t i) { RunTask(*tasks[i], index, resources, readyMade); });
 }
 
 std::string FileStamp(const fs::path& file) {
@@ -320,11 +334,12 @@ BakeReport RunBake(const BakeOptions& options) {
   const fs::path manifestFile = options.resources / std::string(kManifestName);
   const Manifest old = ReadManifest(manifestFile);
 
+  const int threads = ThreadCount(options.threads);
   Content reader;
-  const std::vector<Recipe> recipes = ReadContent(options.content, report.errors, reader);
+  const std::vector<Recipe> recipes = ReadContent(options.content, threads, report.errors, reader);
   if (!report.errors.empty()) return report;  // Nothing changes until the sources read cleanly.
   const RecipeIndex index(recipes);
-  std::vector<Task> tasks = PlanTasks(recipes, report.errors);
+  std::vector<Task> tasks = PlanTasks(recipes, index, report.errors);
   if (!report.errors.empty()) return report;
 
   Manifest made{options.stamp, {}};
@@ -341,7 +356,7 @@ BakeReport RunBake(const BakeOptions& options) {
       report.baked_keys.push_back(task.key);
     }
   }
-  RunTasks(toRun, ThreadCount(options.threads), index, options.resources, readyMade);
+  RunTasks(toRun, threads, index, options.resources, readyMade);
 
   std::map<std::string, std::string> madeBy;
   for (Task* task : toRun) {

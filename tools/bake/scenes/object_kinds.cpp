@@ -28,7 +28,8 @@ void CheckObjectName(const std::string& name, const std::string& at) {
 }
 
 /// `Class` or `Class#N`, where the N-th of a class follows the N-1 before it.
-void CheckComponentKey(const std::string& key, std::map<std::string, int>& counts,
+/// Without `counts`, only the class name is checked.
+void CheckComponentKey(const std::string& key, std::map<std::string, int>* counts,
                        const std::string& at) {
   const size_t hash = key.find('#');
   const std::string name = key.substr(0, hash);
@@ -37,7 +38,7 @@ void CheckComponentKey(const std::string& key, std::map<std::string, int>& count
   });
   if (!plain) throw Error("{}\"{}\" is no component class", Place(at), key);
   const int number = hash == std::string::npos ? 1 : ParseInt(key.substr(hash + 1)).value_or(0);
-  if (number != ++counts[name]) {
+  if (counts && number != ++(*counts)[name]) {
     throw Error("{}{} must follow {}", Place(at), key,
                 number <= 1   ? "no other of its class"
                 : number == 2 ? name
@@ -52,12 +53,14 @@ class ObjectChecker {
   void Check(const Json& object, const std::string& at) {
     if (!object.is_object()) throw Error("{}an object is a map", Place(at));
     std::map<std::string, int> counts;
+    // A copy of a template may already hold the components that `#2` follows.
+    const bool copied = object.Has("template");
     for (const auto& [key, value] : object.members()) {
       if (key.empty() || !(IsLower(key[0]) || IsUpper(key[0]))) {
         throw Error("{}\"{}\" is neither an object key nor a component", Place(at), key);
       }
       if (IsUpper(key[0])) {
-        CheckComponentKey(key, counts, at);
+        CheckComponentKey(key, copied ? nullptr : &counts, at);
         if (!value.is_object() && !value.is_null()) {
           throw Error("{}the fields of {} are a map", Place(at), key);
         }

@@ -17,9 +17,11 @@ class Content {
  public:
   /// `name` is how messages name the file.
   void AddFile(std::string name, std::string_view text);
+  /// Reads files, named and with their text, on up to `threads` threads.
+  void AddFiles(const std::vector<std::pair<std::string, std::string>>& files, int threads);
   /// Expands the entries of every kind in `kinds`; `define` is not one. Call once, after the
-  /// last file.
-  std::vector<Recipe> Expand(const std::set<std::string, std::less<>>& kinds);
+  /// last file. The recipes follow the order of the files and of their entries.
+  std::vector<Recipe> Expand(const std::set<std::string, std::less<>>& kinds, int threads = 1);
 
   const std::vector<std::string>& errors() const { return errors_; }
 
@@ -29,7 +31,9 @@ class Content {
     Node root;
   };
 
-  void Fail(const std::string& message) { errors_.push_back(message); }
+  /// Expands one file's entries; its faults go to `errors`.
+  std::vector<Recipe> ExpandFile(const File& file, const std::set<std::string, std::less<>>& kinds,
+                                 std::vector<std::string>& errors) const;
 
   std::deque<std::string> names_;  ///< Stable: every Location points into it.
   std::vector<File> files_;

@@ -269,32 +269,37 @@ Node Expander::UseAll(const Node& map, const Names& scope) const {
 }
 
 Node Expander::Instantiate(const std::string& name, const Node& with, const Location& where) const {
-  const auto& [known, fragment] = *fragments_.find(name);
+  const auto found = fragments_.find(name);
+  const std::string_view known = found->first;
   if (std::find(tUsing.begin(), tUsing.end(), known) != tUsing.end() ||
       tUsing.size() > kDeepestUse) {
     throw SourceError(where, fmt::format("the fragment {} uses itself", name));
   }
   const UseGuard guard(known);
   try {
-    Scope params(this);
-    if (fragment.params) {
-      for (const Node::Entry& param : fragment.params->AsMap()) {
-        if (const Node* given = with.Find(param.key)) {
-          params.Bind(param.key, *given);
-        } else {
-          std::optional<Node> value = Expand(param.value, params);
-          params.Bind(param.key, value ? std::move(*value) : Node());
-        }
-      }
-    }
-    Node body = fragment.body;
-    if (fragment.params) body.Erase("params");
-    std::optional<Node> value = Expand(body, params);
-    return value ? std::move(*value) : Node();
+    return ExpandFragment(found->second, with);
   } catch (const SourceError& error) {
     if (where.file == nullptr || error.message().find("(used at") != std::string::npos) throw;
     throw SourceError(error.where(), fmt::format("{} (used at {})", error.message(), where.Text()));
   }
+}
+
+Node Expander::ExpandFragment(const Fragment& fragment, const Node& with) const {
+  Scope params(this);
+  if (fragment.params) {
+    for (const Node::Entry& param : fragment.params->AsMap()) {
+      if (const Node* given = with.Find(param.key)) {
+        params.Bind(param.key, *given);
+        continue;
+      }
+      std::optional<Node> value = Expand(param.value, params);
+      params.Bind(param.key, value ? std::move(*value) : Node());
+    }
+  }
+  Node body = fragment.body;
+  if (fragment.params) body.Erase("params");
+  std::optional<Node> value = Expand(body, params);
+  return value ? std::move(*value) : Node();
 }
 
 std::optional<Node> Expander::ExpandList(const Node& list, const Names& scope) const {

@@ -45,6 +45,7 @@ class Expander final : public Names {
   Node Finish(const Node& map, const Names& scope) const;
   std::optional<Node> ExpandList(const Node& list, const Names& scope) const;
   Node Instantiate(const std::string& name, const Node& with, const Location& where) const;
+  Node ExpandFragment(const Fragment& fragment, const Node& with) const;
   Node UseAll(const Node& map, const Names& scope) const;
 
   std::map<std::string, Fragment, std::less<>> fragments_;
