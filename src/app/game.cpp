@@ -1,0 +1,119 @@
+#include "app/game.h"
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/app_settings.h"
+#include "app/start_up.h"
+#include "engine/base/log.h"
+#include "engine/data/files.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+
+namespace muster {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kTitle = "Last Muster";
+constexpr std::string_view kLogFileName = "last-muster.log";
+/// A frame longer than this, after a stall or a drag of the window, counts as this long, so that
+/// the game does not leap ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+
+enum Status { kSuccess = 0, kFailure = 1, kBadUsage = 2 };
+
+int Refuse(int status, std::string_view message) {
+  std::cerr << "last-muster: " << message << '\n';
+  return status;
+}
+
+/// Writes a documented settings file for the user to edit, once.
+void OfferSettingsFile(const std::filesystem::path& file) {
+  if (std::filesystem::exists(file)) return;
+  try {
+    ReplaceFile(file, DocumentedSettings());
+  } catch (const Error& error) {
+    LogWarning("No settings file was written: {}", error.what());
+  }
+}
+
+/// Runs one world's frames until it asks to end or the window closes.
+World::Exit RunFrames(Window& window, Renderer& renderer, World& world) {
+  Clock::time_point last = Clock::now();
+  while (world.exit_request() == World::Exit::None) {
+    const bool wasInBackground = window.in_background();
+    window.HandleEvents();
+    if (window.close_requested()) {
+      world.NotifyQuit();
+      return World::Exit::Quit;
+    }
+    const Clock::time_point start = Clock::now();
+    // Time spent asleep in the background is not game time.
+    const float seconds = wasInBackground ? 0 : std::chrono::duration<float>(start - last).count();
+    last = start;
+    world.Step(std::min(seconds, kLongestFrameSeconds));
+
+    renderer.Draw(window.letterbox().viewport());
+    window.Present();
+    if (const int rate = Time::target_frame_rate(); rate > 0) {
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
+    }
+  }
+  if (world.exit_request() == World::Exit::Quit) world.NotifyQuit();
+  return world.exit_request();
+}
+
+int Play(const WorldOptions& options, bool fullScreen) {
+  Window window{std::string(kTitle)};
+  window.SetFullScreen(fullScreen);
+  Renderer renderer;
+  for (;;) {
+    World world(options);
+    scenes::Load(FirstScene());
+    if (RunFrames(window, renderer, world) != World::Exit::Restart) return kSuccess;
+    LogInfo("Starting afresh");
+  }
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& commandLine) {
+  WorldOptions options;
+  try {
+    options.settings = ReadSettings(SettingsFile(), commandLine.settings);
+    OfferSettingsFile(SettingsFile());
+    options.dataFolder = commandLine.dataFolder.value_or(
+        DefaultDataFolder(options.settings.Get(kPackageId)));
+  } catch (const Error& error) {
+    return Refuse(kBadUsage, fmt::format("{}\nSee --help for the settings.", error.what()));
+  }
+
+  std::error_code ignored;
+  std::filesystem::create_directories(options.dataFolder, ignored);
+  const FolderLock lock(options.dataFolder);
+  if (lock.taken_by_another()) {
+    return Refuse(kFailure, fmt::format("another copy of the game is already using {}; close it "
+                                        "first, or give this one --data-dir",
+                                        options.dataFolder.string()));
+  }
+  log::OpenFile(options.dataFolder / kLogFileName);
+
+  options.resourceFolder = ResourceFolder();
+  options.seed = std::random_device()();
+  options.useSoundDevice = true;
+  options.device = DeviceInfo::OfThisMachine();
+  try {
+    return Play(options, options.settings.Get(kFullScreen) == "true");
+  } catch (const Error& error) {
+    LogError("{}", error.what());
+    return Refuse(kFailure, error.what());
+  }
+}
+
+}  // namespace muster

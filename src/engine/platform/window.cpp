@@ -1,0 +1,234 @@
+#include "engine/platform/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/gl/gl.h"
+#include "engine/scene/world.h"
+
+namespace muster {
+namespace {
+
+/// The share of the desktop's height that a new window takes, leaving room for the panels.
+constexpr float kDesktopShare = 0.9f;
+/// The smallest window that still shows the game readably.
+constexpr int kMinimumHeight = 480;
+constexpr int kDepthBits = 24;
+
+std::optional<Key> KeyOf(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+    return static_cast<Key>(ToInt(Key::A) + (code - SDL_SCANCODE_A));
+  }
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
+    return static_cast<Key>(ToInt(Key::Digit1) + (code - SDL_SCANCODE_1));
+  }
+  switch (code) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_UP: return Key::Up;
+    default: return std::nullopt;
+  }
+}
+
+/// The window's starting size: upright, as tall as the desktop allows.
+SDL_Rect FitToDesktop() {
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const int height = std::max(kMinimumHeight, RoundToInt(usable.h * kDesktopShare));
+  const int width = std::min(usable.w > 0 ? usable.w : kScreenWidth,
+                             height * kScreenWidth / kScreenHeight);
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw Error("{}: {}", what, SDL_GetError());
+}
+
+bool IsOpenGlEs3() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  int major = 0;
+  return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+}
+
+Input& WorldInput() { return Input::Instance(); }
+
+}  // namespace
+
+struct Window::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+};
+
+Window::Window(const std::string& title) : handles_(std::make_unique<Handles>()) {
+  // The same EGL as the window-less context, on every desktop that offers it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("The game cannot open a window");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+  const SDL_Rect place = FitToDesktop();
+  handles_->window = SDL_CreateWindow(
+      title.c_str(), place.x, place.y, place.w, place.h,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  if (!handles_->window) Fail("The game cannot open a window with OpenGL ES 3");
+  SDL_SetWindowMinimumSize(handles_->window, kMinimumHeight * kScreenWidth / kScreenHeight,
+                           kMinimumHeight);
+
+  handles_->context = SDL_GL_CreateContext(handles_->window);
+  if (!handles_->context || !IsOpenGlEs3()) {
+    throw Error(
+        "This machine's graphics driver offers no OpenGL ES 3.0, which the game needs to draw "
+        "({})",
+        handles_->context ? "an older version was given" : SDL_GetError());
+  }
+  // Waiting for the screen's refresh saves power; the frame loop still caps the rate.
+  if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
+  SDL_StartTextInput();
+  LogInfo("Window {}x{} with {}", place.w, place.h,
+          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+Window::~Window() {
+  if (handles_->context) SDL_GL_DeleteContext(handles_->context);
+  if (handles_->window) SDL_DestroyWindow(handles_->window);
+  SDL_Quit();
+}
+
+void Window::HandleEvents() {
+  Input& input = WorldInput();
+  if (!input.onClipboardSet) {
+    input.onClipboardSet = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  // Asleep in the background: each event may bring the app back or close it.
+  while (in_background() && !closeRequested_ && SDL_WaitEvent(&event)) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: closeRequested_ = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event); break;
+    case SDL_TEXTINPUT: WorldInput().QueueText(event.text.text); break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL: HandlePointer(event); break;
+    default: break;
+  }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+    default: break;
+  }
+  UpdateBackground();
+}
+
+void Window::UpdateBackground() {
+  const bool background = in_background();
+  if (background == std::exchange(wasInBackground_, background)) return;
+  if (background) {
+    // Keys let go of while the window cannot see them would stay held for good.
+    WorldInput().QueueReleaseAll();
+    pointerDown_ = false;
+  }
+  World::Current().SetInBackground(background);
+}
+
+void Window::HandleKey(const SDL_Event& event) {
+  const SDL_KeyboardEvent& key = event.key;
+  const bool down = event.type == SDL_KEYDOWN;
+  if (down && key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT)) {
+    if (!key.repeat) SetFullScreen(!full_screen());
+    return;
+  }
+  if (down && key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+    if (char* pasted = SDL_GetClipboardText()) {
+      if (*pasted) WorldInput().QueueText(pasted);
+      SDL_free(pasted);
+    }
+    return;
+  }
+  if (key.repeat) return;
+  if (const std::optional<Key> game = KeyOf(key.keysym.scancode)) WorldInput().QueueKey(*game, down);
+}
+
+void Window::HandlePointer(const SDL_Event& event) {
+  const Letterbox box = letterbox();
+  Input& input = WorldInput();
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      input.QueuePointerMove(box.ToScreen({float(event.motion.x), float(event.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONDOWN: {
+      const Vec2 at{float(event.button.x), float(event.button.y)};
+      // A press on a bar beside the game touches nothing.
+      if (event.button.button != SDL_BUTTON_LEFT || pointerDown_ || !box.Covers(at)) break;
+      pointerDown_ = true;
+      input.QueuePointerButton(box.ToScreen(at), true);
+      break;
+    }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
+      pointerDown_ = false;
+      input.QueuePointerButton(box.ToScreen({float(event.button.x), float(event.button.y)}),
+                               false);
+      break;
+    case SDL_MOUSEWHEEL: {
+      const float notches =
+          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                          : event.wheel.preciseY;
+      input.QueueWheel(notches);
+      break;
+    }
+    default: break;
+  }
+}
+
+Letterbox Window::letterbox() const {
+  int drawableWidth = 0, drawableHeight = 0, width = 0, height = 0;
+  SDL_GL_GetDrawableSize(handles_->window, &drawableWidth, &drawableHeight);
+  SDL_GetWindowSize(handles_->window, &width, &height);
+  return Letterbox({drawableWidth, drawableHeight}, {width, height});
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+  SDL_SetWindowFullscreen(handles_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::full_screen() const {
+  return (SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+
+}  // namespace muster

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/letterbox.h"
+
+union SDL_Event;
+
+namespace muster {
+
+/// The desktop window that holds the game's upright screen, with a current OpenGL ES 3 context.
+/// It turns the desktop's mouse, touch, wheel, keyboard and clipboard into the running world's
+/// `Input`, and tells the world when the app goes to the background and back.
+class Window {
+ public:
+  /// Sized to fit the desktop. Throws an Error that says what the machine lacks.
+  explicit Window(const std::string& title);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Hands every waiting event to the running world. In the background it sleeps until the app
+  /// comes back or is closed, so that a hidden game uses no processor.
+  void HandleEvents();
+  bool close_requested() const { return closeRequested_; }
+  /// Minimised, hidden or without the keyboard's focus.
+  bool in_background() const { return minimised_ || !focused_; }
+
+  /// Of the window as it is now.
+  Letterbox letterbox() const;
+  void SetFullScreen(bool fullScreen);
+  bool full_screen() const;
+  /// Shows what has been drawn since the last call.
+  void Present();
+
+ private:
+  struct Handles;
+
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event);
+  void UpdateBackground();
+
+  std::unique_ptr<Handles> handles_;
+  bool closeRequested_ = false;
+  bool minimised_ = false;
+  bool focused_ = true;
+  bool wasInBackground_ = false;
+  /// Whether the pointer went down on the game's screen, so that its release belongs to it.
+  bool pointerDown_ = false;
+};
+
+}  // namespace muster

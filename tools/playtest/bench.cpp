@@ -1,0 +1,50 @@
+#include <chrono>
+#include <iostream>
+
+#include "app/start_up.h"
+#include "engine/scene/scenes.h"
+#include "tools/playtest/verbs.h"
+
+namespace muster::playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A phone's screen at the render scale that the game draws battles with.
+constexpr int kDrawWidth = 540;
+constexpr int kDrawHeight = 960;
+/// Draws of a frame that are timed, after as many that warm the caches.
+constexpr int kDrawSamples = 30;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void Print(std::string_view name, double value) { std::cout << fmt::format("{} {:.3f}\n", name, value); }
+
+}  // namespace
+
+int Bench(const VerbArguments& arguments) {
+  Session session(arguments.session);
+  const std::string scene = arguments.paths.empty() ? FirstScene() : arguments.paths.front();
+
+  Clock::time_point start = Clock::now();
+  session.Start(scene);
+  Print("start_ms", MillisecondsSince(start));
+
+  start = Clock::now();
+  session.StepFrames(arguments.frames);
+  Print("update_ms", MillisecondsSince(start) / arguments.frames);
+
+  for (int i = 0; i < kDrawSamples; ++i) session.DrawOffscreen(kDrawWidth, kDrawHeight);
+  start = Clock::now();
+  for (int i = 0; i < kDrawSamples; ++i) session.DrawOffscreen(kDrawWidth, kDrawHeight);
+  Print("draw_ms", MillisecondsSince(start) / kDrawSamples);
+  Print("draw_calls", session.draw_stats().drawCalls);
+  Print("triangles", session.draw_stats().triangles);
+
+  std::cout << fmt::format("bench: {} frames of \"{}\"\n", arguments.frames, scenes::current());
+  return 0;
+}
+
+}  // namespace muster::playtest

@@ -1,0 +1,90 @@
+#include <iostream>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/model/model_data.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/render/view/post_process.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "tools/playtest/failure.h"
+#include "tools/playtest/verbs.h"
+
+namespace muster::playtest {
+namespace {
+
+/// Loads every resource of one kind and counts them.
+class ContentChecker {
+ public:
+  explicit ContentChecker(Session& session) : session_(session) {}
+
+  template <class T>
+  void LoadAll(std::string_view extension, std::string_view kind) {
+    for (const std::string& path : resources::List(extension)) {
+      Try(kind, path, [&] {
+        if (!TryLoad<T>(path)) throw Failure("cannot be loaded");
+      });
+    }
+  }
+
+  void BuildTemplates() {
+    for (const std::string& path : resources::List(kTemplateExtension)) {
+      Try("template", path, [&] {
+        if (!TryLoadTemplate(path)) throw Failure("cannot be loaded");
+      });
+    }
+  }
+
+  /// Each scene in a world of its own, through its first frames, as the game would show it.
+  void PlayScenes() {
+    for (const std::string& name : resources::List(scenes::kExtension)) {
+      Try("scene", name, [&] {
+        session_.Start(name);
+        session_.StepFrames(kSceneFrames);
+      });
+    }
+  }
+
+  int checked() const { return checked_; }
+  int faults() const { return faults_; }
+
+ private:
+  static constexpr int kSceneFrames = 10;
+
+  template <class F>
+  void Try(std::string_view kind, const std::string& path, F load) {
+    ++checked_;
+    try {
+      load();
+      session_.ThrowOnEngineErrors();
+    } catch (const std::exception& error) {
+      ++faults_;
+      Report(fmt::format("{} \"{}\": {}", kind, path, error.what()));
+    }
+  }
+
+  Session& session_;
+  int checked_ = 0;
+  int faults_ = 0;
+};
+
+}  // namespace
+
+int CheckContent(const VerbArguments& arguments) {
+  Session session(arguments.session);
+  session.Start("");
+  ContentChecker checker(session);
+  checker.LoadAll<Shader>(".shader", "shader");
+  checker.LoadAll<Material>(".material", "material");
+  checker.LoadAll<PostProfile>(".post", "post-processing profile");
+  checker.LoadAll<Texture>(".png", "picture");
+  checker.LoadAll<ModelData>(".glb", "model");
+  checker.LoadAll<AudioClip>(AudioClip::kExtension, "sound");
+  checker.BuildTemplates();
+  checker.PlayScenes();
+  std::cout << fmt::format("check: {} resources, {} faults\n", checker.checked(), checker.faults());
+  return checker.faults() == 0 ? 0 : 1;
+}
+
+}  // namespace muster::playtest

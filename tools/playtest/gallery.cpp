@@ -1,0 +1,167 @@
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "engine/render/model/mesh_renderer.h"
+#include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/rect_transform.h"
+#include "tools/playtest/contact_sheet.h"
+#include "tools/playtest/failure.h"
+#include "tools/playtest/verbs.h"
+
+namespace muster::playtest {
+namespace {
+
+/// Long enough for opening tweens and the first steps of idle clips.
+constexpr float kSettleSeconds = 1.5f;
+constexpr int kModelWidth = 720;
+constexpr int kModelHeight = 960;
+constexpr int kSheetColumns = 6;
+constexpr int kSheetCellWidth = 240;
+constexpr int kSheetCellHeight = 320;
+constexpr float kModelFieldOfView = 30;
+/// Room left round a model's bounds.
+constexpr float kModelMargin = 1.15f;
+/// From the model towards the camera: in front, a little to the side and above, as a store
+/// page would show a figure.
+const Vec3 kModelViewDirection = Normalized(Vec3{0.45f, 0.55f, 1});
+
+/// A camera and light round the origin, for a model on its own.
+constexpr std::string_view kModelStage = R"({
+  "name": "GalleryStage",
+  "children": {
+    "Camera": {"tag": "MainCamera", "Camera": {"near": 0.1, "far": 400}},
+    "Sun": {"rotation": [50, -30, 0], "Light": {}},
+    "Air": {"Atmosphere": {}}
+  }
+})";
+constexpr std::string_view kScreenStage = R"({"name": "GalleryCanvas", "Canvas": {}})";
+
+enum class Category { Scenes, Screens, Models };
+
+const std::map<Category, std::string_view> kCategoryFolders{
+    {Category::Scenes, "scenes"}, {Category::Screens, "screens"}, {Category::Models, "models"}};
+
+struct Item {
+  Category category;
+  std::string path;
+};
+
+/// What a template shows: a screen when its root has a rectangle, a model when it draws meshes.
+std::optional<Category> CategoryOfTemplate(const std::string& path) {
+  const Ref<Object> root = TryLoadTemplate(path);
+  if (!root) return std::nullopt;
+  if (root->GetComponent<RectTransform>()) return Category::Screens;
+  if (!root->GetComponentsInChildren<MeshRenderer>(true).empty()) return Category::Models;
+  return std::nullopt;
+}
+
+std::vector<Item> ListItems(Session& session) {
+  session.Start("");
+  std::vector<Item> items;
+  for (const std::string& name : resources::List(scenes::kExtension)) {
+    items.push_back({Category::Scenes, name});
+  }
+  for (const std::string& path : resources::List(kTemplateExtension)) {
+    if (const std::optional<Category> category = CategoryOfTemplate(path)) {
+      items.push_back({*category, path});
+    }
+  }
+  return items;
+}
+
+/// Points the stage's camera at everything the model draws.
+void FrameModel(const Object& model, Object& stage) {
+  Extent bounds;
+  for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
+    const Extent part = renderer->WorldExtent();
+    if (part.empty()) continue;
+    bounds.Add(part.min);
+    bounds.Add(part.max);
+  }
+  if (bounds.empty()) throw Failure("draws nothing");
+  const float radius = std::max(0.5f, Length(bounds.size()) / 2);
+  const float distance = kModelMargin * radius / std::sin(kModelFieldOfView / 2 * kDegToRad);
+  Object& camera = stage.Child("Camera");
+  camera.Require<Camera>().SetFieldOfView(kModelFieldOfView);
+  camera.SetPosition(bounds.center() + kModelViewDirection * distance);
+  camera.LookAt(bounds.center());
+}
+
+Bitmap Picture(Session& session, const Item& item) {
+  switch (item.category) {
+    case Category::Scenes:
+      session.Start(item.path);
+      session.StepSeconds(kSettleSeconds);
+      return session.Picture();
+    case Category::Screens: {
+      session.Start("");
+      const Ref<Object> canvas = BuildObject(Json::Parse(kScreenStage));
+      Instantiate(item.path, canvas);
+      session.StepSeconds(kSettleSeconds);
+      return session.Picture();
+    }
+    case Category::Models: {
+      session.Start("");
+      const Ref<Object> stage = BuildObject(Json::Parse(kModelStage));
+      const Ref<Object> model = Instantiate(item.path);
+      session.StepSeconds(kSettleSeconds);
+      FrameModel(*model, *stage);
+      session.StepFrames(1);
+      return session.Picture(kModelWidth, kModelHeight);
+    }
+  }
+  throw Failure("no such category");
+}
+
+std::string FileNameOf(const std::string& path) {
+  std::string name = path;
+  std::ranges::replace(name, '/', '_');
+  return name;
+}
+
+}  // namespace
+
+int MakeGallery(const VerbArguments& arguments) {
+  Session session(arguments.session);
+  std::map<Category, std::vector<std::pair<std::string, Bitmap>>> pictures;
+  int faults = 0;
+  for (const Item& item : ListItems(session)) {
+    const std::string_view folder = kCategoryFolders.at(item.category);
+    try {
+      Bitmap picture = Picture(session, item);
+      picture.SavePng(arguments.out / folder / (FileNameOf(item.path) + ".png"));
+      for (const std::string& fault : item.category == Category::Models ? std::vector<std::string>()
+                                                                         : FindTextFaults()) {
+        ++faults;
+        Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
+      }
+      pictures[item.category].emplace_back(item.path, std::move(picture));
+    } catch (const std::exception& error) {
+      ++faults;
+      Report(fmt::format("{} \"{}\": {}", folder, item.path, error.what()));
+    }
+  }
+
+  int count = 0;
+  for (const auto& [category, taken] : pictures) {
+    std::vector<const Bitmap*> cells;
+    std::ofstream index(arguments.out / (std::string(kCategoryFolders.at(category)) + ".txt"));
+    for (const auto& [path, picture] : taken) {
+      cells.push_back(&picture);
+      index << path << '\n';
+    }
+    MakeContactSheet(cells, kSheetColumns, kSheetCellWidth, kSheetCellHeight)
+        .SavePng(arguments.out / (std::string(kCategoryFolders.at(category)) + ".png"));
+    count += int(taken.size());
+  }
+  std::cout << fmt::format("gallery: {} pictures in {}, {} faults\n", count, arguments.out.string(),
+                           faults);
+  return faults == 0 ? 0 : 1;
+}
+
+}  // namespace muster::playtest

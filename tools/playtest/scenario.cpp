@@ -1,0 +1,363 @@
+#include "tools/playtest/scenario.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "app/start_up.h"
+#include "engine/data/files.h"
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/clock.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/inspect.h"
+#include "tools/playtest/failure.h"
+
+namespace muster::playtest {
+namespace {
+
+/// How long `wait-until` waits unless told otherwise.
+constexpr float kDefaultPatience = 10;
+constexpr float kDefaultDragSeconds = 0.3f;
+/// Floats read back from fields differ from the written ones by their rounding.
+constexpr double kFieldTolerance = 1e-4;
+
+float ReadNumber(const std::string& word) {
+  size_t used = 0;
+  float number = 0;
+  try {
+    number = std::stof(word, &used);
+  } catch (const std::exception&) {
+  }
+  if (used != word.size() || !std::isfinite(number)) throw Failure("\"{}\" is no number", word);
+  return number;
+}
+
+std::string ClassNameOf(const Component& component) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 ? demangled : typeid(component).name();
+  std::free(demangled);
+  return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+}
+
+/// The active object at a path, or a Failure.
+Object& Find(const std::string& path) {
+  const Ref<Object> found = scenes::FindObject(path);
+  if (!found) throw Failure("no active object \"{}\"", path);
+  return *found;
+}
+
+Vec2 TapPoint(const std::string& path) {
+  const std::optional<Vec2> point = TapPointOf(Find(path));
+  if (!point) throw Failure("\"{}\" cannot be tapped: it is covered, hidden or lets touches through", path);
+  return *point;
+}
+
+Text& TextOf(const std::string& path) {
+  const Ref<Text> text = Find(path).GetComponentInChildren<Text>();
+  if (!text) throw Failure("\"{}\" shows no text", path);
+  return *text;
+}
+
+bool SameValue(const Json& actual, const Json& expected) {
+  if (actual.is_number() && expected.is_number()) {
+    return std::abs(actual.AsDouble() - expected.AsDouble()) <= kFieldTolerance;
+  }
+  return actual == expected;
+}
+
+std::optional<std::string> CheckField(const std::string& path, const std::string& classAndField,
+                                      const std::string& value) {
+  const size_t dot = classAndField.find('.');
+  if (dot == std::string::npos) throw Failure("a field is named as Class.field");
+  const std::string className = classAndField.substr(0, dot);
+  const std::string fieldName = classAndField.substr(dot + 1);
+  const Json expected = Json::TryParse(value).value_or(Json(value));
+  for (Component* component : Find(path).raw_components()) {
+    if (ClassNameOf(*component) != className) continue;
+    FieldList fields;
+    component->Fields(fields);
+    const Json written = fields.Write();
+    const Json* actual = written.Find(fieldName);
+    if (!actual) throw Failure("{} has no field \"{}\"", className, fieldName);
+    if (SameValue(*actual, expected)) return std::nullopt;
+    return fmt::format("{} of \"{}\" is {}, not {}", classAndField, path, actual->Dump(),
+                       expected.Dump());
+  }
+  throw Failure("\"{}\" has no {}", path, className);
+}
+
+/// Whether a condition holds: nothing when it does, else what is wrong.
+std::optional<std::string> Check(const std::vector<std::string>& words) {
+  const std::string& what = words.at(0);
+  const auto need = [&](size_t count) {
+    if (words.size() != count) throw Failure("\"{}\" takes {} word(s)", what, count - 1);
+  };
+  if (what == "active" || what == "inactive") {
+    need(2);
+    const bool active = bool(scenes::FindObject(words[1]));
+    if (active == (what == "active")) return std::nullopt;
+    return fmt::format("\"{}\" is {}", words[1], active ? "active" : "not active");
+  }
+  if (what == "text" || what == "text-contains") {
+    need(3);
+    const std::string& shown = TextOf(words[1]).text();
+    const bool holds = what == "text" ? shown == words[2] : shown.find(words[2]) != shown.npos;
+    if (holds) return std::nullopt;
+    return fmt::format("\"{}\" shows \"{}\"", words[1], shown);
+  }
+  if (what == "tappable" || what == "untappable") {
+    need(2);
+    const Ref<Object> object = scenes::FindObject(words[1]);
+    const bool tappable = object && TapPointOf(*object);
+    if (tappable == (what == "tappable")) return std::nullopt;
+    return fmt::format("\"{}\" is {}tappable", words[1], tappable ? "" : "not ");
+  }
+  if (what == "field") {
+    need(4);
+    return CheckField(words[1], words[2], words[3]);
+  }
+  if (what == "scene") {
+    need(2);
+    if (scenes::current() == words[1]) return std::nullopt;
+    return fmt::format("the scene is \"{}\"", scenes::current());
+  }
+  throw Failure("unknown condition \"{}\"", what);
+}
+
+/// Plays the steps of one scenario.
+class Player {
+ public:
+  Player(const Scenario& scenario, const SessionOptions& options, const ScenarioOutput& output)
+      : scenario_(scenario), session_(options), output_(output) {}
+
+  void Play(const Step& step);
+
+ private:
+  using Words = std::vector<std::string>;
+
+  Input& input() { return Input::Instance(); }
+  void Tap(const Words& words);
+  void Drag(const Words& words);
+  void Scroll(const Words& words);
+  void Steer(const Words& words);
+  void PressKey(const Words& words);
+  void SetClock(const Words& words);
+  void WaitUntil(Words words);
+  void TakePicture(const Words& words);
+
+  const Scenario& scenario_;
+  Session session_;
+  ScenarioOutput output_;
+  bool started_ = false;
+};
+
+void Player::Play(const Step& step) {
+  const Words& words = step.words;
+  // A scenario that does not say where it begins begins where the game does.
+  if (!started_ && step.verb != "start" && step.verb != "profile") session_.Restart();
+  started_ = true;
+
+  if (step.verb == "start") {
+    session_.Start(words.empty() ? FirstScene() : words[0]);
+  } else if (step.verb == "profile") {
+    session_.UseProfile(scenario_.file.parent_path() / words.at(0));
+  } else if (step.verb == "restart") {
+    session_.Restart();
+  } else if (step.verb == "tap") {
+    Tap(words);
+  } else if (step.verb == "drag") {
+    Drag(words);
+  } else if (step.verb == "scroll") {
+    Scroll(words);
+  } else if (step.verb == "steer") {
+    Steer(words);
+  } else if (step.verb == "key") {
+    PressKey(words);
+  } else if (step.verb == "type") {
+    input().QueueText(words.at(0));
+    session_.StepFrames(1);
+  } else if (step.verb == "wait") {
+    session_.StepSeconds(ReadNumber(words.at(0)));
+  } else if (step.verb == "wait-until") {
+    WaitUntil(words);
+  } else if (step.verb == "clock") {
+    SetClock(words);
+  } else if (step.verb == "expect") {
+    if (const std::optional<std::string> wrong = Check(words)) throw Failure("{}", *wrong);
+  } else if (step.verb == "picture") {
+    TakePicture(words);
+  } else {
+    throw Failure("unknown step \"{}\"", step.verb);
+  }
+}
+
+void Player::Tap(const Words& words) {
+  const Vec2 point = TapPoint(words.at(0));
+  input().QueuePointerMove(point);
+  input().QueuePointerButton(point, true);
+  session_.StepFrames(1);
+  input().QueuePointerButton(point, false);
+  session_.StepFrames(1);
+}
+
+void Player::Drag(const Words& words) {
+  if (words.size() < 3) throw Failure("drag PATH DX DY [SECONDS]");
+  const Vec2 start = TapPoint(words[0]);
+  const Vec2 offset{ReadNumber(words[1]), ReadNumber(words[2])};
+  const float seconds = words.size() > 3 ? ReadNumber(words[3]) : kDefaultDragSeconds;
+  const int moves = std::max(2, RoundToInt(seconds / Session::kFrameSeconds));
+  input().QueuePointerMove(start);
+  input().QueuePointerButton(start, true);
+  session_.StepFrames(1);
+  for (int i = 1; i <= moves; ++i) {
+    input().QueuePointerMove(start + offset * (float(i) / float(moves)));
+    session_.StepFrames(1);
+  }
+  input().QueuePointerButton(start + offset, false);
+  session_.StepFrames(1);
+}
+
+void Player::Scroll(const Words& words) {
+  if (words.size() != 2) throw Failure("scroll PATH NOTCHES");
+  input().QueuePointerMove(TapPoint(words[0]));
+  session_.StepFrames(1);
+  input().QueueWheel(ReadNumber(words[1]));
+  session_.StepFrames(1);
+}
+
+void Player::Steer(const Words& words) {
+  static const std::map<std::string, std::vector<Key>, std::less<>> kDirections{
+      {"up", {Key::W}},           {"down", {Key::S}},           {"left", {Key::A}},
+      {"right", {Key::D}},        {"up-left", {Key::W, Key::A}}, {"up-right", {Key::W, Key::D}},
+      {"down-left", {Key::S, Key::A}}, {"down-right", {Key::S, Key::D}}};
+  if (words.size() != 2 || !kDirections.contains(words[0])) {
+    throw Failure("steer up|down|left|right|up-left|up-right|down-left|down-right SECONDS");
+  }
+  const std::vector<Key>& keys = kDirections.find(words[0])->second;
+  for (Key key : keys) input().QueueKey(key, true);
+  session_.StepSeconds(ReadNumber(words[1]));
+  for (Key key : keys) input().QueueKey(key, false);
+  session_.StepFrames(1);
+}
+
+void Player::PressKey(const Words& words) {
+  const std::optional<Key> key = ParseEnum<Key>(words.at(0));
+  if (!key || *key == Key::Count) throw Failure("no key \"{}\"", words[0]);
+  input().QueueKey(*key, true);
+  session_.StepFrames(1);
+  input().QueueKey(*key, false);
+  session_.StepFrames(1);
+}
+
+void Player::SetClock(const Words& words) {
+  const DateTime now = DateTime::FromUnixSeconds(device_clock::UnixSeconds());
+  const std::string& first = words.at(0);
+  if (first.starts_with('+')) {
+    static const std::map<char, int> kUnits{
+        {'s', 1}, {'m', kSecondsPerMinute}, {'h', kSecondsPerHour}, {'d', kSecondsPerDay}};
+    const auto unit = kUnits.find(first.back());
+    if (unit == kUnits.end()) throw Failure("clock +N followed by s, m, h or d");
+    const float count = ReadNumber(first.substr(1, first.size() - 2));
+    device_clock::Set(now.AddSeconds(double(count) * unit->second));
+  } else {
+    std::string text = first;
+    for (size_t i = 1; i < words.size(); ++i) text += " " + words[i];
+    const std::optional<DateTime> set = DateTime::Parse(text);
+    if (!set) throw Failure("clock takes +N[smhd] or \"2027-01-31 23:59:00\"");
+    device_clock::Set(*set);
+  }
+  session_.StepFrames(1);
+}
+
+void Player::WaitUntil(Words words) {
+  float patience = kDefaultPatience;
+  if (words.size() > 2 && words[words.size() - 2] == "within") {
+    patience = ReadNumber(words.back());
+    words.resize(words.size() - 2);
+  }
+  std::string wrong;
+  session_.StepUntil(
+      [&] {
+        const std::optional<std::string> failed = Check(words);
+        wrong = failed.value_or("");
+        return !failed;
+      },
+      patience, fmt::format("{} ({})", fmt::join(words, " "), wrong));
+}
+
+void Player::TakePicture(const Words& words) {
+  const Bitmap picture = session_.Picture();
+  const std::filesystem::path file =
+      output_.pictureFolder / scenario_.file.stem() / (words.at(0) + ".png");
+  picture.SavePng(file);
+  const std::vector<std::string> faults = FindTextFaults();
+  if (!faults.empty()) throw Failure("{} (picture {})", fmt::join(faults, "; "), file.string());
+}
+
+}  // namespace
+
+std::vector<std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::optional<std::string> word;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '\\' && i + 1 < line.size()) {
+      word->push_back(line[++i]);
+    } else if (c == '"') {
+      quoted = !quoted;
+      if (!word) word.emplace();
+    } else if (!quoted && c == '#') {
+      break;
+    } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+      if (word) words.push_back(std::move(*std::exchange(word, std::nullopt)));
+    } else {
+      if (!word) word.emplace();
+      word->push_back(c);
+    }
+  }
+  if (quoted) throw Failure("a quote is not closed");
+  if (word) words.push_back(std::move(*word));
+  return words;
+}
+
+Scenario Scenario::Read(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) throw Failure("{}: cannot be read", file.string());
+  Scenario scenario{file, {}};
+  int lineNumber = 0;
+  std::string_view rest = *text;
+  while (!rest.empty()) {
+    ++lineNumber;
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    std::vector<std::string> words;
+    try {
+      words = SplitWords(rest.substr(0, end));
+    } catch (const Failure& failure) {
+      throw Failure("{}:{}: {}", file.string(), lineNumber, failure.what());
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (words.empty()) continue;
+    Step step{lineNumber, words.front(), {words.begin() + 1, words.end()}};
+    scenario.steps.push_back(std::move(step));
+  }
+  return scenario;
+}
+
+void Play(const Scenario& scenario, const SessionOptions& options, const ScenarioOutput& output) {
+  Player player(scenario, options, output);
+  for (const Step& step : scenario.steps) {
+    try {
+      player.Play(step);
+    } catch (const std::exception& error) {
+      throw Failure("{}:{}: {}: {}", scenario.file.string(), step.line, step.verb, error.what());
+    }
+  }
+}
+
+}  // namespace muster::playtest

@@ -1,0 +1,115 @@
+#include "tools/playtest/session.h"
+
+#include <cstdlib>
+
+#include "app/app_settings.h"
+#include "app/start_up.h"
+#include "engine/base/log.h"
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "tools/playtest/failure.h"
+
+namespace muster::playtest {
+namespace {
+
+/// A Monday morning, so that a run begins far from a day's or a week's end.
+const DateTime kStartTime{2027, 1, 4, 10, 0, 0};
+
+std::filesystem::path MakeScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw Error("no throw-away data folder could be made");
+  return pattern;
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options) {
+  options_.resourceFolder = ResourceFolder();
+  options_.dataFolder = MakeScratchFolder();
+  options_.seed = options.seed;
+  options_.fixedStartTime = kStartTime;
+  options_.syncWrites = false;
+  options_.useSoundDevice = false;
+  options_.device.language = options.language;
+  for (const std::string& assignment : options.settings) options_.settings.Assign(assignment);
+}
+
+Session::~Session() {
+  world_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(options_.dataFolder, ignored);
+}
+
+void Session::Start(const std::string& scene) {
+  world_.reset();
+  world_ = std::make_unique<World>(options_);
+  if (!scene.empty()) {
+    if (!scenes::Exists(scene)) throw Failure("there is no scene \"{}\"", scene);
+    scenes::Load(scene);
+  }
+  StepFrames(1);
+}
+
+void Session::Restart() { Start(FirstScene()); }
+
+void Session::UseProfile(const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder)) {
+    throw Failure("there is no profile folder {}", folder.string());
+  }
+  world_.reset();
+  for (const auto& entry : std::filesystem::directory_iterator(options_.dataFolder)) {
+    std::filesystem::remove_all(entry.path());
+  }
+  std::filesystem::copy(folder, options_.dataFolder, std::filesystem::copy_options::recursive);
+  Restart();
+}
+
+void Session::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    world_->Step(kFrameSeconds);
+    ++frames_;
+    ThrowOnEngineErrors();
+  }
+}
+
+void Session::StepSeconds(float seconds) { StepFrames(RoundToInt(seconds / kFrameSeconds)); }
+
+void Session::StepUntil(const std::function<bool()>& condition, float maxSeconds,
+                        std::string_view what) {
+  for (float waited = 0; !condition(); waited += kFrameSeconds) {
+    if (waited >= maxSeconds) throw Failure("stalled: {} did not happen in {} s", what, maxSeconds);
+    StepFrames(1);
+  }
+}
+
+Renderer& Session::renderer() {
+  if (!renderer_) {
+    context_ = std::make_unique<OffscreenContext>();
+    renderer_ = std::make_unique<Renderer>();
+  }
+  return *renderer_;
+}
+
+Bitmap Session::Picture(int width, int height) {
+  Bitmap picture = renderer().Capture(width, height);
+  ThrowOnEngineErrors();
+  return picture;
+}
+
+void Session::DrawOffscreen(int width, int height) {
+  renderer().DrawOffscreen(width, height);
+  ThrowOnEngineErrors();
+}
+
+DrawStats Session::draw_stats() const { return renderer_ ? renderer_->stats() : DrawStats{}; }
+
+void Session::ThrowOnEngineErrors() {
+  const std::vector<std::string> errors = log::TakeEngineErrors();
+  if (errors.empty()) return;
+  std::string text = errors.front();
+  if (errors.size() > 1) text += fmt::format(" (and {} more)", errors.size() - 1);
+  throw Failure("engine error: {}", text);
+}
+
+}  // namespace muster::playtest

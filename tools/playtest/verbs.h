@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/playtest/session.h"
+
+namespace muster::playtest {
+
+/// What a verb was given beyond the session's options.
+struct VerbArguments {
+  SessionOptions session;
+  std::vector<std::string> paths;
+  std::filesystem::path out;
+  int frames = 600;
+};
+
+/// Each prints its findings, then a one-line summary, and answers the exit status.
+int CheckContent(const VerbArguments& arguments);
+int RunScenarios(const VerbArguments& arguments);
+int MakeGallery(const VerbArguments& arguments);
+int Bench(const VerbArguments& arguments);
+
+/// Prints a fault as a line of its own.
+void Report(std::string_view fault);
+
+}  // namespace muster::playtest
