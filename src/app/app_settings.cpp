@@ -16,9 +16,11 @@ constexpr std::string_view kSettingsFileName = "settings.conf";
 /// A package id names a folder, so it may not climb out of the data folder or hide in it.
 std::string CheckPackageId(const std::string& id) {
   const bool plain = !id.empty() && id.front() != '.' && id.find("..") == std::string::npos &&
-                     id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                          "0123456789._-") == std::string::npos;
-  return plain ? "" : "a package id has only letters, digits, '.', '_' and '-', as com.example.game";
+                     id.find_first_not_of(
+                         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                         "0123456789._-") == std::string::npos;
+  return plain ? ""
+               : "a package id has only letters, digits, '.', '_' and '-', as com.example.game";
 }
 
 /// An XDG base folder: the variable when it holds an absolute path, else the fallback under home.
@@ -66,7 +68,8 @@ std::string SettingsHelp() {
   return text;
 }
 
-Settings ReadSettings(const std::filesystem::path& file, const std::vector<std::string>& overrides) {
+Settings ReadSettings(const std::filesystem::path& file,
+                      const std::vector<std::string>& overrides) {
   Settings settings;
   if (const std::optional<std::string> text = ReadFile(file)) {
     int lineNumber = 0;

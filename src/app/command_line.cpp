@@ -56,8 +56,7 @@ std::string CommandLine::Usage(std::string_view program) {
       "{}"
       "\n"
       "Keys: WASD or the arrows steer, Escape goes back, Alt+Enter switches full screen.\n",
-      program, DefaultDataFolder("<package_id>").string(), SettingsFile().string(),
-      SettingsHelp());
+      program, DefaultDataFolder("<package_id>").string(), SettingsFile().string(), SettingsHelp());
 }
 
 }  // namespace muster

@@ -88,8 +88,8 @@ int RunGame(const CommandLine& commandLine) {
   try {
     options.settings = ReadSettings(SettingsFile(), commandLine.settings);
     OfferSettingsFile(SettingsFile());
-    options.dataFolder = commandLine.dataFolder.value_or(
-        DefaultDataFolder(options.settings.Get(kPackageId)));
+    options.dataFolder =
+        commandLine.dataFolder.value_or(DefaultDataFolder(options.settings.Get(kPackageId)));
   } catch (const Error& error) {
     return Refuse(kBadUsage, fmt::format("{}\nSee --help for the settings.", error.what()));
   }

@@ -3,7 +3,7 @@
 
 #include "app/start_up.h"
 #include "engine/scene/scenes.h"
-#include "tools/playtest/verbs.h"
+#include "playtest/verbs.h"
 
 namespace muster::playtest {
 namespace {
@@ -20,7 +20,9 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void Print(std::string_view name, double value) { std::cout << fmt::format("{} {:.3f}\n", name, value); }
+void Print(std::string_view name, double value) {
+  std::cout << fmt::format("{} {:.3f}\n", name, value);
+}
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 #include "engine/render/view/post_process.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "tools/playtest/failure.h"
-#include "tools/playtest/verbs.h"
+#include "playtest/failure.h"
+#include "playtest/verbs.h"
 
 namespace muster::playtest {
 namespace {

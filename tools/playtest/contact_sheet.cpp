@@ -1,4 +1,4 @@
-#include "tools/playtest/contact_sheet.h"
+#include "playtest/contact_sheet.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ constexpr int kGap = 8;
 }  // namespace
 
 Bitmap Shrink(const Bitmap& picture, int maxWidth, int maxHeight) {
-  const double scale = std::min({1.0, double(maxWidth) / picture.width,
-                                 double(maxHeight) / picture.height});
+  const double scale =
+      std::min({1.0, double(maxWidth) / picture.width, double(maxHeight) / picture.height});
   const int width = std::max(1, int(picture.width * scale));
   const int height = std::max(1, int(picture.height * scale));
   Bitmap shrunk(width, height);

@@ -9,9 +9,9 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
-#include "tools/playtest/contact_sheet.h"
-#include "tools/playtest/failure.h"
-#include "tools/playtest/verbs.h"
+#include "playtest/contact_sheet.h"
+#include "playtest/failure.h"
+#include "playtest/verbs.h"
 
 namespace muster::playtest {
 namespace {
@@ -135,8 +135,8 @@ int MakeGallery(const VerbArguments& arguments) {
     try {
       Bitmap picture = Picture(session, item);
       picture.SavePng(arguments.out / folder / (FileNameOf(item.path) + ".png"));
-      for (const std::string& fault : item.category == Category::Models ? std::vector<std::string>()
-                                                                         : FindTextFaults()) {
+      for (const std::string& fault :
+           item.category == Category::Models ? std::vector<std::string>() : FindTextFaults()) {
         ++faults;
         Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
       }

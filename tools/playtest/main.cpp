@@ -7,7 +7,7 @@
 #include "app/app_settings.h"
 #include "app/start_up.h"
 #include "engine/base/log.h"
-#include "tools/playtest/verbs.h"
+#include "playtest/verbs.h"
 
 namespace muster::playtest {
 namespace {

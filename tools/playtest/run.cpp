@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "tools/playtest/failure.h"
-#include "tools/playtest/scenario.h"
-#include "tools/playtest/verbs.h"
+#include "playtest/failure.h"
+#include "playtest/scenario.h"
+#include "playtest/verbs.h"
 
 namespace muster::playtest {
 namespace {

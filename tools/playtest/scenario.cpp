@@ -1,10 +1,11 @@
-#include "tools/playtest/scenario.h"
+#include "playtest/scenario.h"
 
 #include <cxxabi.h>
 
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/start_up.h"
 #include "engine/data/files.h"
@@ -14,10 +15,14 @@
 #include "engine/time/clock.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
-#include "tools/playtest/failure.h"
+#include "playtest/failure.h"
 
 namespace muster::playtest {
 namespace {
+
+const std::set<std::string, std::less<>> kVerbs{
+    "start", "profile", "restart", "tap",        "drag",  "scroll", "steer",
+    "key",   "type",    "wait",    "wait-until", "clock", "expect", "picture"};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -53,7 +58,8 @@ Object& Find(const std::string& path) {
 
 Vec2 TapPoint(const std::string& path) {
   const std::optional<Vec2> point = TapPointOf(Find(path));
-  if (!point) throw Failure("\"{}\" cannot be tapped: it is covered, hidden or lets touches through", path);
+  if (!point)
+    throw Failure("\"{}\" cannot be tapped: it is covered, hidden or lets touches through", path);
   return *point;
 }
 
@@ -232,9 +238,14 @@ void Player::Scroll(const Words& words) {
 
 void Player::Steer(const Words& words) {
   static const std::map<std::string, std::vector<Key>, std::less<>> kDirections{
-      {"up", {Key::W}},           {"down", {Key::S}},           {"left", {Key::A}},
-      {"right", {Key::D}},        {"up-left", {Key::W, Key::A}}, {"up-right", {Key::W, Key::D}},
-      {"down-left", {Key::S, Key::A}}, {"down-right", {Key::S, Key::D}}};
+      {"up", {Key::W}},
+      {"down", {Key::S}},
+      {"left", {Key::A}},
+      {"right", {Key::D}},
+      {"up-left", {Key::W, Key::A}},
+      {"up-right", {Key::W, Key::D}},
+      {"down-left", {Key::S, Key::A}},
+      {"down-right", {Key::S, Key::D}}};
   if (words.size() != 2 || !kDirections.contains(words[0])) {
     throw Failure("steer up|down|left|right|up-left|up-right|down-left|down-right SECONDS");
   }
@@ -344,6 +355,9 @@ Scenario Scenario::Read(const std::filesystem::path& file) {
     rest.remove_prefix(std::min(end + 1, rest.size()));
     if (words.empty()) continue;
     Step step{lineNumber, words.front(), {words.begin() + 1, words.end()}};
+    if (!kVerbs.contains(step.verb)) {
+      throw Failure("{}:{}: unknown step \"{}\"", file.string(), lineNumber, step.verb);
+    }
     scenario.steps.push_back(std::move(step));
   }
   return scenario;

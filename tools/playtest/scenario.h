@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/playtest/session.h"
+#include "playtest/session.h"
 
 namespace muster::playtest {
 

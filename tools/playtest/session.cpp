@@ -1,4 +1,4 @@
-#include "tools/playtest/session.h"
+#include "playtest/session.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
-#include "tools/playtest/failure.h"
+#include "playtest/failure.h"
 
 namespace muster::playtest {
 namespace {

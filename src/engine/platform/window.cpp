@@ -28,17 +28,27 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
   }
   switch (code) {
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_UP: return Key::Up;
-    default: return std::nullopt;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Escape;
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::Backspace;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -47,14 +57,12 @@ SDL_Rect FitToDesktop() {
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const int height = std::max(kMinimumHeight, RoundToInt(usable.h * kDesktopShare));
-  const int width = std::min(usable.w > 0 ? usable.w : kScreenWidth,
-                             height * kScreenWidth / kScreenHeight);
+  const int width =
+      std::min(usable.w > 0 ? usable.w : kScreenWidth, height * kScreenWidth / kScreenHeight);
   return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
 }
 
-[[noreturn]] void Fail(std::string_view what) {
-  throw Error("{}: {}", what, SDL_GetError());
-}
+[[noreturn]] void Fail(std::string_view what) { throw Error("{}: {}", what, SDL_GetError()); }
 
 bool IsOpenGlEs3() {
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -63,6 +71,9 @@ bool IsOpenGlEs3() {
 }
 
 Input& WorldInput() { return Input::Instance(); }
+
+/// The centre of the pixel that the desktop names by its corner.
+Vec2 PointOf(int x, int y) { return {float(x) + 0.5f, float(y) + 0.5f}; }
 
 }  // namespace
 
@@ -126,29 +137,49 @@ void Window::HandleEvents() {
 
 void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: closeRequested_ = true; break;
-    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_QUIT:
+      closeRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event);
+      break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: HandleKey(event); break;
-    case SDL_TEXTINPUT: WorldInput().QueueText(event.text.text); break;
+    case SDL_KEYUP:
+      HandleKey(event);
+      break;
+    case SDL_TEXTINPUT:
+      WorldInput().QueueText(event.text.text);
+      break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL: HandlePointer(event); break;
-    default: break;
+    case SDL_MOUSEWHEEL:
+      HandlePointer(event);
+      break;
+    default:
+      break;
   }
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      minimised_ = true;
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-    default: break;
+    case SDL_WINDOWEVENT_SHOWN:
+      minimised_ = false;
+      break;
+    default:
+      break;
   }
   UpdateBackground();
 }
@@ -179,7 +210,8 @@ void Window::HandleKey(const SDL_Event& event) {
     return;
   }
   if (key.repeat) return;
-  if (const std::optional<Key> game = KeyOf(key.keysym.scancode)) WorldInput().QueueKey(*game, down);
+  if (const std::optional<Key> game = KeyOf(key.keysym.scancode))
+    WorldInput().QueueKey(*game, down);
 }
 
 void Window::HandlePointer(const SDL_Event& event) {
@@ -187,10 +219,10 @@ void Window::HandlePointer(const SDL_Event& event) {
   Input& input = WorldInput();
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      input.QueuePointerMove(box.ToScreen({float(event.motion.x), float(event.motion.y)}));
+      input.QueuePointerMove(box.ToScreen(PointOf(event.motion.x, event.motion.y)));
       break;
     case SDL_MOUSEBUTTONDOWN: {
-      const Vec2 at{float(event.button.x), float(event.button.y)};
+      const Vec2 at = PointOf(event.button.x, event.button.y);
       // A press on a bar beside the game touches nothing.
       if (event.button.button != SDL_BUTTON_LEFT || pointerDown_ || !box.Covers(at)) break;
       pointerDown_ = true;
@@ -200,17 +232,16 @@ void Window::HandlePointer(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
       pointerDown_ = false;
-      input.QueuePointerButton(box.ToScreen({float(event.button.x), float(event.button.y)}),
-                               false);
+      input.QueuePointerButton(box.ToScreen(PointOf(event.button.x, event.button.y)), false);
       break;
     case SDL_MOUSEWHEEL: {
-      const float notches =
-          event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                          : event.wheel.preciseY;
+      const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                            : event.wheel.preciseY;
       input.QueueWheel(notches);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
