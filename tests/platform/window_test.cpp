@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "engine/input/input.h"
-#include "tests/support/engine_test.h"
+#include "support/engine_test.h"
 
 namespace muster {
 namespace {

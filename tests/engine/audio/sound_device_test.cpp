@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
-#include "tests/support/engine_test.h"
+#include "support/engine_test.h"
 
 namespace muster {
 namespace {
