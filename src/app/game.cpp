@@ -26,6 +26,9 @@ constexpr std::string_view kLogFileName = "last-muster.log";
 /// the game does not leap ahead.
 constexpr float kLongestFrameSeconds = 0.1f;
 
+/// The cap while the game sets none, where no screen refresh paces the frames.
+constexpr int kDefaultFrameRate = 60;
+
 enum Status { kSuccess = 0, kFailure = 1, kBadUsage = 2 };
 
 int Refuse(int status, std::string_view message) {
@@ -61,9 +64,8 @@ World::Exit RunFrames(Window& window, Renderer& renderer, World& world) {
 
     renderer.Draw(window.letterbox().viewport());
     window.Present();
-    if (const int rate = Time::target_frame_rate(); rate > 0) {
-      std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
-    }
+    const int rate = Time::target_frame_rate() > 0 ? Time::target_frame_rate() : kDefaultFrameRate;
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
   }
   if (world.exit_request() == World::Exit::Quit) world.NotifyQuit();
   return world.exit_request();
