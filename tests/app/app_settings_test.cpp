@@ -19,9 +19,9 @@ TEST(CommandLine, TakesSettingsAndTheDataFolderInEitherForm) {
   EXPECT_FALSE(line.help);
   EXPECT_EQ(line.settings,
             (std::vector<std::string>{"full_screen=true", "package_id=com.example.x"}));
-  ASSERT_TRUE(line.dataFolder);
-  EXPECT_TRUE(line.dataFolder->is_absolute());
-  EXPECT_EQ(line.dataFolder->filename(), "saves");
+  const std::filesystem::path folder = line.dataFolder.value_or("");
+  EXPECT_TRUE(folder.is_absolute());
+  EXPECT_EQ(folder.filename(), "saves");
   EXPECT_TRUE(Parse({"-h"}).help);
 }
 
@@ -50,7 +50,7 @@ class SettingsFileTest : public testing::Test {
   ~SettingsFileTest() override { std::filesystem::remove_all(folder_); }
 
   std::filesystem::path Write(std::string_view text) {
-    const std::filesystem::path file = folder_ / "settings.conf";
+    std::filesystem::path file = folder_ / "settings.conf";
     ReplaceFile(file, text, false);
     return file;
   }

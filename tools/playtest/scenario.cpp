@@ -314,26 +314,29 @@ void Player::TakePicture(const Words& words) {
 
 std::vector<std::string> SplitWords(std::string_view line) {
   std::vector<std::string> words;
-  std::optional<std::string> word;
+  std::string word;
+  // "" is a word, though an empty one.
+  bool inWord = false;
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (quoted && c == '\\' && i + 1 < line.size()) {
-      word->push_back(line[++i]);
+      word.push_back(line[++i]);
     } else if (c == '"') {
       quoted = !quoted;
-      if (!word) word.emplace();
+      inWord = true;
     } else if (!quoted && c == '#') {
       break;
     } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
-      if (word) words.push_back(std::move(*std::exchange(word, std::nullopt)));
+      if (inWord) words.push_back(std::exchange(word, {}));
+      inWord = false;
     } else {
-      if (!word) word.emplace();
-      word->push_back(c);
+      word.push_back(c);
+      inWord = true;
     }
   }
   if (quoted) throw Failure("a quote is not closed");
-  if (word) words.push_back(std::move(*word));
+  if (inWord) words.push_back(std::move(word));
   return words;
 }
 

@@ -29,7 +29,7 @@ TEST_P(LetterboxShapes, KeepsTheUprightScreenWholeAndCentred) {
   const Vec2 topLeft = box.ToWindow({0, kScreenHeight}) * density;
   EXPECT_NEAR(topLeft.x, shape.expected.x, 0.01);
   EXPECT_NEAR(topLeft.y, shape.drawable.y - shape.expected.y - shape.expected.height, 0.01);
-  for (Vec2 point : {Vec2(0, 0), Vec2(360, 640), Vec2(719, 1279), Vec2(12.5f, 1000)}) {
+  for (const Vec2& point : {Vec2(0, 0), Vec2(360, 640), Vec2(719, 1279), Vec2(12.5f, 1000)}) {
     const Vec2 back = box.ToScreen(box.ToWindow(point));
     EXPECT_NEAR(back.x, point.x, 1e-3);
     EXPECT_NEAR(back.y, point.y, 1e-3);
