@@ -72,11 +72,15 @@ class SoundDeviceTest : public EngineTest {
     return object->Require<AudioSource>();
   }
 
-  /// Lets the mixer hand out channels, then listens.
+  /// Lets the mixer hand out channels, then listens, past the few milliseconds in which the
+  /// device glides to a new volume rather than click.
   Loudness Listen(float seconds = 0.1f) {
     StepFrames(2);
+    device_->Render(kGlideSeconds);
     return Measure(device_->Render(seconds));
   }
+
+  static constexpr float kGlideSeconds = 0.03f;
 
   SoundDevice* device_ = nullptr;
 };

@@ -47,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 TEST(Letterbox, TurnsWindowPointsIntoScreenPointsFromTheBottomLeft) {
-  // A 1000 x 1000 window shows the screen 562.5 wide, from x 219 (rounded) to 781.
+  // A 1000 x 1000 window shows the screen 562.5 pixels wide, in the middle.
   const Letterbox box({1000, 1000}, {1000, 1000});
-  ASSERT_EQ(box.viewport().width, 563);
+  ASSERT_EQ(box.viewport().width, 562);
+  ASSERT_EQ(box.viewport().x, 219);
   const Vec2 topLeft = box.ToScreen({float(box.viewport().x), 0});
   EXPECT_NEAR(topLeft.x, 0, 1e-3);
   EXPECT_NEAR(topLeft.y, kScreenHeight, 1e-3);
