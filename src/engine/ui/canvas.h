@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/rect.h"
 
 namespace muster {
@@ -8,9 +8,11 @@ namespace muster {
 /// The root of a tree of UI, which covers the screen: under it a world position is in screen
 /// pixels. Canvases are drawn by rising order, and within one in the order of the tree. A canvas
 /// inside another only gives its subtree an order of its own.
-class Canvas : public Component {
+class Canvas : public OverlaySource {
  public:
   void Fields(FieldList& field) override;
+  void BuildOverlay(OverlayList& list) override;
+  int overlay_order() const override { return order_; }
 
   int order() const { return order_; }
   void SetOrder(int order) { order_ = order; }

@@ -43,6 +43,8 @@ class RectTransform : public Component {
   static void RefitChildren(const Object& parent);
 
  private:
+  friend class Canvas;
+
   /// What data says in the words of a layout; used up at load.
   struct Placement {
     std::optional<Anchor> anchor;

@@ -41,6 +41,8 @@ class Text : public Graphic {
   float preferred_height() const;
   /// The text as it is set in the rectangle.
   const TextLayout& layout() const;
+  /// Gives the fitted side of its rectangle the size of what it says, if that may have changed.
+  void Fit();
   /// The keyword of the link at a point of the screen.
   std::optional<std::string> LinkAt(Vec2 point) const;
 
@@ -63,6 +65,9 @@ class Text : public Graphic {
   /// A fitted side grows no further than this.
   float fitLimit_ = kInfinity;
   mutable std::unique_ptr<TextLayout> layout_;
+  bool fitStale_ = true;
+  /// The width that the height was last fitted to.
+  float fittedWidth_ = -1;
 };
 
 /// Makes the links of the text on this object tappable.

@@ -39,6 +39,8 @@ class PointerRouter : public Service<PointerRouter> {
   Ref<Object> touched_;
   Ref<Object> pressed_;
   Ref<Component> dragged_;
+  /// The press may still end in a tap.
+  bool clickable_ = false;
 };
 
 }  // namespace muster
