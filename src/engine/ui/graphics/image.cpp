@@ -12,7 +12,11 @@ namespace {
 
 /// Where a ray from the centre of the square -1..1 at `degrees` leaves it.
 Vec2 SquareEdgeAt(float degrees) {
-  const Vec2 direction{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+  Vec2 direction{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
+  // The axes themselves land exactly on the middles of the sides.
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(direction[axis]) < 1e-6f) direction[axis] = 0;
+  }
   return direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 

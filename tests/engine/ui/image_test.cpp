@@ -1,0 +1,118 @@
+#include "engine/ui/graphics/image.h"
+
+#include "engine/render/overlay.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/ui_painter.h"
+#include "tests/engine/ui/ui_test.h"
+
+namespace muster {
+namespace {
+
+class ImageTest : public UiTest {
+ protected:
+  ImageTest() {
+    box_ = AddBox("Image", {200, 100});
+    image_ = box_->AddComponent<Image>();
+  }
+
+  /// The corners that the image puts on the overlay, on screen.
+  std::vector<Vec2> Drawn() {
+    OverlayList list(1);
+    UiPainter painter(list);
+    painter.SetSpace(box_->world_matrix());
+    image_->Draw(painter);
+    std::vector<Vec2> corners;
+    for (const FlatVertex& vertex : list.geometry().vertices) corners.push_back(vertex.position);
+    return corners;
+  }
+
+  static Rect Bounds(const std::vector<Vec2>& points) {
+    Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Vec2& point : points) {
+      bounds.min = glm::min(bounds.min, point);
+      bounds.max = glm::max(bounds.max, point);
+    }
+    return bounds;
+  }
+
+  void SetFill(float fill, FillMode mode) {
+    FieldList fields;
+    image_->Fields(fields);
+    ReadContext context;
+    fields.Read(Json::Parse(fmt::format(R"({{"fill": {}, "fillMode": "{}"}})", fill, NameOf(mode))),
+                context);
+  }
+
+  Ref<Object> box_;
+  Ref<Image> image_;
+};
+
+TEST_F(ImageTest, ALinearFillCutsTheRectangle) {
+  // The box spans x 260..460 and y 590..690.
+  struct Case {
+    FillMode mode;
+    Rect shown;
+  };
+  const Case cases[] = {
+      {FillMode::Right, {{260, 590}, {310, 690}}},
+      {FillMode::Left, {{410, 590}, {460, 690}}},
+      {FillMode::Up, {{260, 590}, {460, 615}}},
+      {FillMode::Down, {{260, 665}, {460, 690}}},
+  };
+  for (const Case& c : cases) {
+    SetFill(0.25f, c.mode);
+    EXPECT_EQ(Bounds(Drawn()), c.shown) << NameOf(c.mode);
+  }
+  SetFill(0, FillMode::Right);
+  EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(ImageTest, ARadialFillTurnsFromTheTop) {
+  SetFill(0.25f, FillMode::Clockwise);
+  // A quarter turn clockwise from the top shows the top right quarter.
+  EXPECT_EQ(Bounds(Drawn()), (Rect{{360, 640}, {460, 690}}));
+  SetFill(0.25f, FillMode::Anticlockwise);
+  EXPECT_EQ(Bounds(Drawn()), (Rect{{260, 640}, {360, 690}}));
+  SetFill(0.6f, FillMode::Clockwise);
+  const Rect most = Bounds(Drawn());
+  EXPECT_EQ(most.min.y, 590);
+  EXPECT_EQ(most.max.x, 460);
+  EXPECT_LT(most.min.x, 360);
+}
+
+TEST_F(ImageTest, ASlicedSpriteKeepsItsCornersAndShrinksThemWhenItMust) {
+  auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(64, 64)));
+  ReadJson(Json::Parse(R"({"density": 2, "border": 16})"), *sprite);
+  image_->SetSprite(sprite);
+  std::vector<Vec2> corners = Drawn();
+  ASSERT_EQ(corners.size(), 9u * 4);
+  // The first slice is the bottom left corner: 16 pixels at a density of 2 are 8 units.
+  EXPECT_EQ(Bounds({corners.begin(), corners.begin() + 4}), (Rect{{260, 590}, {268, 598}}));
+  EXPECT_EQ(Bounds(corners), (Rect{{260, 590}, {460, 690}}));
+
+  RectOf(box_).SetSize({10, 100});
+  corners = Drawn();
+  EXPECT_EQ(Bounds({corners.begin(), corners.begin() + 4}).width(), 5);
+  // A sliced image shrinks to its fill rather than cutting its rim away.
+  RectOf(box_).SetSize({200, 100});
+  SetFill(0.5f, FillMode::Right);
+  EXPECT_EQ(Bounds(Drawn()), (Rect{{260, 590}, {360, 690}}));
+}
+
+TEST_F(ImageTest, NativeSizeAndAspectFollowTheSprite) {
+  auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(80, 40)));
+  ReadJson(Json::Parse(R"({"density": 2})"), *sprite);
+  image_->SetSprite(sprite);
+  image_->SetNativeSize();
+  EXPECT_EQ(RectOf(box_).size(), Vec2(40, 20));
+
+  RectOf(box_).SetSize({100, 100});
+  FieldList fields;
+  image_->Fields(fields);
+  ReadContext context;
+  fields.Read(Json::Parse(R"({"keepAspect": true})"), context);
+  EXPECT_EQ(Bounds(Drawn()), (Rect{{310, 615}, {410, 665}}));
+}
+
+}  // namespace
+}  // namespace muster

@@ -1,0 +1,225 @@
+#include "engine/ui/pointer/pointer_router.h"
+
+#include "engine/time/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/inspect.h"
+#include "tests/engine/ui/ui_test.h"
+
+namespace muster {
+namespace {
+
+class PointerTest : public UiTest {
+ protected:
+  /// A button of 200 x 100 at the middle of the screen that counts its clicks.
+  Ref<Button> AddButton(std::string name, Vec2 at = Vec2(0), Ref<Object> parent = {}) {
+    const Ref<Object> box = AddBox(std::move(name), {200, 100}, Anchor::Center, at, parent);
+    box->AddComponent<Image>();
+    const Ref<Button> button = box->AddComponent<Button>();
+    button->on_click.Add(button, [this, button] { clicks_.push_back(button->name()); });
+    return button;
+  }
+
+  static constexpr Vec2 kMiddle{360, 640};
+  std::vector<std::string> clicks_;
+};
+
+TEST_F(PointerTest, ATapClicksTheButtonUnderIt) {
+  AddButton("Play");
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Play"});
+  Tap({360, 900});
+  EXPECT_EQ(clicks_.size(), 1u);
+  // Pressed on the button but released elsewhere is no tap.
+  Press(kMiddle);
+  MoveTo({360, 1000});
+  Release({360, 1000});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(PointerTest, WhatIsDrawnOverAButtonCoversIt) {
+  AddButton("Below");
+  const Ref<Object> cover = AddBox("Cover", {400, 400});
+  const Ref<Image> image = cover->AddComponent<Image>();
+  image->SetColor(kClear);
+  // A see-through image without a control lets touches pass.
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_.size(), 1u);
+  // Told to catch them, it stops them, however see-through it is.
+  image->SetCatchesTouches(true);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_.size(), 1u);
+  EXPECT_FALSE(TapPointOf(*canvas_->Find("Below")));
+  // A group that lets touches through opens the way again.
+  cover->AddComponent<CanvasGroup>()->SetCatchesTouches(false);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_.size(), 2u);
+  EXPECT_TRUE(TapPointOf(*canvas_->Find("Below")));
+}
+
+TEST_F(PointerTest, ALockedButtonStillStopsTouches) {
+  AddButton("Behind");
+  const Ref<Button> locked = AddButton("Locked");
+  locked->SetInteractable(false);
+  Tap(kMiddle);
+  EXPECT_TRUE(clicks_.empty());
+  locked->SetInteractable(true);
+  const Ref<CanvasGroup> group = locked->object().AddComponent<CanvasGroup>();
+  group->SetInteractable(false);
+  Tap(kMiddle);
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_TRUE(ReachableControls().empty());
+  group->SetInteractable(true);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Locked"});
+}
+
+TEST_F(PointerTest, AListenerReplacedDuringATapAnswersTheNextOne) {
+  const Ref<Button> button = AddButton("Swap");
+  std::vector<std::string> heard;
+  button->on_click.Set(button, [&, button] {
+    heard.push_back("first");
+    button->on_click.Set(button, [&] { heard.push_back("second"); });
+  });
+  Tap(kMiddle);
+  EXPECT_EQ(heard, std::vector<std::string>{"first"});
+  Tap(kMiddle);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(PointerTest, TouchesWorkWhileTheGameStandsStill) {
+  AddButton("Resume");
+  Time::SetScale(0);
+  StepFrames();
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(PointerTest, AFlattenedButtonCatchesNothing) {
+  const Ref<Button> button = AddButton("Flat");
+  button->object().SetLocalScale(Vec3(1, 0, 1));
+  Tap(kMiddle);
+  button->object().SetLocalScale(Vec3(0));
+  Tap(kMiddle);
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_FALSE(TapPointOf(button->object()));
+}
+
+TEST_F(PointerTest, ADragIsNoTapAndMovesTheSlider) {
+  const Ref<Object> track = AddBox("Track", {400, 40});
+  track->AddComponent<Image>();
+  const Ref<Slider> slider = track->AddComponent<Slider>();
+  std::vector<float> heard;
+  slider->on_change.Add(slider, [&](float value) { heard.push_back(value); });
+  Press({260, 640});
+  EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+  for (float x = 280; x <= 460; x += 20) MoveTo({x, 640});
+  Release({460, 640});
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+  EXPECT_GT(heard.size(), 2u);
+  slider->SetInteractable(false);
+  Tap({160, 640});
+  EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+}
+
+TEST_F(PointerTest, ExclusiveTogglesActAsTabs) {
+  const Ref<Object> bar = AddBox("Tabs", {600, 100});
+  std::vector<Ref<Toggle>> tabs;
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Object> tab =
+        AddBox(fmt::format("Tab{}", i), {200, 100}, Anchor::Left, {100.0f + 200 * i, 0}, bar);
+    tab->AddComponent<Image>();
+    const Ref<Toggle> toggle = tab->AddComponent<Toggle>();
+    FieldList fields;
+    toggle->Fields(fields);
+    ReadContext context;
+    fields.Read(Json::Parse(R"({"exclusive": true})"), context);
+    tabs.push_back(toggle);
+  }
+  tabs[0]->SetOn(true);
+  Tap({360, 640});
+  EXPECT_FALSE(tabs[0]->is_on());
+  EXPECT_TRUE(tabs[1]->is_on());
+  Tap({360, 640});
+  EXPECT_TRUE(tabs[1]->is_on());
+}
+
+class ScrollTest : public PointerTest {
+ protected:
+  ScrollTest() {
+    view_ = AddBox("View", {400, 400});
+    view_->AddComponent<Image>();
+    view_->AddComponent<RectMask>();
+    content_ = AddBox("Content", {400, 1600}, Anchor::TopEdge, Vec2(0), view_);
+    for (int i = 0; i < 16; ++i) {
+      AddButton(fmt::format("Row{}", i), {0, -50.0f - 100 * i}, content_)
+          ->object()
+          .Require<RectTransform>()
+          .SetAnchor(Anchor::Top);
+    }
+    scroll_ = view_->AddComponent<ScrollView>();
+    FieldList fields;
+    scroll_->Fields(fields);
+    ReadContext context;
+    context.resolveLater = [this](const std::string&, std::function<void(Entity&)> assign) {
+      assign(content_->Require<RectTransform>());
+    };
+    fields.Read(Json::Parse(R"({"content": "Content"})"), context);
+  }
+
+  Ref<Object> view_;
+  Ref<Object> content_;
+  Ref<ScrollView> scroll_;
+};
+
+TEST_F(ScrollTest, ADragScrollsAndCoastsWithoutClicking) {
+  EXPECT_EQ(scroll_->scroll_position(), 1);
+  EXPECT_TRUE(TapPointOf(*content_->Find("Row0")));
+  EXPECT_FALSE(TapPointOf(*content_->Find("Row8")));
+  Drag({360, 500}, {360, 700}, 4);
+  EXPECT_TRUE(clicks_.empty());
+  const float released = content_->local_position().y;
+  EXPECT_GT(released, 150);
+  StepSeconds(0.5f);
+  // It goes on a little after the release, then comes to rest.
+  const float coasted = content_->local_position().y;
+  EXPECT_GT(coasted, released);
+  StepSeconds(3);
+  EXPECT_EQ(content_->local_position().y, scroll_->content().object().local_position().y);
+  EXPECT_LT(scroll_->scroll_position(), 1);
+}
+
+TEST_F(ScrollTest, ThePositionCanBeSetAndTheEndsHold) {
+  scroll_->SetScrollPosition(0);
+  StepFrames();
+  EXPECT_EQ(scroll_->scroll_position(), 0);
+  EXPECT_TRUE(TapPointOf(*content_->Find("Row15")));
+  Tap(*TapPointOf(*content_->Find("Row15")));
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Row15"});
+  // Pulled past the end, it springs back.
+  Drag({360, 700}, {360, 400}, 4);
+  StepSeconds(2);
+  EXPECT_NEAR(scroll_->scroll_position(), 0, 1e-4f);
+
+  scroll_->SetScrollPosition(0.5f);
+  EXPECT_NEAR(scroll_->scroll_position(), 0.5f, 1e-4f);
+  scroll_->Reveal(content_->Find("Row0")->Require<RectTransform>());
+  EXPECT_NEAR(scroll_->scroll_position(), 1, 1e-4f);
+}
+
+TEST_F(ScrollTest, TheWheelScrollsTheListUnderThePointer) {
+  MoveTo({360, 640});
+  Input::Instance().QueueWheel(-2);
+  StepFrames();
+  EXPECT_LT(scroll_->scroll_position(), 1);
+  Input::Instance().QueueWheel(50);
+  StepFrames();
+  EXPECT_EQ(scroll_->scroll_position(), 1);
+}
+
+}  // namespace
+}  // namespace muster
