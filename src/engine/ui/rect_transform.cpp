@@ -43,6 +43,10 @@ void RectTransform::OnLoaded() {
     anchorMin_ = span.min;
     anchorMax_ = span.max;
     pivot_ = span.center();
+    // A side that stretches takes its length from the parent and the margin, whatever the size.
+    for (int axis = 0; axis < 2; ++axis) {
+      if (anchorMax_[axis] > anchorMin_[axis]) sizeDelta_[axis] = 0;
+    }
   }
   // Before the first fitting the frame is empty, so the local position is the anchored one.
   Vec2 at = placement.at.value_or(Vec2(object().local_position()));

@@ -56,8 +56,21 @@ std::string RenderPng(const IconDrawing& drawing) {
   return png.bytes();
 }
 
+/// The keys that the UI reads beside the picture, in "<path>.sprite": its pixels to a unit of the
+/// layout, and its nine-slice rim in pixels.
+constexpr std::string_view kSpriteKeys[] = {"density", "border"};
+
 void BakeIcon(const Recipe& recipe, Job& job) {
-  job.Write(recipe.path + ".png", RenderPng(WriteIconSvg(recipe.data)));
+  Json drawing = recipe.data;
+  Json sprite = Json::MakeObject();
+  for (const std::string_view key : kSpriteKeys) {
+    if (const Json* value = drawing.Find(key)) {
+      sprite.Set(key, *value);
+      drawing.Erase(key);
+    }
+  }
+  job.Write(recipe.path + ".png", RenderPng(WriteIconSvg(drawing)));
+  if (sprite.size() > 0) job.Write(recipe.path + ".sprite", sprite.Dump());
 }
 
 const Kind kIcons{"icons", Baker(BakeIcon)};
