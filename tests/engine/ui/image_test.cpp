@@ -3,7 +3,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/ui_painter.h"
-#include "tests/engine/ui/ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace muster {
 namespace {

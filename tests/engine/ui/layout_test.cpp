@@ -1,7 +1,7 @@
 #include "engine/ui/layout/layout_group.h"
 
 #include "engine/animation/tween/tweens.h"
-#include "tests/engine/ui/ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace muster {
 namespace {
@@ -30,6 +30,10 @@ TEST_F(LayoutTest, AVerticalGroupStacksFromTheTop) {
   const Ref<VerticalLayout> layout = MakeGroup<VerticalLayout>({200, 200}, {{100, 40}, {60, 20}});
   layout->SetSpacing(10);
   layout->SetPadding({8, 8, 8, 8});
+  FieldList fields;
+  layout->Fields(fields);
+  ReadContext context;
+  fields.Read(Json::Parse(R"({"align": "Top"})"), context);
   StepFrames();
   EXPECT_EQ(ItemRect(0).max.y, 732);
   EXPECT_EQ(ItemRect(1).max.y, 732 - 40 - 10);

@@ -8,7 +8,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/inspect.h"
-#include "tests/engine/ui/ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace muster {
 namespace {
@@ -16,8 +16,9 @@ namespace {
 class PointerTest : public UiTest {
  protected:
   /// A button of 200 x 100 at the middle of the screen that counts its clicks.
-  Ref<Button> AddButton(std::string name, Vec2 at = Vec2(0), Ref<Object> parent = {}) {
-    const Ref<Object> box = AddBox(std::move(name), {200, 100}, Anchor::Center, at, parent);
+  Ref<Button> AddButton(std::string name, Vec2 at = Vec2(0), Ref<Object> parent = {},
+                        Anchor anchor = Anchor::Center) {
+    const Ref<Object> box = AddBox(std::move(name), {200, 100}, anchor, at, parent);
     box->AddComponent<Image>();
     const Ref<Button> button = box->AddComponent<Button>();
     button->on_click.Add(button, [this, button] { clicks_.push_back(button->name()); });
@@ -156,17 +157,14 @@ class ScrollTest : public PointerTest {
     view_->AddComponent<RectMask>();
     content_ = AddBox("Content", {400, 1600}, Anchor::TopEdge, Vec2(0), view_);
     for (int i = 0; i < 16; ++i) {
-      AddButton(fmt::format("Row{}", i), {0, -50.0f - 100 * i}, content_)
-          ->object()
-          .Require<RectTransform>()
-          .SetAnchor(Anchor::Top);
+      AddButton(fmt::format("Row{}", i), {0, -100.0f * i}, content_, Anchor::Top);
     }
     scroll_ = view_->AddComponent<ScrollView>();
     FieldList fields;
     scroll_->Fields(fields);
     ReadContext context;
     context.resolveLater = [this](const std::string&, std::function<void(Entity&)> assign) {
-      assign(content_->Require<RectTransform>());
+      assign(*content_);
     };
     fields.Read(Json::Parse(R"({"content": "Content"})"), context);
   }
@@ -201,7 +199,7 @@ TEST_F(ScrollTest, ThePositionCanBeSetAndTheEndsHold) {
   Tap(*TapPointOf(*content_->Find("Row15")));
   EXPECT_EQ(clicks_, std::vector<std::string>{"Row15"});
   // Pulled past the end, it springs back.
-  Drag({360, 700}, {360, 400}, 4);
+  Drag({360, 400}, {360, 700}, 4);
   StepSeconds(2);
   EXPECT_NEAR(scroll_->scroll_position(), 0, 1e-4f);
 

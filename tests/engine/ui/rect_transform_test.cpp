@@ -1,6 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
-#include "tests/engine/ui/ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace muster {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_layout.h"
-#include "tests/engine/ui/ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace muster {
 namespace {
