@@ -9,6 +9,7 @@
 #include "engine/render/view/lighting.h"
 #include "engine/render/view/post_process.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -20,10 +21,11 @@ constexpr float kCameraPitch = 56;
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-/// Where pictures go for people to look at: $MUSTER_PICTURES, or "pictures" here.
+/// Where pictures go for people to look at: $MUSTER_PICTURES, or "pictures" beside the baked
+/// resources.
 std::filesystem::path PictureFolder() {
   const char* folder = std::getenv("MUSTER_PICTURES");
-  return folder ? folder : std::filesystem::current_path() / "pictures";
+  return folder ? folder : World::Current().options().resourceFolder.parent_path() / "pictures";
 }
 
 class StreetPicture : public EngineTest {
