@@ -51,18 +51,24 @@ class StreetPicture : public EngineTest {
 
   /// A piece of city street with the gunner facing two zombies.
   void DressStreet() {
-    for (float z : {-24.0f, -12.0f, 0.0f, 12.0f, 24.0f, 36.0f})
-      Prop("Model/Street/Road", {0, 0, z});
-    Prop("Model/Street/ShopFront", {-13.4f, 0, 2}, 90);
-    Prop("Model/Street/ShopFront", {-13.4f, 0, 12}, 90);
-    Prop("Model/Street/ShopFront", {13.4f, 0, 6}, -90);
-    Prop("Model/Street/Lamp", {-7.2f, 0, -4}, 90);
-    Prop("Model/Street/Lamp", {7.2f, 0, 10}, -90);
+    for (int tile = -3; tile <= 5; ++tile) Prop("Model/Street/Road", {0, 0, tile * 12.0f});
+    const char* buildings[] = {"Model/Street/ShopFront", "Model/Street/ShopFrontTall",
+                               "Model/Street/ShopFrontLow"};
+    for (int lot = 0; lot < 12; ++lot) {
+      const float z = float(lot) * 8 - 32;
+      Prop(buildings[lot % 3], {-12.05f, 0, z}, 90);
+      Prop(buildings[(lot + 1) % 3], {12.05f, 0, z + 4}, -90);
+    }
+    Prop("Model/Street/Lamp", {-7.4f, 0, -4}, 90);
+    Prop("Model/Street/Lamp", {7.4f, 0, 10}, -90);
+    Prop("Model/Street/Lamp", {-7.4f, 0, 24}, 90);
     Prop("Model/Street/Car", {3.2f, 0, 6}, 24);
+    Prop("Model/Street/CarBlue", {-3.6f, 0, 22}, -160);
     Prop("Model/Street/Cone", {-2.5f, 0, 11});
     Prop("Model/Street/Cone", {-1.2f, 0, 12.5f}, 30);
     Prop("Model/Street/Hydrant", {-7.6f, 0, 7});
     Prop("Model/Street/Barrel", {8.4f, 0, 1}, 10);
+    Prop("Model/Street/Barrel", {9.1f, 0, 2.1f}, 40);
 
     gunner_ = Figure("Model/Role/Gunner", {-0.5f, 0, -2}, 10, "Attack", 0.14f);
     Figure("Model/Monster/Zombie", {-2.6f, 0, 6.5f}, 170, "Walk", 0.3f);
