@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_loading.h"
@@ -91,7 +92,11 @@ void World::RunPhase(Phase phase) {
   // By index: a service may make another while it steps.
   for (size_t i = 0; i < services_.size(); ++i) {
     ServiceBase* service = services_[i].service.get();
-    Guarded(nullptr, [&] { service->Step(phase); });
+    try {
+      service->Step(phase);
+    } catch (const std::exception& error) {
+      LogEngineError("{}: {}", TypeName(typeid(*service)), error.what());
+    }
   }
 }
 

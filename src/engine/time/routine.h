@@ -8,7 +8,8 @@
 
 namespace muster {
 
-/// What a routine waits for. Every wait lasts at least a frame and drops its surplus.
+/// What a routine waits for. Every wait lasts at least a frame and drops its surplus, except that
+/// of a physics step, which ends just after the next step, even within the frame.
 struct Wait {
   enum class Kind { Frame, GameSeconds, RealSeconds, PhysicsStep, Condition };
 

@@ -115,7 +115,13 @@ void Scheduler::RunFrame() {
     Task& task = *order_[i];
     if (task.dead) continue;
     bool due = false;
-    Guarded(task.owner, [&] { due = IsDue(task); });
+    try {
+      due = IsDue(task);
+    } catch (const std::exception&) {
+      ReportException(task.owner);  // a condition that throws would throw every frame
+      Kill(task);
+      continue;
+    }
     if (!due) continue;
     if (task.isRoutine) {
       Resume(task);
