@@ -10,16 +10,17 @@ namespace {
 
 constexpr int kLayerCount = 32;
 
-/// The names of the layers, read once from "Settings/Layers": an object of names and numbers.
-/// Several names may share a number. "Default" is always layer 0.
+/// The names of the layers, read once from the table "Settings/Layers", whose rows give a `Name`
+/// and its `Layer`. Several names may share a number. "Default" is always layer 0.
 class LayerNames : public Service<LayerNames> {
  public:
   LayerNames() {
     numbers_["Default"] = 0;
-    const std::optional<Json> data = resources::ReadJson("Settings/Layers");
-    if (!data) return;
-    for (const auto& [name, number] : data->members()) {
-      const int layer = number.AsInt();
+    const std::optional<Json> table = resources::ReadJson("Settings/Layers");
+    if (!table) return;
+    for (const Json& row : table->At("Layers").items()) {
+      const std::string& name = row.At("Name").AsString();
+      const int layer = row.At("Layer").AsInt();
       if (layer < 0 || layer >= kLayerCount) {
         throw Error("Settings/Layers: layer \"{}\" has the number {}", name, layer);
       }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
@@ -131,6 +132,21 @@ TEST_F(ObjectTest, ARestartLeavesOldRefsFalse) {
   const Ref<Object> fresh = Object::Create("Fresh");
   EXPECT_TRUE(fresh);
   EXPECT_FALSE(old == fresh);
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+TEST_F(ObjectTest, LayersAreNamedByTheBakedTable) {
+  EXPECT_EQ(LayerNumber("Player"), 14);
+  EXPECT_EQ(LayerNumber("DefenseTower"), 14);
+  EXPECT_EQ(LayerNumber("Obstacle"), 9);
+  EXPECT_EQ(LayerMask::Of("Player").bits, 0x4000u);
+  EXPECT_EQ(FromJson<LayerMask>(Json::Parse(R"(["Obstacle", "Player"])")).bits, 0x4200u);
+  EXPECT_EQ(FromJson<LayerMask>(Json(512)).bits, 0x200u);
 }
 
 }  // namespace
