@@ -61,6 +61,22 @@ TEST_F(KindTest, TemplatesBreakingTheNameRulesAreErrors) {
   }
 }
 
+TEST_F(KindTest, AFaultDeepInATemplateNamesItsOwnLine) {
+  Put("t.yaml", R"(
+templates:
+  Window/Shop:
+    children:
+      Top:
+        children:
+          Title: {Text: {}}
+          Close:
+            colour: red
+)");
+  EXPECT_EQ(FirstError(Bake()),
+            "content/t.yaml:9: templates Window/Shop: Top/Close: \"colour\" is no object key "
+            "(components start with a capital)");
+}
+
 TEST_F(KindTest, ATemplateThatCopiesItselfIsAnError) {
   Put("t.yaml", R"(
 templates:
@@ -100,7 +116,7 @@ tables:
 
   Put("tables/b.yaml", "tables:\n  Json/userData:\n    - {ID: 11}\n    - {ID: 12, Bad: {a: 1}}\n");
   EXPECT_EQ(FirstError(Bake()),
-            "content/tables/b.yaml:2: the table Json/userData, row 2: the field Bad is a map; a "
+            "content/tables/b.yaml:4: the table Json/userData, row 2: the field Bad is a map; a "
             "field is a value or a list");
 }
 
@@ -128,7 +144,7 @@ texts:
   Put("texts/more.yaml", "\n\ntexts:\n  UI:\n    Ok: Fine\n");
   EXPECT_EQ(
       FirstError(Bake()),
-      "content/texts/ui.yaml:3: the text UI:Ok is already defined at content/texts/more.yaml:4");
+      "content/texts/ui.yaml:5: the text UI:Ok is already defined at content/texts/more.yaml:5");
 }
 
 TEST_F(KindTest, MaterialsNameAShaderAndItsParameters) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 
 namespace muster::bake {
 
+class Node;
+
 /// One entry of a kind, with its fragments, parameters and loops expanded.
 struct Recipe {
   std::string kind;
@@ -17,6 +20,21 @@ struct Recipe {
   Json data;
   /// "file:line", for messages.
   std::string source;
+  /// The expanded source, which knows the line of every value. May be null.
+  std::shared_ptr<const Node> tree;
+
+  /// "file:line" of the value reached by `keys` from the root (keys of maps, indexes of lists),
+  /// or of the nearest value on the way there.
+  std::string SourceOf(const std::vector<std::string>& keys) const;
+};
+
+/// Thrown by a baker for a fault at a place inside its recipe, which `Recipe::SourceOf` found.
+class PlacedError : public Error {
+ public:
+  PlacedError(std::string place, const std::string& message)
+      : Error("{}", message), place(std::move(place)) {}
+
+  std::string place;
 };
 
 /// One run of a baker. Jobs run in parallel, so bakers share no mutable state.

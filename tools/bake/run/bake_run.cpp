@@ -250,6 +250,17 @@ bool IsUpToDate(const Task& task, const Manifest& old, const std::string& stamp,
   });
 }
 
+void Fail(Task& task, const std::string& place, std::string_view message) {
+  const Recipe& recipe = *task.recipes.front();
+  if (task.kind->groupBaker) {
+    task.errors.push_back(place.empty() ? std::string(message)
+                                        : fmt::format("{}: {}", place, message));
+  } else {
+    task.errors.push_back(fmt::format("{}: {} {}: {}", place, recipe.kind, recipe.path, message));
+  }
+  task.made.input.clear();  // Baked again next time.
+}
+
 void RunTask(Task& task, const RecipeIndex& index, const fs::path& resources,
              const std::set<std::string>& readyMade) {
   task.made.input = task.input;
@@ -260,13 +271,11 @@ void RunTask(Task& task, const RecipeIndex& index, const fs::path& resources,
     } else {
       task.kind->baker(*task.recipes.front(), job);
     }
+  } catch (const PlacedError& error) {
+    Fail(task, error.place, error.what());
   } catch (const std::exception& error) {
-    const Recipe& recipe = *task.recipes.front();
-    task.errors.push_back(
-        task.kind->groupBaker
-            ? std::string(error.what())
-            : fmt::format("{}: {} {}: {}", recipe.source, recipe.kind, recipe.path, error.what()));
-    task.made.input.clear();  // Baked again next time.
+    // A group's errors name their own place.
+    Fail(task, task.kind->groupBaker ? "" : task.recipes.front()->source, error.what());
   }
 }
 

@@ -14,112 +14,131 @@ constexpr std::string_view kTemplatePrefix = "template:";
 /// Deeper than any sensible nesting of templates: one that copies itself.
 constexpr int kDeepestCopy = 32;
 
-/// "Child/Grip: " inside the tree, nothing at its root.
-std::string Place(const std::string& at) { return at.empty() ? "" : at + ": "; }
-
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
-void CheckObjectName(const std::string& name, const std::string& at) {
-  if (name.empty() || name.find('/') != std::string::npos) {
-    throw Error("{}\"{}\" cannot name an object: it must be non-empty, without '/'", Place(at),
-                name);
-  }
-}
-
-/// `Class` or `Class#N`, where the N-th of a class follows the N-1 before it.
-/// Without `counts`, only the class name is checked.
-void CheckComponentKey(const std::string& key, std::map<std::string, int>* counts,
-                       const std::string& at) {
-  const size_t hash = key.find('#');
-  const std::string name = key.substr(0, hash);
-  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-  });
-  if (!plain) throw Error("{}\"{}\" is no component class", Place(at), key);
-  const int number = hash == std::string::npos ? 1 : ParseInt(key.substr(hash + 1)).value_or(0);
-  if (counts && number != ++(*counts)[name]) {
-    throw Error("{}{} must follow {}", Place(at), key,
-                number <= 1   ? "no other of its class"
-                : number == 2 ? name
-                              : fmt::format("{}#{}", name, number - 1));
-  }
-}
-
+/// Checks an object tree against the rules of names and keys. Its errors point at the line of the
+/// offending key and name the object by its path in the tree.
 class ObjectChecker {
  public:
-  explicit ObjectChecker(Job& job) : job_(job) {}
+  using Keys = std::vector<std::string>;
 
-  void Check(const Json& object, const std::string& at) {
-    if (!object.is_object()) throw Error("{}an object is a map", Place(at));
+  ObjectChecker(const Recipe& recipe, Job& job) : recipe_(recipe), job_(job) {}
+
+  void Check(const Json& object, const std::string& at, const Keys& keys) {
+    if (!object.is_object()) Fail(keys, at, "an object is a map");
     std::map<std::string, int> counts;
     // A copy of a template may already hold the components that `#2` follows.
     const bool copied = object.Has("template");
     for (const auto& [key, value] : object.members()) {
+      const Keys here = With(keys, key);
       if (key.empty() || !(IsLower(key[0]) || IsUpper(key[0]))) {
-        throw Error("{}\"{}\" is neither an object key nor a component", Place(at), key);
+        Fail(here, at, fmt::format("\"{}\" is neither an object key nor a component", key));
       }
       if (IsUpper(key[0])) {
-        CheckComponentKey(key, copied ? nullptr : &counts, at);
+        CheckComponentKey(key, copied ? nullptr : &counts, at, here);
         if (!value.is_object() && !value.is_null()) {
-          throw Error("{}the fields of {} are a map", Place(at), key);
+          Fail(here, at, fmt::format("the fields of {} are a map", key));
         }
-        NeedTemplatesIn(value, at);
+        NeedTemplatesIn(value, at, here);
       } else if (!kObjectKeys.contains(key)) {
-        throw Error("{}\"{}\" is no object key (components start with a capital)", Place(at), key);
+        Fail(here, at,
+             fmt::format("\"{}\" is no object key (components start with a capital)", key));
       } else if (key == "children") {
-        CheckChildren(value, at);
+        CheckChildren(value, at, here);
       } else if (key == "template") {
-        if (!value.is_string()) throw Error("{}`template` names a template", Place(at));
-        NeedTemplate(value.AsString(), at);
+        if (!value.is_string()) Fail(here, at, "`template` names a template");
+        NeedTemplate(value.AsString(), at, here);
       } else if (key == "name") {
-        if (!value.is_string()) throw Error("{}`name` is a text", Place(at));
-        CheckObjectName(value.AsString(), at);
+        if (!value.is_string()) Fail(here, at, "`name` is a text");
+        CheckObjectName(value.AsString(), at, here);
       }
     }
   }
 
  private:
-  void CheckChildren(const Json& children, const std::string& at) {
+  void CheckChildren(const Json& children, const std::string& at, const Keys& keys) {
     if (children.is_object()) {
       for (const auto& [name, child] : children.members()) {
-        CheckObjectName(name, at);
-        Check(child, Child(at, name));
+        CheckObjectName(name, at, With(keys, name));
+        Check(child, Child(at, name), With(keys, name));
       }
       return;
     }
-    if (!children.is_array()) throw Error("{}`children` is a map or a list", Place(at));
-    for (const Json& child : children.items()) {
-      const Json& name = child["name"];
-      if (!name.is_string()) throw Error("{}a child in a list needs a `name`", Place(at));
-      Check(child, Child(at, name.AsString()));
+    if (!children.is_array()) Fail(keys, at, "`children` is a map or a list");
+    for (size_t i = 0; i < children.size(); ++i) {
+      const Json& child = children.At(i);
+      const Keys here = With(keys, std::to_string(i));
+      if (!child.is_object() || !child["name"].is_string()) {
+        Fail(here, at, "a child in a list needs a `name`");
+      }
+      Check(child, Child(at, child["name"].AsString()), here);
+    }
+  }
+
+  void CheckObjectName(const std::string& name, const std::string& at, const Keys& keys) {
+    if (name.empty() || name.find('/') != std::string::npos) {
+      Fail(keys, at,
+           fmt::format("\"{}\" cannot name an object: it must be non-empty, without '/'", name));
+    }
+  }
+
+  /// `Class` or `Class#N`, where the N-th of a class follows the N-1 before it. Without `counts`,
+  /// only the class name is checked.
+  void CheckComponentKey(const std::string& key, std::map<std::string, int>* counts,
+                         const std::string& at, const Keys& keys) {
+    const size_t hash = key.find('#');
+    const std::string name = key.substr(0, hash);
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!plain) Fail(keys, at, fmt::format("\"{}\" is no component class", key));
+    const int number = hash == std::string::npos ? 1 : ParseInt(key.substr(hash + 1)).value_or(0);
+    if (counts && number != ++(*counts)[name]) {
+      const std::string before = number <= 1   ? "no other of its class"
+                                 : number == 2 ? name
+                                               : fmt::format("{}#{}", name, number - 1);
+      Fail(keys, at, fmt::format("{} must follow {}", key, before));
     }
   }
 
   /// Field values such as "template:Effect/Burst" must name a template that exists.
-  void NeedTemplatesIn(const Json& value, const std::string& at) {
+  void NeedTemplatesIn(const Json& value, const std::string& at, const Keys& keys) {
     if (value.is_string() && value.AsString().starts_with(kTemplatePrefix)) {
-      NeedTemplate(value.AsString().substr(kTemplatePrefix.size()), at);
-    }
-    if (value.is_array()) {
-      for (const Json& item : value.items()) NeedTemplatesIn(item, at);
+      NeedTemplate(value.AsString().substr(kTemplatePrefix.size()), at, keys);
+    } else if (value.is_array()) {
+      for (size_t i = 0; i < value.size(); ++i) {
+        NeedTemplatesIn(value.At(i), at, With(keys, std::to_string(i)));
+      }
     } else if (value.is_object()) {
-      for (const auto& [key, member] : value.members()) NeedTemplatesIn(member, at);
+      for (const auto& [key, member] : value.members()) {
+        NeedTemplatesIn(member, at, With(keys, key));
+      }
     }
   }
 
-  void NeedTemplate(const std::string& path, const std::string& at) {
+  void NeedTemplate(const std::string& path, const std::string& at, const Keys& keys) {
     try {
       job_.Need("templates", path);
     } catch (const Error& error) {
-      throw Error("{}{}", Place(at), error.what());
+      Fail(keys, at, error.what());
     }
+  }
+
+  [[noreturn]] void Fail(const Keys& keys, const std::string& at, const std::string& message) {
+    throw PlacedError(recipe_.SourceOf(keys), at.empty() ? message : at + ": " + message);
+  }
+
+  static Keys With(Keys keys, std::string key) {
+    keys.push_back(std::move(key));
+    return keys;
   }
 
   static std::string Child(const std::string& at, const std::string& name) {
     return at.empty() ? name : at + "/" + name;
   }
 
+  const Recipe& recipe_;
   Job& job_;
 };
 
@@ -139,9 +158,10 @@ void CollectCopies(const Json& object, std::vector<std::string>& paths) {
 
 /// A template that copies itself, directly or through others, would never finish building.
 void CheckNoLoop(const Recipe& recipe, Job& job) {
-  std::vector<std::pair<std::string, int>> pending;
   std::vector<std::string> first;
   CollectCopies(recipe.data, first);
+  std::vector<std::pair<std::string, int>> pending;
+  pending.reserve(first.size());
   for (const std::string& path : first) pending.emplace_back(path, 1);
   std::set<std::string> seen;
   while (!pending.empty()) {
@@ -157,14 +177,14 @@ void CheckNoLoop(const Recipe& recipe, Job& job) {
   }
 }
 
-Baker ObjectTree(std::string extension) {
+Baker ObjectTree(const std::string& extension) {
   return [extension](const Recipe& recipe, Job& job) {
     Json tree = recipe.data.is_null() ? Json::MakeObject() : recipe.data;
     if (!tree.Has("name")) {
       const std::vector<std::string> steps = Split(recipe.path, '/');
       tree.Set("name", steps.back());
     }
-    ObjectChecker(job).Check(tree, "");
+    ObjectChecker(recipe, job).Check(tree, "", {});
     CheckNoLoop(recipe, job);
     job.Write(recipe.path + extension, tree.Dump());
   };

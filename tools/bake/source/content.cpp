@@ -11,6 +11,7 @@ void Content::AddFile(std::string name, std::string_view text) {
 
 void Content::AddFiles(const std::vector<std::pair<std::string, std::string>>& files, int threads) {
   std::vector<const std::string*> names;
+  names.reserve(files.size());
   for (const auto& [name, text] : files) names.push_back(&names_.emplace_back(name));
   std::vector<std::optional<File>> read(files.size());
   std::vector<std::string> faults(files.size());
@@ -28,16 +29,17 @@ void Content::AddFiles(const std::vector<std::pair<std::string, std::string>>& f
   // Fragments are defined in the files' order, so that a name defined twice is reported at the
   // later place, whatever the threads did.
   for (size_t i = 0; i < files.size(); ++i) {
-    if (!read[i]) {
+    if (!read[i].has_value()) {
       errors_.push_back(faults[i]);
       continue;
     }
+    File& file = read[i].value();
     try {
-      if (const Node* defines = read[i]->root.Find("define")) expander_.Define(*defines);
+      if (const Node* defines = file.root.Find("define")) expander_.Define(*defines);
     } catch (const SourceError& error) {
       errors_.push_back(error.what());
     }
-    files_.push_back(std::move(*read[i]));
+    files_.push_back(std::move(file));
   }
 }
 
@@ -79,7 +81,9 @@ std::vector<Recipe> Content::ExpandFile(const File& file,
                 throw SourceError(where, fmt::format("\"{}\" is no resource path", path));
               }
               StripNulls(value);
-              recipes.push_back({kind.key, std::move(path), value.ToJson(), where.Text()});
+              Json data = value.ToJson();
+              recipes.push_back({kind.key, std::move(path), std::move(data), where.Text(),
+                                 std::make_shared<const Node>(std::move(value))});
             });
       } catch (const SourceError& error) {
         errors.push_back(error.what());

@@ -55,8 +55,8 @@ void BakeTables(const std::vector<const Recipe*>& recipes, Job& job) {
       try {
         rows.push_back(ReadRow(recipe->data.At(i)));
       } catch (const Error& error) {
-        throw Error("{}: the table {}, row {}: {}", recipe->source, recipe->path, i + 1,
-                    error.what());
+        throw Error("{}: the table {}, row {}: {}", recipe->SourceOf({std::to_string(i)}),
+                    recipe->path, i + 1, error.what());
       }
     }
   }

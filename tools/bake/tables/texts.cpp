@@ -61,7 +61,7 @@ const Kind kTexts{"texts", GroupBaker(BakeTexts)};
 }  // namespace
 
 void BakeTexts(const std::vector<const Recipe*>& sheets, Job& job) {
-  std::map<std::pair<std::string, std::string>, const Recipe*> defined;
+  std::map<std::pair<std::string, std::string>, std::string> defined;  // Where each was first.
   XmlElement root{"root", {}, {}};
   for (const Recipe* sheet : sheets) {
     if (!sheet->data.is_object() && !sheet->data.is_null()) {
@@ -70,11 +70,12 @@ void BakeTexts(const std::vector<const Recipe*>& sheets, Job& job) {
     for (const auto& [key, entry] : sheet->data.members()) {
       try {
         const Translations texts = ReadEntry(entry);
-        const auto [known, isNew] = defined.try_emplace({sheet->path, key}, sheet);
-        if (!isNew) throw Error("is already defined at {}", known->second->source);
+        const auto [known, isNew] = defined.try_emplace({sheet->path, key}, sheet->SourceOf({key}));
+        if (!isNew) throw Error("is already defined at {}", known->second);
         root.children.push_back(ToRow(sheet->path, key, texts));
       } catch (const Error& error) {
-        throw Error("{}: the text {}:{} {}", sheet->source, sheet->path, key, error.what());
+        throw Error("{}: the text {}:{} {}", sheet->SourceOf({key}), sheet->path, key,
+                    error.what());
       }
     }
   }
