@@ -11,6 +11,14 @@ float ClipSeconds(const AnimationClip& clip, float seconds) {
   return std::clamp(seconds, 0.0f, clip.length());
 }
 
+/// "." is the root; a plain name that is no child's is looked for among all descendants, as a
+/// bone is.
+Ref<Object> FindBelow(Object& root, std::string_view path) {
+  if (path.empty() || path == ".") return root;
+  if (Ref<Object> found = root.Find(path)) return found;
+  return path.find('/') == std::string_view::npos ? root.FindDescendant(path) : Ref<Object>();
+}
+
 }  // namespace
 
 void AnimationPose::Rebind(const AnimatorController* controller) {
@@ -20,7 +28,7 @@ void AnimationPose::Rebind(const AnimatorController* controller) {
     for (const AnimatorLayer& layer : controller->layers()) {
       std::vector<Ref<Object>>& objects = masks_.emplace_back();
       for (const std::string& path : layer.mask) {
-        const Ref<Object> found = path == "." ? Ref<Object>(root_) : root_.Find(path);
+        const Ref<Object> found = FindBelow(root_, path);
         if (!found)
           LogWarning("{}: layer \"{}\" masks a missing \"{}\"", root_.path(), layer.name, path);
         objects.push_back(found);
@@ -76,7 +84,7 @@ const AnimationPose::ClipBindings& AnimationPose::BindingsOf(const AnimationClip
   }
   ClipBindings indices;
   for (const PropertyTrack& track : clip.tracks()) {
-    const Ref<Object> object = track.path.empty() ? Ref<Object>(root_) : root_.Find(track.path);
+    const Ref<Object> object = FindBelow(root_, track.path);
     if (!object)
       LogWarning("{}: clip \"{}\" keys a missing \"{}\"", root_.path(), clip.name(), track.path);
     indices.push_back(Bind(object.get(), Channel::Property, track.property));
