@@ -182,7 +182,7 @@ Vec4 AnimationPose::Read(const Binding& binding) {
     case Channel::Scale:
       return Pack(object.local_scale());
     case Channel::Property:
-      return binding.property->Get();
+      return binding.property ? binding.property->Get() : binding.rest;
   }
   return {};
 }
@@ -200,7 +200,7 @@ void AnimationPose::Apply(const Binding& binding, Vec4 value) {
       object.SetLocalScale(Vec3(value));
       break;
     case Channel::Property:
-      if (*binding.property) binding.property->Set(value);
+      if (binding.property && *binding.property) binding.property->Set(value);
       break;
   }
 }

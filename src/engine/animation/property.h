@@ -96,10 +96,10 @@ constexpr PropertyType::Kind KindOf() {
 /// `get(holder)` gives a bool, float, Vec2, Vec3, Vec4, Color or Quat and
 /// `set(holder, value)` takes it; each is a member function or a lambda.
 template <class Holder, class Getter, class Setter>
-bool RegisterProperty(std::string name, Getter get, Setter set) {
+bool RegisterProperty(std::string_view name, const Getter& get, const Setter& set) {
   using Value = std::decay_t<std::invoke_result_t<Getter, Holder&>>;
   return detail::AddPropertyType(
-      {.name = std::move(name),
+      {.name = std::string(name),
        .kind = detail::KindOf<Value>(),
        .belongsTo = [](Entity& entity) { return dynamic_cast<Holder*>(&entity) != nullptr; },
        .get =

@@ -25,7 +25,7 @@ class EventLog : public Component {
   }
   void Count(int n) { heard.push_back(fmt::format("Count {}", n)); }
   void Weigh(float x) { heard.push_back(fmt::format("Weigh {}", x)); }
-  void Say(std::string text) { heard.push_back("Say " + text); }
+  void Say(const std::string& text) { heard.push_back("Say " + text); }
 
   std::vector<std::string> heard;
   std::function<void()> onLeave;
