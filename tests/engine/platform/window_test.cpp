@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kTitle = "Window under test";
 constexpr float kPatience = 5;
+constexpr float kFocusSettleSeconds = 0.1f;
 /// How near a click must land, in the game's pixels: a window pixel is some 1.4 of them.
 constexpr float kClickTolerance = 1.5f;
 
@@ -90,6 +91,8 @@ class WindowTest : public EngineTest {
     Xdotool("windowfocus --sync {}", id_);
     Xdotool("windowsize --sync {} 1000 700", id_);
     ASSERT_TRUE(Pump([&] { return window_->letterbox().viewport().x > 0; }));
+    // A click in the moment that the window takes the focus only focuses it.
+    Pump([] { return false; }, kFocusSettleSeconds);
   }
 
   void TearDown() override {
@@ -216,24 +219,29 @@ TEST_F(WindowTest, InTheBackgroundHeldKeysAreLetGoAndTheGameSleeps) {
   EXPECT_FALSE(Input::KeyHeld(Key::A)) << "a key let go of while away stays held";
 }
 
-TEST(WindowWithoutOpenGlEs3, TheGameSaysWhatIsMissingAndEnds) {
-  const std::filesystem::path game =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "last-muster";
-  if (!HaveProgram("Xvfb") || !std::filesystem::exists(game))
-    GTEST_SKIP() << "needs Xvfb and the game";
+TEST(WindowWithoutOpenGlEs3, SaysWhatIsMissing) {
+  if (!HaveProgram("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   const VirtualDisplay display;
   ASSERT_FALSE(display.name().empty());
-  const std::filesystem::path scratch =
-      std::filesystem::temp_directory_path() / ("no-gles-" + std::to_string(getpid()));
-  // The driver is told to offer OpenGL ES 2 at most, as an old machine's would.
-  const std::string command = fmt::format(
-      "DISPLAY={} SDL_VIDEODRIVER=x11 MESA_GLES_VERSION_OVERRIDE=2.0 XDG_CONFIG_HOME={} {} "
-      "--data-dir {} 2>&1; echo \"status $?\"",
-      display.name(), (scratch / "config").string(), game.string(), (scratch / "data").string());
-  const std::string output = Output(command);
-  std::filesystem::remove_all(scratch);
-  EXPECT_NE(output.find("OpenGL ES 3"), std::string::npos) << output;
-  EXPECT_NE(output.find("status 1"), std::string::npos) << output;
+  // The driver reads its override once a process, so the window is made in a process of its own.
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    // As an old machine's driver would, this one offers OpenGL ES 2 at most.
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    try {
+      const Window window("Old machine");
+    } catch (const Error& error) {
+      _exit(std::string_view(error.what()).find("no OpenGL ES 3") != std::string_view::npos ? 0
+                                                                                            : 2);
+    }
+    _exit(1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a window was made; 2: the message was unclear";
 }
 
 }  // namespace
