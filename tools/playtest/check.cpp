@@ -8,6 +8,7 @@
 #include "engine/render/view/post_process.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/graphics/sprite.h"
 #include "playtest/failure.h"
 #include "playtest/verbs.h"
 
@@ -81,6 +82,7 @@ int CheckContent(const VerbArguments& arguments) {
   checker.LoadAll<Texture>(".png", "picture");
   checker.LoadAll<ModelData>(".glb", "model");
   checker.LoadAll<AudioClip>(AudioClip::kExtension, "sound");
+  checker.LoadAll<Sprite>(".sprite", "sprite");
   checker.BuildTemplates();
   checker.PlayScenes();
   std::cout << fmt::format("check: {} resources, {} faults\n", checker.checked(), checker.faults());

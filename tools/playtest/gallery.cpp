@@ -49,7 +49,11 @@ const std::map<Category, std::string_view> kCategoryFolders{
 struct Item {
   Category category;
   std::string path;
+  /// A baked model shown as it is, rather than a template.
+  bool bare = false;
 };
+
+constexpr std::string_view kModelExtension = ".glb";
 
 /// What a template shows: a screen when its root has a rectangle, a model when it draws meshes.
 std::optional<Category> CategoryOfTemplate(const std::string& path) {
@@ -71,6 +75,10 @@ std::vector<Item> ListItems(Session& session) {
       items.push_back({*category, path});
     }
   }
+  // Every model, also one that no template dresses yet.
+  for (const std::string& path : resources::List(kModelExtension)) {
+    items.push_back({Category::Models, path, /*bare=*/true});
+  }
   return items;
 }
 
@@ -85,7 +93,12 @@ void FrameModel(const Object& model, Object& stage) {
   }
   if (bounds.empty()) throw Failure("draws nothing");
   const float radius = std::max(0.5f, Length(bounds.size()) / 2);
-  const float distance = kModelMargin * radius / std::sin(kModelFieldOfView / 2 * kDegToRad);
+  // The picture is narrower than tall, so the sideways angle of view is the one that limits.
+  const float halfHeightAngle = kModelFieldOfView / 2 * kDegToRad;
+  const float halfWidthAngle =
+      std::atan(std::tan(halfHeightAngle) * float(kModelWidth) / float(kModelHeight));
+  const float distance =
+      kModelMargin * radius / std::sin(std::min(halfHeightAngle, halfWidthAngle));
   Object& camera = stage.Child("Camera");
   camera.Require<Camera>().SetFieldOfView(kModelFieldOfView);
   camera.SetPosition(bounds.center() + kModelViewDirection * distance);
@@ -108,7 +121,10 @@ Bitmap Picture(Session& session, const Item& item) {
     case Category::Models: {
       session.Start("");
       const Ref<Object> stage = BuildObject(Json::Parse(kModelStage));
-      const Ref<Object> model = Instantiate(item.path);
+      const Ref<Object> model =
+          item.bare ? BuildObject(Json::MakeObject(
+                          {{"name", "Model"}, {"Model", Json::MakeObject({{"path", item.path}})}}))
+                    : Instantiate(item.path);
       session.StepSeconds(kSettleSeconds);
       FrameModel(*model, *stage);
       session.StepFrames(1);
@@ -134,13 +150,14 @@ int MakeGallery(const VerbArguments& arguments) {
     const std::string_view folder = kCategoryFolders.at(item.category);
     try {
       Bitmap picture = Picture(session, item);
-      picture.SavePng(arguments.out / folder / (FileNameOf(item.path) + ".png"));
+      const std::string name = FileNameOf(item.path) + (item.bare ? "_bare" : "");
+      picture.SavePng(arguments.out / folder / (name + ".png"));
       for (const std::string& fault :
            item.category == Category::Models ? std::vector<std::string>() : FindTextFaults()) {
         ++faults;
         Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
       }
-      pictures[item.category].emplace_back(item.path, std::move(picture));
+      pictures[item.category].emplace_back(name, std::move(picture));
     } catch (const std::exception& error) {
       ++faults;
       Report(fmt::format("{} \"{}\": {}", folder, item.path, error.what()));
