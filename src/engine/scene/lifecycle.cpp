@@ -71,7 +71,7 @@ Object& Lifecycle::AdoptDetached(std::unique_ptr<Object> root) {
 }
 
 void Lifecycle::RefreshActivity(Object& object) {
-  const bool active = object.activeSelf_ && !object.doomed_ &&
+  const bool active = object.activeSelf_ &&
                       (object.parent_ ? object.parent_->activeInHierarchy_ : !object.dormant_);
   if (active == object.activeInHierarchy_) return;
   if (active) {

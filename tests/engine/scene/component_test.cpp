@@ -204,3 +204,31 @@ TEST_F(ComponentTest, WhatGameCodeThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+class ParentWatcher : public Component {
+ protected:
+  void OnParentChanged(bool keptWorldPose) override {
+    Note(fmt::format("{} moved, {}", name(), keptWorldPose ? "kept" : "local"));
+  }
+};
+
+TEST_F(ComponentTest, ReparentingMovesActivityAndTellsTheSubtree) {
+  const Ref<Object> shown = Object::Create("Shown");
+  const Ref<Object> hidden = Object::Create("Hidden");
+  hidden->SetActive(false);
+  const Ref<Object> item = Object::Create("Item", shown);
+  item->AddComponent<Probe>();
+  Object::Create("Part", item)->AddComponent<ParentWatcher>();
+  Take();
+  item->SetParent(hidden);
+  EXPECT_THAT(Take(), ElementsAre("Part moved, kept", "Item.OnDisable"));
+  EXPECT_FALSE(item->active_in_hierarchy());
+  item->SetParent(shown, false);
+  EXPECT_THAT(Take(), ElementsAre("Part moved, local", "Item.OnEnable"));
+}
+
+}  // namespace
+}  // namespace muster
