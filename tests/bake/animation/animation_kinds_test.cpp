@@ -52,6 +52,27 @@ animators:
   EXPECT_EQ(BakeErrors(yaml), std::vector<std::string>{});
 }
 
+TEST(AnimationKinds, PointAtTheLineOfTheFaultyTransitionAndEvent) {
+  const std::vector<std::string> errors = BakeErrors(R"(animators:
+  Animator/Test:
+    layers:
+      Base:
+        states: {Idle: {}, Run: {}}
+        transitions:
+          - {from: Idle, to: Run, exit: 1}
+          - {from: Run, to: Walk, exit: 1}
+clips:
+  Clip/Odd:
+    events:
+      - {time: 0, name: Step}
+      - {time: 0.5}
+)");
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "content/graph.yaml:8: animators Animator/Test: layer \"Base\": "
+                        "transition 2: to: no state \"Walk\"",
+                        "content/graph.yaml:13: clips Clip/Odd: events: event 2 has no name"}));
+}
+
 struct BadCase {
   const char* what;
   const char* yaml;

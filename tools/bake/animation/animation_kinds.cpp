@@ -16,6 +16,20 @@ constexpr char kModelSeparator = '#';
 
 const std::set<std::string, std::less<>> kParameterTypes = {"bool", "int", "float", "trigger"};
 
+/// Runs a check of the value that `keys` reach in the recipe, and puts what it throws at that
+/// value's line, after `context`.
+template <class F>
+void CheckAt(const Recipe& recipe, const std::vector<std::string>& keys, std::string_view context,
+             F check) {
+  try {
+    check();
+  } catch (const PlacedError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw PlacedError(recipe.SourceOf(keys), fmt::format("{}{}", context, error.what()));
+  }
+}
+
 std::string ParameterType(std::string_view name, const Json& description) {
   if (description.is_string()) return description.AsString();
   if (description.is_object() && description.size() == 1) {
@@ -91,38 +105,41 @@ void CheckTransition(const Json& transition, const Json& states, const auto& par
   }
 }
 
-void CheckLayer(const Json& layer, const auto& parameters, Job& job) {
+void CheckLayer(const Recipe& recipe, const std::string& name, const Json& layer,
+                const auto& parameters, Job& job) {
+  const std::string context = fmt::format("layer \"{}\": ", name);
+  const std::vector<std::string> keys = {"layers", name};
   const Json& states = layer["states"];
-  if (states.size() == 0) throw Error("no states");
-  for (const auto& [name, state] : states.members()) CheckState(name, state, parameters, job);
-  if (const Json* initial = layer.Find("default"); initial && !states.Has(initial->AsString())) {
-    throw Error("default: no state \"{}\"", initial->AsString());
-  }
-  for (const Json& path : layer["mask"].items()) {
-    if (!path.is_string()) throw Error("mask: a list of paths");
+  CheckAt(recipe, keys, context, [&] {
+    if (states.size() == 0) throw Error("no states");
+    if (const Json* initial = layer.Find("default"); initial && !states.Has(initial->AsString())) {
+      throw Error("default: no state \"{}\"", initial->AsString());
+    }
+    for (const Json& path : layer["mask"].items()) {
+      if (!path.is_string()) throw Error("mask: a list of paths");
+    }
+  });
+  for (const auto& [state, description] : states.members()) {
+    CheckAt(recipe, {"layers", name, "states", state}, context,
+            [&] { CheckState(state, description, parameters, job); });
   }
   const Json& transitions = layer["transitions"];
   for (size_t i = 0; i < transitions.size(); ++i) {
-    try {
-      CheckTransition(transitions.At(i), states, parameters);
-    } catch (const std::exception& error) {
-      throw Error("transition {}: {}", i + 1, error.what());
-    }
+    CheckAt(recipe, {"layers", name, "transitions", std::to_string(i)},
+            fmt::format("{}transition {}: ", context, i + 1),
+            [&] { CheckTransition(transitions.At(i), states, parameters); });
   }
 }
 
 void BakeAnimator(const Recipe& recipe, Job& job) {
-  const auto parameters = CheckParameters(recipe.data["parameters"]);
+  std::map<std::string, std::string, std::less<>> parameters;
+  CheckAt(recipe, {"parameters"}, "",
+          [&] { parameters = CheckParameters(recipe.data["parameters"]); });
   const Json& layers = recipe.data["layers"];
   if (layers.size() == 0) throw Error("an animator needs layers");
   if (layers.size() > kMaxLayers) throw Error("more than {} layers", kMaxLayers);
-  for (const auto& [name, layer] : layers.members()) {
-    try {
-      CheckLayer(layer, parameters, job);
-    } catch (const std::exception& error) {
-      throw Error("layer \"{}\": {}", name, error.what());
-    }
-  }
+  for (const auto& [name, layer] : layers.members())
+    CheckLayer(recipe, name, layer, parameters, job);
   AsJson(".animator")(recipe, job);
 }
 
@@ -141,37 +158,37 @@ void CheckKeys(const Json& track) {
   }
 }
 
-void CheckEvents(const Json& events) {
-  for (size_t i = 0; i < events.size(); ++i) {
-    const Json& event = events.At(i);
-    if (event["name"].is_null() || event["name"].AsString().empty()) {
-      throw Error("events: event {} has no name", i + 1);
-    }
-    const auto arguments = std::ranges::count_if(std::array{"int", "float", "text"},
-                                                 [&](const char* kind) { return event.Has(kind); });
-    if (arguments > 1)
-      throw Error("events: \"{}\" has more than one argument", event["name"].AsString());
-    if (!event["time"].is_null() && event["time"].AsFloat() < 0) {
-      throw Error("events: \"{}\" lies before the start", event["name"].AsString());
-    }
+void CheckEvent(const Json& event, size_t index) {
+  if (event["name"].is_null() || event["name"].AsString().empty()) {
+    throw Error("events: event {} has no name", index + 1);
+  }
+  const auto arguments = std::ranges::count_if(std::array{"int", "float", "text"},
+                                               [&](const char* kind) { return event.Has(kind); });
+  if (arguments > 1) {
+    throw Error("events: \"{}\" has more than one argument", event["name"].AsString());
+  }
+  if (!event["time"].is_null() && event["time"].AsFloat() < 0) {
+    throw Error("events: \"{}\" lies before the start", event["name"].AsString());
   }
 }
 
 void BakeClip(const Recipe& recipe, Job& job) {
   for (const auto& [path, properties] : recipe.data["tracks"].members()) {
     for (const auto& [property, track] : properties.members()) {
-      try {
-        CheckKeys(track);
-      } catch (const std::exception& error) {
-        throw Error("tracks: {} {}: {}", path, property, error.what());
-      }
+      CheckAt(recipe, {"tracks", path, property}, fmt::format("tracks: {} {}: ", path, property),
+              [&] { CheckKeys(track); });
     }
   }
-  CheckEvents(recipe.data["events"]);
-  if (const Json* skeleton = recipe.data.Find("skeleton");
-      skeleton && skeleton->AsString().find(kModelSeparator) == std::string::npos) {
-    throw Error("skeleton: \"{}\" is no MODEL#CLIP", skeleton->AsString());
+  const Json& events = recipe.data["events"];
+  for (size_t i = 0; i < events.size(); ++i) {
+    CheckAt(recipe, {"events", std::to_string(i)}, "", [&] { CheckEvent(events.At(i), i); });
   }
+  CheckAt(recipe, {"skeleton"}, "", [&] {
+    const Json* skeleton = recipe.data.Find("skeleton");
+    if (skeleton && skeleton->AsString().find(kModelSeparator) == std::string::npos) {
+      throw Error("skeleton: \"{}\" is no MODEL#CLIP", skeleton->AsString());
+    }
+  });
   AsJson(".clip")(recipe, job);
 }
 
