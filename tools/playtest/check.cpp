@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/model/model_data.h"
@@ -81,6 +82,8 @@ int CheckContent(const VerbArguments& arguments) {
   checker.LoadAll<PostProfile>(".post", "post-processing profile");
   checker.LoadAll<Texture>(".png", "picture");
   checker.LoadAll<ModelData>(".glb", "model");
+  checker.LoadAll<AnimationClip>(AnimationClip::kExtension, "clip");
+  checker.LoadAll<AnimatorController>(AnimatorController::kExtension, "animator");
   checker.LoadAll<AudioClip>(AudioClip::kExtension, "sound");
   checker.LoadAll<Sprite>(".sprite", "sprite");
   checker.BuildTemplates();
