@@ -24,6 +24,8 @@ void Print(std::string_view name, double value) {
   std::cout << fmt::format("{} {:.3f}\n", name, value);
 }
 
+void Print(std::string_view name, int value) { std::cout << fmt::format("{} {}\n", name, value); }
+
 }  // namespace
 
 int Bench(const VerbArguments& arguments) {

@@ -291,14 +291,14 @@ void Player::WaitUntil(Words words) {
     patience = ReadNumber(words.back());
     words.resize(words.size() - 2);
   }
-  std::string wrong;
-  session_.StepUntil(
-      [&] {
-        const std::optional<std::string> failed = Check(words);
-        wrong = failed.value_or("");
-        return !failed;
-      },
-      patience, fmt::format("{} ({})", fmt::join(words, " "), wrong));
+  for (float waited = 0;; waited += Session::kFrameSeconds) {
+    const std::optional<std::string> wrong = Check(words);
+    if (!wrong) return;
+    if (waited >= patience) {
+      throw Failure("stalled: {} in {} s: {}", fmt::join(words, " "), patience, *wrong);
+    }
+    session_.StepFrames(1);
+  }
 }
 
 void Player::TakePicture(const Words& words) {

@@ -15,6 +15,7 @@ namespace {
 
 /// A Monday morning, so that a run begins far from a day's or a week's end.
 const DateTime kStartTime{2027, 1, 4, 10, 0, 0};
+constexpr int kFramesToShowScene = 2;
 
 std::filesystem::path MakeScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
@@ -48,7 +49,8 @@ void Session::Start(const std::string& scene) {
     if (!scenes::Exists(scene)) throw Failure("there is no scene \"{}\"", scene);
     scenes::Load(scene);
   }
-  StepFrames(1);
+  // The scene switches at the end of the first frame and is laid out in the second.
+  StepFrames(kFramesToShowScene);
 }
 
 void Session::Restart() { Start(FirstScene()); }
@@ -74,14 +76,6 @@ void Session::StepFrames(int frames) {
 }
 
 void Session::StepSeconds(float seconds) { StepFrames(RoundToInt(seconds / kFrameSeconds)); }
-
-void Session::StepUntil(const std::function<bool()>& condition, float maxSeconds,
-                        std::string_view what) {
-  for (float waited = 0; !condition(); waited += kFrameSeconds) {
-    if (waited >= maxSeconds) throw Failure("stalled: {} did not happen in {} s", what, maxSeconds);
-    StepFrames(1);
-  }
-}
 
 Renderer& Session::renderer() {
   if (!renderer_) {

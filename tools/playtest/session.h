@@ -46,8 +46,6 @@ class Session {
 
   void StepFrames(int frames);
   void StepSeconds(float seconds);
-  /// Throws a Failure, naming `what`, when the condition is not true within `maxSeconds`.
-  void StepUntil(const std::function<bool()>& condition, float maxSeconds, std::string_view what);
 
   /// Draws the world as the window would show it.
   Bitmap Picture(int width = 720, int height = 1280);
