@@ -30,13 +30,24 @@ class Collector {
  public:
   explicit Collector(std::vector<UiItem>& items) : items_(items) {}
 
+  /// Inner canvases of a lower order than this one's go below its own tree, the rest above it.
   void CollectCanvasTree(const Object& root, State state) {
+    std::vector<UiItem> own;
     std::vector<std::pair<const Object*, State>> inner;
+    std::swap(own, items_);
     Walk(root, state, inner, true);
-    std::ranges::stable_sort(inner, {}, [](const auto& entry) {
-      return entry.first->template GetComponent<Canvas>()->order();
-    });
-    for (const auto& [canvas, at] : inner) CollectCanvasTree(*canvas, at);
+    std::swap(own, items_);
+    const auto orderOf = [](const Object* canvas) {
+      return canvas->GetComponent<Canvas>()->order();
+    };
+    std::ranges::stable_sort(inner, {}, [&](const auto& entry) { return orderOf(entry.first); });
+    const int order = root.GetComponent<Canvas>() ? orderOf(&root) : 0;
+    auto entry = inner.begin();
+    for (; entry != inner.end() && orderOf(entry->first) < order; ++entry) {
+      CollectCanvasTree(*entry->first, entry->second);
+    }
+    items_.insert(items_.end(), own.begin(), own.end());
+    for (; entry != inner.end(); ++entry) CollectCanvasTree(*entry->first, entry->second);
   }
 
  private:

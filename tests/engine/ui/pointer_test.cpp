@@ -92,6 +92,52 @@ TEST_F(PointerTest, AListenerReplacedDuringATapAnswersTheNextOne) {
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(PointerTest, AListenerReplacedWhileTheButtonIsHeldAnswersTheNextTap) {
+  const Ref<Button> button = AddButton("Held");
+  std::vector<std::string> heard;
+  button->on_click.Set(button, [&] { heard.push_back("old"); });
+  Press(kMiddle);
+  button->on_click.Set(button, [&] { heard.push_back("new"); });
+  Release(kMiddle);
+  Tap(kMiddle);
+  EXPECT_EQ(heard, (std::vector<std::string>{"old", "new"}));
+}
+
+TEST_F(PointerTest, AMaskHidesAndUntouchesWhatLiesOutsideIt) {
+  const Ref<Object> view = AddBox("View", {200, 100});
+  view->AddComponent<RectMask>();
+  AddButton("Inside", Vec2(0), view);
+  AddButton("Outside", {0, 150}, view);
+  Tap({360, 790});
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_FALSE(TapPointOf(*view->Find("Outside")));
+  EXPECT_TRUE(VisibleRectOf(*view->Find("Outside")).empty());
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Inside"});
+}
+
+TEST_F(PointerTest, AnInnerCanvasOfHigherOrderLiesOnTop) {
+  const Ref<Object> popup = AddBox("Popup", {400, 400});
+  popup->AddComponent<Canvas>()->SetOrder(5);
+  AddButton("OnPopup", Vec2(0), popup);
+  // Later in the tree, but under the popup's canvas.
+  AddButton("Later");
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"OnPopup"});
+  popup->Require<Canvas>().SetOrder(-1);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"OnPopup", "Later"}));
+}
+
+TEST_F(PointerTest, AFadedGroupStillCatchesTouches) {
+  AddButton("Behind");
+  const Ref<Object> front = AddBox("Front", {400, 400});
+  front->AddComponent<CanvasGroup>()->SetAlpha(0);
+  AddButton("Faded", Vec2(0), front);
+  Tap(kMiddle);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Faded"});
+}
+
 TEST_F(PointerTest, TouchesWorkWhileTheGameStandsStill) {
   AddButton("Resume");
   Time::SetScale(0);

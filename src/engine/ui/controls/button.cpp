@@ -9,10 +9,16 @@ void Button::Fields(FieldList& field) {
   field("click", click_);
 }
 
+void Button::OnPointerDown(const PointerEvent& event) {
+  Control::OnPointerDown(event);
+  listenersAtPress_ = on_click;
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
+  Signal<> listeners = std::exchange(listenersAtPress_, std::nullopt).value_or(on_click);
   if (!IsOperable()) return;
   click_.Call();
-  on_click.Fire();
+  listeners.Fire();
 }
 
 }  // namespace muster

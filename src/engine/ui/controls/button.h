@@ -10,12 +10,15 @@ class Button : public Control {
   Signal<> on_click;
 
   void Fields(FieldList& field) override;
+  void OnPointerDown(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
   void Validate() override { click_.Resolve(*this); }
 
   ActionBinding click_;
+  /// The listeners as they were when the tap began: one replaced during the tap hears the next.
+  std::optional<Signal<>> listenersAtPress_;
 };
 
 }  // namespace muster

@@ -66,7 +66,14 @@ void PointerRouter::Step(Phase phase) {
   if (Input::pointer_pressed()) Press(PressTargetAt(position));
   if (held && (touched_ || pressed_ || dragged_)) Drag();
   if (Input::pointer_released()) Release(PressTargetAt(position));
-  Hover(Input::pointer_held() || pressed_ ? pressed_ : PressTargetAt(position));
+  // While it is held, the pointer hovers over what it pressed; else finding what lies under it
+  // takes a walk of every canvas, which a pointer at rest need not repeat.
+  if (Input::pointer_held() || pressed_) {
+    Hover(pressed_);
+  } else if (event_.delta != Vec2(0) || Input::pointer_released() || !hoverKnown_) {
+    Hover(PressTargetAt(position));
+  }
+  hoverKnown_ = event_.delta == Vec2(0);
 
   if (const float notches = Input::wheel(); notches != 0) {
     const Ref<Graphic> graphic = GraphicAt(position);
