@@ -4,6 +4,7 @@
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/model/crowd_renderer.h"
 #include "engine/render/model/mesh_renderer.h"
+#include "engine/render/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/lighting.h"
@@ -49,7 +50,24 @@ class StreetPicture : public EngineTest {
     return figure;
   }
 
-  /// A piece of city street with the gunner facing two zombies.
+  /// A figure with an object for each bone, as heroes are, posed by hand.
+  Ref<Object> BonedFigure(const std::string& model, Vec3 at, float yaw, const char* clip,
+                          float time) {
+    const Ref<Object> figure = Object::Create(model.substr(model.rfind('/') + 1));
+    figure->SetPosition(at);
+    figure->SetEulerAngles({0, yaw, 0});
+    const Asset<ModelData> data = Load<ModelData>(model);
+    figure->AddComponent<Model>()->Expand(data);
+    for (const NodeChannel& channel : data->clips[data->FindClip(clip)].channels) {
+      NodePose pose = data->nodes[channel.node].pose;
+      channel.Apply(time, pose);
+      figure->FindDescendant(channel.name)->SetLocalPose(pose.position, pose.rotation, pose.scale);
+    }
+    figure->AddComponent<BlobShadow>();
+    return figure;
+  }
+
+  /// A piece of city street with two gunners facing two zombies.
   void DressStreet() {
     for (int tile = -3; tile <= 5; ++tile) Prop("Model/Street/Road", {0, 0, tile * 12.0f});
     const char* buildings[] = {"Model/Street/ShopFront", "Model/Street/ShopFrontTall",
@@ -70,7 +88,8 @@ class StreetPicture : public EngineTest {
     Prop("Model/Street/Barrel", {8.4f, 0, 1}, 10);
     Prop("Model/Street/Barrel", {9.1f, 0, 2.1f}, 40);
 
-    gunner_ = Figure("Model/Role/Gunner", {-0.5f, 0, -2}, 10, "Attack", 0.14f);
+    gunner_ = BonedFigure("Model/Role/Gunner", {-0.5f, 0, -2}, 10, "Attack", 0.14f);
+    runner_ = Figure("Model/Role/Gunner", {2.6f, 0, -4.5f}, -20, "Move", 0.1f);
     Figure("Model/Monster/Zombie", {-2.6f, 0, 6.5f}, 170, "Walk", 0.3f);
     zombie_ = Figure("Model/Monster/Zombie", {0.8f, 0, 9.5f}, 195, "Attack", 0.34f);
 
@@ -95,7 +114,7 @@ class StreetPicture : public EngineTest {
     return picture.at(int(screen.x), kHeight - 1 - int(screen.y));
   }
 
-  Ref<Object> gunner_, zombie_;
+  Ref<Object> gunner_, runner_, zombie_;
   Ref<Camera> camera_;
 };
 
@@ -108,9 +127,11 @@ TEST_F(StreetPicture, ShowsTheFiguresOnTheStreet) {
   picture.SavePng(PictureFolder() / "street.png");
 
   // Olive helmet, violet shirt: the figures are drawn where they stand, in their colours.
-  const Rgba helmet = PixelAt(picture, gunner_->position() + Vec3(0, 3.05f, 0));
-  EXPECT_GT(helmet.g, helmet.r);
-  EXPECT_GT(helmet.g, helmet.b);
+  for (const Ref<Object>& gunner : {gunner_, runner_}) {
+    const Rgba helmet = PixelAt(picture, gunner->position() + Vec3(0, 3.05f, 0));
+    EXPECT_GT(helmet.g, helmet.r);
+    EXPECT_GT(helmet.g, helmet.b);
+  }
   const Rgba shirt = PixelAt(picture, zombie_->position() + Vec3(0, 1.45f, -0.2f));
   EXPECT_GT(shirt.b, shirt.g);
   EXPECT_GT(shirt.r, shirt.g);
