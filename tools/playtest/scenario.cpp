@@ -142,6 +142,7 @@ class Player {
       : scenario_(scenario), session_(options), output_(output) {}
 
   void Play(const Step& step);
+  void End() { session_.End(); }
 
  private:
   using Words = std::vector<std::string>;
@@ -374,6 +375,11 @@ void Play(const Scenario& scenario, const SessionOptions& options, const Scenari
     } catch (const std::exception& error) {
       throw Failure("{}:{}: {}: {}", scenario.file.string(), step.line, step.verb, error.what());
     }
+  }
+  try {
+    player.End();
+  } catch (const std::exception& error) {
+    throw Failure("{}: at the end: {}", scenario.file.string(), error.what());
   }
 }
 

@@ -53,6 +53,11 @@ void Session::Start(const std::string& scene) {
   StepFrames(kFramesToShowScene);
 }
 
+void Session::End() {
+  world_.reset();
+  ThrowOnEngineErrors();
+}
+
 void Session::Restart() { Start(FirstScene()); }
 
 void Session::UseProfile(const std::filesystem::path& folder) {

@@ -39,6 +39,8 @@ class Session {
 
   /// Begins a new world on the same data folder, at `scene`, or with no scene when it is empty.
   void Start(const std::string& scene);
+  /// Ends the world, and throws a Failure for what went wrong as it ended.
+  void End();
   /// Ends the world and starts afresh at the first scene, as the game does when it restarts.
   void Restart();
   /// Puts the files of a folder of saves into the data folder, and starts afresh.

@@ -172,6 +172,34 @@ TEST_F(WindowTest, AClickLandsAtTheGamesCoordinatesThroughTheLetterbox) {
   EXPECT_TRUE(Pump([&] { return (wheel += Input::wheel()) > 0; }));
 }
 
+TEST_F(WindowTest, TypedAndPastedTextReachTheGame) {
+  std::string typed;
+  Xdotool("type --delay 20 'go 9'");
+  EXPECT_TRUE(Pump([&] { return (typed += Input::typed_text()) == "go 9"; })) << typed;
+
+  // What the game copies goes to the desktop, and comes back with Ctrl+V.
+  Input::SetClipboard("Собери отряд");
+  typed.clear();
+  Xdotool("key ctrl+v");
+  EXPECT_TRUE(Pump([&] { return (typed += Input::typed_text()) == "Собери отряд"; })) << typed;
+}
+
+TEST_F(WindowTest, AltEnterSwitchesFullScreenAndReachesNoKey) {
+  ASSERT_FALSE(window_->full_screen());
+  bool enterSeen = false;
+  Xdotool("key alt+Return");
+  EXPECT_TRUE(Pump([&] {
+    enterSeen |= Input::KeyPressed(Key::Enter);
+    return window_->full_screen();
+  }));
+  Xdotool("key alt+Return");
+  EXPECT_TRUE(Pump([&] {
+    enterSeen |= Input::KeyPressed(Key::Enter);
+    return !window_->full_screen();
+  }));
+  EXPECT_FALSE(enterSeen);
+}
+
 /// Counts what the world tells its components about the background.
 class PauseWatcher : public Component {
  public:
