@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "playtest/failure.h"
+#include "playtest/watchdog.h"
 
 namespace muster::playtest {
 namespace {
@@ -34,10 +35,12 @@ Session::Session(const SessionOptions& options) {
   options_.useSoundDevice = false;
   options_.device.language = options.language;
   for (const std::string& assignment : options.settings) options_.settings.Assign(assignment);
+  watchdog_ = std::make_unique<FrameWatchdog>(options_.dataFolder);
 }
 
 Session::~Session() {
   world_.reset();
+  watchdog_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(options_.dataFolder, ignored);
 }
@@ -74,7 +77,14 @@ void Session::UseProfile(const std::filesystem::path& folder) {
 
 void Session::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
-    world_->Step(kFrameSeconds);
+    watchdog_->BeginFrame(frames_);
+    try {
+      world_->Step(kFrameSeconds);
+    } catch (...) {
+      watchdog_->EndFrame();
+      throw;
+    }
+    watchdog_->EndFrame();
     ++frames_;
     ThrowOnEngineErrors();
   }

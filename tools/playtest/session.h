@@ -17,6 +17,8 @@ class Renderer;
 
 namespace muster::playtest {
 
+class FrameWatchdog;
+
 /// What every verb takes from the command line.
 struct SessionOptions {
   uint64_t seed = 1;
@@ -66,6 +68,7 @@ class Session {
   Renderer& renderer();
 
   WorldOptions options_;
+  std::unique_ptr<FrameWatchdog> watchdog_;
   std::unique_ptr<World> world_;
   std::unique_ptr<OffscreenContext> context_;
   std::unique_ptr<Renderer> renderer_;

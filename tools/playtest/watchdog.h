@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace muster::playtest {
+
+/// Ends the process when one frame runs for too long, since a frame that never ends cannot be
+/// failed from inside: it prints the fault and the summary, removes the data folder and exits 1.
+class FrameWatchdog {
+ public:
+  static constexpr std::chrono::seconds kLongestFrame{60};
+
+  explicit FrameWatchdog(std::filesystem::path dataFolder);
+  ~FrameWatchdog();
+  FrameWatchdog(const FrameWatchdog&) = delete;
+  FrameWatchdog& operator=(const FrameWatchdog&) = delete;
+
+  void BeginFrame(int64_t frame);
+  void EndFrame();
+
+ private:
+  void Watch();
+
+  std::filesystem::path dataFolder_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool inFrame_ = false;
+  bool ending_ = false;
+  int64_t frame_ = 0;
+  std::chrono::steady_clock::time_point began_;
+  std::thread watcher_;
+};
+
+}  // namespace muster::playtest
