@@ -11,16 +11,19 @@ std::map<std::string, const Kind*, std::less<>>& Registry() {
   return kinds;
 }
 
-void Register(const std::string& name, const Kind* kind) {
-  if (!Registry().emplace(name, kind).second) throw Error("the kind {} is declared twice", name);
+void Register(std::string name, const Kind* kind) {
+  const auto [known, isNew] = Registry().emplace(std::move(name), kind);
+  if (!isNew) throw Error("the kind {} is declared twice", known->first);
 }
 
 }  // namespace
 
-Kind::Kind(std::string name, Baker baker) : baker(std::move(baker)) { Register(name, this); }
+Kind::Kind(std::string name, Baker baker) : baker(std::move(baker)) {
+  Register(std::move(name), this);
+}
 
 Kind::Kind(std::string name, GroupBaker groupBaker) : groupBaker(std::move(groupBaker)) {
-  Register(name, this);
+  Register(std::move(name), this);
 }
 
 const std::map<std::string, const Kind*, std::less<>>& Kind::All() { return Registry(); }
@@ -54,7 +57,7 @@ std::string Recipe::SourceOf(const std::vector<std::string>& keys) const {
 }
 
 Baker AsJson(std::string extension) {
-  return [extension](const Recipe& recipe, Job& job) {
+  return [extension = std::move(extension)](const Recipe& recipe, Job& job) {
     job.Write(recipe.path + extension, recipe.data.Dump());
   };
 }
