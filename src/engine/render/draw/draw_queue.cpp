@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "engine/render/material.h"
 
@@ -11,18 +12,34 @@ namespace {
 /// Keeps shadows under a setting sun from reaching without end.
 constexpr float kLowestSun = 0.25f;
 
-/// Groups by mesh and material. Near groups come first, so that they hide the ground behind them
-/// before it is shaded.
+/// Groups draws that one call can serve: by mesh, paint and facing. Near groups come first, so
+/// that they hide the ground behind them before it is shaded.
 void SortOpaque(std::span<MeshDraw> draws) {
-  using Group = std::pair<const Mesh*, const Material*>;
-  const auto groupOf = [](const MeshDraw& draw) { return Group(draw.mesh, draw.paint.material); };
   std::ranges::stable_sort(draws, {}, &MeshDraw::depth);
-  std::map<Group, size_t> ranks;
-  for (const MeshDraw& draw : draws) ranks.try_emplace(groupOf(draw), ranks.size());
-  std::ranges::stable_sort(draws, {}, [&](const MeshDraw& draw) {
+  const auto mirrored = [](const MeshDraw& draw) {
+    return glm::determinant(glm::mat3(draw.matrix)) < 0;
+  };
+  // The first draw of each group, in the order the groups are met.
+  std::vector<const MeshDraw*> groups;
+  std::vector<std::pair<size_t, bool>> keys;
+  keys.reserve(draws.size());
+  for (const MeshDraw& draw : draws) {
+    const auto group = std::ranges::find_if(groups, [&](const MeshDraw* first) {
+      return first->mesh == draw.mesh && mirrored(*first) == mirrored(draw) &&
+             first->paint.Matches(draw.paint);
+    });
+    const size_t rank = size_t(group - groups.begin());
+    if (group == groups.end()) groups.push_back(&draw);
     // Shadow-only copies go last in their group, so that each pass draws the group in one call.
-    return std::pair(ranks[groupOf(draw)], !draw.onScreen);
-  });
+    keys.emplace_back(rank, !draw.onScreen);
+  }
+  std::vector<size_t> order(draws.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](size_t i) { return keys[i]; });
+  std::vector<MeshDraw> sorted;
+  sorted.reserve(order.size());
+  for (size_t i : order) sorted.push_back(draws[i]);
+  std::ranges::copy(sorted, draws.begin());
 }
 
 }  // namespace

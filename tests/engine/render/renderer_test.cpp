@@ -1,0 +1,155 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/model/mesh_renderer.h"
+#include "engine/render/model/model.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/view/camera.h"
+#include "engine/render/view/lighting.h"
+#include "engine/render/view/post_process.h"
+#include "engine/scene/object.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+constexpr int kSize = 96;
+
+/// A camera 20 units up, looking straight down at the origin, over nothing but what a test adds.
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    const Ref<Object> eye = Object::Create("Camera");
+    eye->SetPosition({0, 20, 0});
+    eye->SetEulerAngles({90, 0, 0});
+    camera_ = eye->AddComponent<Camera>();
+    camera_->background = kBlack;
+  }
+
+  Ref<MeshRenderer> Cone(Vec3 at) {
+    const Ref<Object> cone = Object::Create("Cone");
+    cone->SetPosition(at);
+    const Ref<MeshRenderer> renderer = cone->AddComponent<MeshRenderer>();
+    renderer->SetMesh(Load<Mesh>("Model/Street/Cone"));
+    return renderer;
+  }
+
+  const DrawStats& Draw() {
+    StepFrames();
+    picture_ = renderer_.Capture(kSize, kSize, false);
+    return renderer_.stats();
+  }
+
+  /// Of the picture's pixel at a share of its width and height from the top left.
+  float Brightness(float x, float y) const {
+    const Rgba& pixel = picture_.at(int(x * (kSize - 1)), int(y * (kSize - 1)));
+    return float(pixel.r + pixel.g + pixel.b) / (3 * 255.0f);
+  }
+
+  OffscreenContext context_;
+  Renderer renderer_;
+  Ref<Camera> camera_;
+  Bitmap picture_;
+};
+
+TEST_F(RendererTest, CopiesOfOneMeshAndMaterialAreOneDrawCall) {
+  std::vector<Ref<MeshRenderer>> cones;
+  for (int i = 0; i < 30; ++i)
+    cones.push_back(Cone({float(i % 6) * 2 - 5, 0, float(i / 6) * 2 - 4}));
+  const int coneTriangles = int(cones[0]->mesh()->indices().size() / 3);
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_EQ(renderer_.stats().triangles, 30 * coneTriangles);
+
+  // Tints and flashes ride along; values of a renderer's own split the batch, once for all
+  // renderers that have equal ones.
+  cones[3]->SetTint(Color::Hex(0xff0000));
+  cones[4]->Flash();
+  ShaderValues brighter;
+  brighter.SetFloat("_Brightness", 2);
+  for (int i = 10; i < 20; ++i) cones[i]->SetValues(brighter);
+  EXPECT_EQ(Draw().drawCalls, 2);
+  cones[0]->material()->SetFloat("_Saturation", 0);
+  EXPECT_EQ(Draw().drawCalls, 3);
+}
+
+TEST_F(RendererTest, WhatTheCameraCannotSeeIsNotDrawn) {
+  Cone({0, 0, 0});
+  Cone({0, 40, 0});  // behind the camera
+  Cone({80, 0, 0});  // far to the side
+  const int coneTriangles = int(Load<Mesh>("Model/Street/Cone")->indices().size() / 3);
+  EXPECT_EQ(Draw().triangles, coneTriangles);
+  EXPECT_GT(Brightness(0.5f, 0.5f), 0.1f);
+  EXPECT_EQ(Brightness(0.05f, 0.05f), 0);
+}
+
+TEST_F(RendererTest, ShadowsAndPostProcessingFollowTheirSwitches) {
+  Cone({-1, 0, 0})->object().SetLocalScale(Vec3(3, 6, 3));
+  const Ref<Object> ground = Object::Create("Ground");
+  ground->SetLocalScale(3);
+  ground->AddComponent<MeshRenderer>()->SetMesh(Load<Mesh>("Model/Street/Road"));
+  const Ref<Object> sun = Object::Create("Sun");
+  sun->SetEulerAngles({45, 90, 0});  // from the west, so the shadow falls to the east (+x)
+  sun->AddComponent<Light>();
+  const Ref<Object> air = Object::Create("Air");
+  const Ref<ShadowProjector> shadows = air->AddComponent<ShadowProjector>();
+  const Ref<PostProcess> post = air->AddComponent<PostProcess>();
+  post->profile = std::make_shared<PostProfile>();
+  post->profile->vignette = Vignette{kBlack, 1};
+
+  const int withBoth = Draw().drawCalls;
+  const float shaded = Brightness(0.58f, 0.5f), corner = Brightness(0.02f, 0.02f);
+  EXPECT_LT(shaded, Brightness(0.58f, 0.3f) * 0.8f);
+
+  shadows->SetEnabled(false);
+  post->SetEnabled(false);
+  EXPECT_LT(Draw().drawCalls, withBoth);
+  EXPECT_GT(Brightness(0.58f, 0.5f), shaded * 1.2f);
+  EXPECT_GT(Brightness(0.02f, 0.02f), corner * 1.5f);
+}
+
+TEST_F(RendererTest, TheSceneMayBeDrawnSmallerThanThePicture) {
+  Cone({0, 0, 0})->object().SetLocalScale(8);
+  Draw();
+  const Bitmap sharp = picture_;
+  RenderSettings::Instance().renderScale = 0.25f;
+  Draw();
+  EXPECT_EQ(picture_.width, kSize);
+  EXPECT_GT(Brightness(0.5f, 0.5f), 0.1f);
+  EXPECT_NE(sharp.pixels, picture_.pixels);
+}
+
+TEST_F(RendererTest, APieceFollowsTheBonesOfTheFigureItIsBoundTo) {
+  const Ref<Object> figure = Object::Create("Figure");
+  figure->AddComponent<Model>()->Expand(Load<ModelData>("Model/Monster/Zombie"));
+  // A second copy of the body stands for a piece that is dressed onto the figure.
+  const Ref<Object> piece = Object::Create("Piece", figure);
+  const Ref<SkinnedMeshRenderer> renderer = piece->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetMesh(figure->Require<SkinnedMeshRenderer>("Zombie").mesh());
+  renderer->BindBones(*figure);
+  ASSERT_EQ(renderer->bones().size(), renderer->mesh()->joints().size());
+  const auto head = std::ranges::find_if(renderer->mesh()->joints(),
+                                         [](const Joint& joint) { return joint.name == "head"; });
+  ASSERT_NE(head, renderer->mesh()->joints().end());
+  EXPECT_EQ(renderer->bones()[head - renderer->mesh()->joints().begin()],
+            figure->FindDescendant("head"));
+
+  // Lifting the figure's head lifts the piece's head with it.
+  const auto highestLift = [&] {
+    DrawQueue queue(camera_->MakeView());
+    renderer->Submit(queue);
+    Extent extent;
+    for (size_t i = 0; i < queue.joint_rows().size(); i += 3) {
+      extent.Add(
+          {queue.joint_rows()[i].w, queue.joint_rows()[i + 1].w, queue.joint_rows()[i + 2].w});
+    }
+    return extent.max.y;
+  };
+  const float before = highestLift();
+  figure->FindDescendant("head")->SetLocalPosition(
+      figure->FindDescendant("head")->local_position() + Vec3(0, 5, 0));
+  EXPECT_NEAR(highestLift(), before + 5, 1e-4);
+}
+
+}  // namespace
+}  // namespace muster
