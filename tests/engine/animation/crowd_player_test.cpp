@@ -79,5 +79,25 @@ TEST_F(CrowdPlayerTest, IgnoresAnUnknownClipAndHidesTheFigureWhileDisabled) {
   EXPECT_EQ(player_->seconds(), 0);
 }
 
+/// The baked zombie, as the crowd plays it.
+class CrowdPlayerContent : public EngineTest {};
+
+TEST_F(CrowdPlayerContent, TheZombieHasEveryClipThatTheCrowdPlays) {
+  const Ref<Object> zombie = Build(
+      R"({"name": "Zombie", "CrowdRenderer": {"model": "Model/Monster/Zombie"}, "CrowdPlayer": {}})");
+  CrowdPlayer& player = zombie->Require<CrowdPlayer>();
+  for (const char* clip :
+       {"Idle", "Walk", "Run", "Attack", "Gnawing", "Enter", "Drop", "Die1", "Die2", "Die3"}) {
+    player.Play(clip);
+    EXPECT_EQ(player.clip_name(), clip);
+    EXPECT_GT(player.frame_count(), 1) << clip;
+  }
+  player.Play("Enter");
+  EXPECT_NEAR(player.length(), 2.2f, 0.05f) << "the climb out lasts 2.2 s";
+  EXPECT_FALSE(player.loop());
+  player.Play("Walk");
+  EXPECT_TRUE(player.loop());
+}
+
 }  // namespace
 }  // namespace muster
