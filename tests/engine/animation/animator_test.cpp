@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation_pose.h"
 #include "engine/render/model/model_data.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +342,26 @@ TEST_F(AnimatorTest, SurvivesAnEventThatDestroysItsObject) {
   StepFrames(1, 2);
   StepFrames(2);
   EXPECT_FALSE(animator);
+}
+
+TEST_F(AnimatorTest, KeysTheWidgetsOfAWindow) {
+  AddResource("Clip/Open.clip", R"({"tracks": {
+      "Panel": {"anchoredPosition.y": {"0": -40, "0.5": 0}, "alpha": {"0": 0, "0.5": 1}},
+      "Panel/Bar": {"Image.fill": {"0": 0, "0.5": 1}, "active": {"0": false, "0.25": true}}}})");
+  const Ref<Object> window = Build(R"({"name": "Window", "RectTransform": {}, "children": {
+      "Panel": {"RectTransform": {}, "Image": {}, "children": {"Bar": {"RectTransform": {},
+      "Image": {}}}}}})");
+  const Ref<Animator> animator = window->AddComponent<Animator>();
+  animator->SetController(Graph(OneState("Clip/Open")));
+  Object& panel = window->Child("Panel");
+  Object& bar = window->Child("Panel/Bar");
+  StepFrames(1, 0.125f);
+  EXPECT_FALSE(bar.active_self());
+  StepFrames(1, 0.125f);
+  EXPECT_NEAR(panel.Require<RectTransform>().anchored_position().y, -20, 1e-4f);
+  EXPECT_NEAR(panel.Require<Image>().color().a, 0.5f, 1e-4f);
+  EXPECT_NEAR(bar.Require<Image>().fill(), 0.5f, 1e-4f);
+  EXPECT_TRUE(bar.active_self());
 }
 
 TEST_F(AnimatorTest, MovesBonesBySkeletalClipsWithinMasks) {
