@@ -50,15 +50,14 @@ void OfferSettingsFile(const std::filesystem::path& file) {
 World::Exit RunFrames(Window& window, Renderer& renderer, World& world) {
   Clock::time_point last = Clock::now();
   while (world.exit_request() == World::Exit::None) {
-    const bool wasInBackground = window.in_background();
-    window.HandleEvents();
+    const bool slept = window.HandleEvents();
     if (window.close_requested()) {
       world.NotifyQuit();
       return World::Exit::Quit;
     }
     const Clock::time_point start = Clock::now();
     // Time spent asleep in the background is not game time.
-    const float seconds = wasInBackground ? 0 : std::chrono::duration<float>(start - last).count();
+    const float seconds = slept ? 0 : std::chrono::duration<float>(start - last).count();
     last = start;
     world.Step(std::min(seconds, kLongestFrameSeconds));
 

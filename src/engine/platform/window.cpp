@@ -124,7 +124,7 @@ Window::~Window() {
   SDL_Quit();
 }
 
-void Window::HandleEvents() {
+bool Window::HandleEvents() {
   Input& input = WorldInput();
   if (!input.onClipboardSet) {
     input.onClipboardSet = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
@@ -132,7 +132,12 @@ void Window::HandleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
   // Asleep in the background: each event may bring the app back or close it.
-  while (in_background() && !closeRequested_ && SDL_WaitEvent(&event)) Handle(event);
+  bool slept = false;
+  while (in_background() && !closeRequested_ && SDL_WaitEvent(&event)) {
+    slept = true;
+    Handle(event);
+  }
+  return slept;
 }
 
 void Window::Handle(const SDL_Event& event) {

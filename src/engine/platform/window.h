@@ -21,8 +21,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   /// Hands every waiting event to the running world. In the background it sleeps until the app
-  /// comes back or is closed, so that a hidden game uses no processor.
-  void HandleEvents();
+  /// comes back or is closed, so that a hidden game uses no processor; then it answers true.
+  bool HandleEvents();
   bool close_requested() const { return closeRequested_; }
   /// Minimised, hidden or without the keyboard's focus.
   bool in_background() const { return minimised_ || !focused_; }

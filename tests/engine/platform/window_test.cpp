@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,9 @@ class VirtualDisplay {
     server_ = fork();
     if (server_ == 0) {
       close(numbers[0]);
+      // Its notes on display numbers that others hold are no concern of the test.
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
       const std::string descriptor = std::to_string(numbers[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1600x1000x24",
              "-nolisten", "tcp", static_cast<char*>(nullptr));
@@ -233,7 +237,7 @@ TEST_F(WindowTest, InTheBackgroundHeldKeysAreLetGoAndTheGameSleeps) {
 
   // Hidden, the window sleeps inside this call until it is shown and focused again.
   const auto slept = std::chrono::steady_clock::now();
-  window_->HandleEvents();
+  EXPECT_TRUE(window_->HandleEvents());
   const auto awake = std::chrono::steady_clock::now();
   woken = true;
   watchdog.join();
