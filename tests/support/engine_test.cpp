@@ -21,7 +21,7 @@ std::filesystem::path BakedResources() {
 
 std::filesystem::path NewScratchFolder() {
   static int made = 0;  // one process, many tests
-  const std::filesystem::path folder =
+  std::filesystem::path folder =
       std::filesystem::temp_directory_path() / fmt::format("muster-test-{}-{}", ::getpid(), ++made);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "data");

@@ -21,9 +21,12 @@ Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
 }
 
 std::string Object::path() const {
-  std::string joined = name_;
-  for (const Object* above = parent_; above; above = above->parent_) {
-    joined = above->name_ + "/" + joined;
+  std::vector<const std::string*> names{&name_};
+  for (const Object* above = parent_; above; above = above->parent_) names.push_back(&above->name_);
+  std::string joined;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (!joined.empty()) joined += '/';
+    joined += **name;
   }
   return joined;
 }

@@ -23,7 +23,7 @@ void ReadRef(AnyRef& ref, const Json& data, ReadContext& context, const std::typ
              bool (*accepts)(Entity&)) {
   ref = AnyRef();
   if (data.is_null()) return;
-  const std::string path = data.AsString();
+  const std::string& path = data.AsString();
   if (path.empty()) return;
   auto assign = [&ref, accepts, &type](Entity& found) { ref = Pick(found, accepts, type); };
   if (context.resolveLater) {

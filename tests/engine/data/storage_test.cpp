@@ -63,7 +63,7 @@ TEST_F(StorageTest, ResourcesAreFoundByPathAndListed) {
   AddResource("Tables/中文.json", "[]");
   AddResource("Broken.json", "{");
   EXPECT_TRUE(resources::Exists("Tables/Roles", ".json"));
-  EXPECT_EQ(resources::ReadJson("Tables/Roles")->At("a").AsInt(), 1);
+  EXPECT_EQ(resources::ReadJson("Tables/Roles"), Json::Parse(R"({"a": 1})"));
   EXPECT_FALSE(resources::ReadJson("Tables/Missing"));
   EXPECT_THROW(resources::ReadJson("Broken"), Error);
   EXPECT_EQ(resources::List(".json"),
