@@ -46,7 +46,8 @@ template <class T>
 class Service : public ServiceBase {
  public:
   static T& Instance() {
-    if (!slot_) Create(slot_, []() -> std::unique_ptr<ServiceBase> { return std::make_unique<T>(); });
+    if (!slot_)
+      Create(slot_, []() -> std::unique_ptr<ServiceBase> { return std::make_unique<T>(); });
     return static_cast<T&>(*slot_);
   }
   /// Null before its first use.

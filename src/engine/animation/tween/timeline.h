@@ -11,15 +11,14 @@ namespace muster {
 
 /// The state behind a Tween or a Sequence.
 class Timeline {
-public:
-  Timeline(Ref<Entity> target, float seconds,
-           std::function<Tween::Writer()> begin);
+ public:
+  Timeline(Ref<Entity> target, float seconds, std::function<Tween::Writer()> begin);
 
   Ref<Entity> target() const { return target_; }
   bool playing() const { return !killed_ && !completed_ && target_; }
   float length() const { return delay + seconds_; }
   /// Kills it, and any member of it, that has this target.
-  void KillFor(const Entity &target);
+  void KillFor(const Entity& target);
   void Kill() { killed_ = true; }
 
   void Advance(float seconds) { Seek(elapsed_ += seconds); }
@@ -37,7 +36,7 @@ public:
   Ref<Entity> completionOwner;
   std::function<void()> onComplete;
 
-private:
+ private:
   struct Member {
     float at;
     std::shared_ptr<Timeline> timeline;
@@ -61,15 +60,13 @@ private:
 
 /// Advances every tween once a frame, oldest first.
 class TweenRunner : public Service<TweenRunner> {
-public:
-  void Add(std::shared_ptr<Timeline> timeline) {
-    timelines_.push_back(std::move(timeline));
-  }
-  void KillFor(const Entity &target);
+ public:
+  void Add(std::shared_ptr<Timeline> timeline) { timelines_.push_back(std::move(timeline)); }
+  void KillFor(const Entity& target);
   void Step(Phase phase) override;
 
-private:
+ private:
   std::vector<std::shared_ptr<Timeline>> timelines_;
 };
 
-} // namespace muster
+}  // namespace muster

@@ -11,20 +11,17 @@ Tween::Tween(Ref<Entity> target, float seconds, std::function<Writer()> begin) {
 }
 
 Tween Tween::SetEase(Ease ease) const {
-  if (const auto timeline = timeline_.lock())
-    timeline->ease = ease;
+  if (const auto timeline = timeline_.lock()) timeline->ease = ease;
   return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {
-  if (const auto timeline = timeline_.lock())
-    timeline->delay = seconds;
+  if (const auto timeline = timeline_.lock()) timeline->delay = seconds;
   return *this;
 }
 
 Tween Tween::SetUnscaled(bool unscaled) const {
-  if (const auto timeline = timeline_.lock())
-    timeline->unscaled = unscaled;
+  if (const auto timeline = timeline_.lock()) timeline->unscaled = unscaled;
   return *this;
 }
 
@@ -42,17 +39,13 @@ bool Tween::playing() const {
 }
 
 void Tween::Kill() const {
-  if (const auto timeline = timeline_.lock())
-    timeline->Kill();
+  if (const auto timeline = timeline_.lock()) timeline->Kill();
 }
 
-Sequence::Sequence(Ref<Entity> owner) : Tween(owner, 0, nullptr) {
-  SetEase(Ease::Linear);
-}
+Sequence::Sequence(Ref<Entity> owner) : Tween(owner, 0, nullptr) { SetEase(Ease::Linear); }
 
-Sequence Sequence::Append(const Tween &tween) const {
-  if (const auto timeline = timeline_.lock())
-    timeline->lastAppendedAt = timeline->end();
+Sequence Sequence::Append(const Tween& tween) const {
+  if (const auto timeline = timeline_.lock()) timeline->lastAppendedAt = timeline->end();
   return Join(tween);
 }
 
@@ -68,35 +61,30 @@ Sequence Sequence::AppendCallback(std::function<void()> call) const {
   return Append(Callback(std::move(call)));
 }
 
-Sequence Sequence::Join(const Tween &tween) const {
+Sequence Sequence::Join(const Tween& tween) const {
   const auto timeline = timeline_.lock();
   return timeline ? Insert(timeline->lastAppendedAt, tween) : *this;
 }
 
-Sequence Sequence::Insert(float atSeconds, const Tween &tween) const {
+Sequence Sequence::Insert(float atSeconds, const Tween& tween) const {
   const auto timeline = timeline_.lock();
   auto member = tween.timeline_.lock();
-  if (timeline && member)
-    timeline->Insert(atSeconds, std::move(member));
+  if (timeline && member) timeline->Insert(atSeconds, std::move(member));
   return *this;
 }
 
-Sequence Sequence::InsertCallback(float atSeconds,
-                                  std::function<void()> call) const {
+Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> call) const {
   return Insert(atSeconds, Callback(std::move(call)));
 }
 
 Tween Sequence::Callback(std::function<void()> call) const {
   const auto timeline = timeline_.lock();
-  if (!timeline)
-    return {};
-  return Tween(timeline->target(), 0, nullptr)
-      .OnComplete(timeline->target(), std::move(call));
+  if (!timeline) return {};
+  return Tween(timeline->target(), 0, nullptr).OnComplete(timeline->target(), std::move(call));
 }
 
 void KillTweens(Ref<Entity> target) {
-  if (target)
-    TweenRunner::Instance().KillFor(*target);
+  if (target) TweenRunner::Instance().KillFor(*target);
 }
 
-} // namespace muster
+}  // namespace muster

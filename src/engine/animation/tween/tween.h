@@ -17,7 +17,7 @@ class Timeline;
 /// game time, also on an inactive object, and dies silently with its target.
 /// Tweens on one value overlap; the newest writes last.
 class Tween {
-public:
+ public:
   /// Is given the eased progress, which is exactly 1 at the end.
   using Writer = std::function<void(float)>;
 
@@ -33,7 +33,7 @@ public:
   /// The call is dropped if `owner` is gone by then.
   Tween OnComplete(Ref<Entity> owner, std::function<void()> call) const;
   template <class Owner, class C>
-  Tween OnComplete(Owner *owner, void (C::*method)()) const {
+  Tween OnComplete(Owner* owner, void (C::*method)()) const {
     return OnComplete(owner, [owner, method] { (owner->*method)(); });
   }
 
@@ -41,7 +41,7 @@ public:
   /// Stops it where it is, without the completion call.
   void Kill() const;
 
-private:
+ private:
   friend class Sequence;
   std::weak_ptr<Timeline> timeline_;
 };
@@ -50,21 +50,21 @@ private:
 /// own ease, `Linear` unless set, bends the time of the whole; its members
 /// follow its clock and die with it.
 class Sequence : public Tween {
-public:
+ public:
   Sequence() = default;
   /// It dies with `owner`. A member whose own target is gone is skipped.
   explicit Sequence(Ref<Entity> owner);
 
   /// At the end of all that it holds so far.
-  Sequence Append(const Tween &tween) const;
+  Sequence Append(const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence AppendCallback(std::function<void()> call) const;
   /// Together with what was appended last.
-  Sequence Join(const Tween &tween) const;
-  Sequence Insert(float atSeconds, const Tween &tween) const;
+  Sequence Join(const Tween& tween) const;
+  Sequence Insert(float atSeconds, const Tween& tween) const;
   Sequence InsertCallback(float atSeconds, std::function<void()> call) const;
 
-private:
+ private:
   Tween Callback(std::function<void()> call) const;
 };
 
@@ -72,4 +72,4 @@ private:
 /// sequence of an owner.
 void KillTweens(Ref<Entity> target);
 
-} // namespace muster
+}  // namespace muster

@@ -4,8 +4,7 @@
 
 namespace muster {
 
-Tween TweenProperty(TweenTarget target, std::string_view name, Vec4 to,
-                    float seconds) {
+Tween TweenProperty(TweenTarget target, std::string_view name, Vec4 to, float seconds) {
   const Property property(target.object(), name);
   return Tween(property.holder(), seconds, [property, to] {
     return [property, from = property.Get(), to](float progress) {
@@ -55,8 +54,7 @@ Tween TweenScale(TweenTarget target, float to, float seconds) {
 }
 
 Tween TweenRotation(TweenTarget target, Vec3 degrees, float seconds) {
-  return TweenProperty(target, "worldOrientation", Pack(Euler(degrees)),
-                       seconds);
+  return TweenProperty(target, "worldOrientation", Pack(Euler(degrees)), seconds);
 }
 
 Tween TweenLocalRotation(TweenTarget target, Vec3 degrees, float seconds) {
@@ -82,17 +80,13 @@ Tween TweenFill(TweenTarget target, float to, float seconds) {
 Tween TweenFloat(Ref<Entity> owner, float from, float to, float seconds,
                  std::function<void(float)> set) {
   return Tween(owner, seconds, [from, to, set = std::move(set)] {
-    return [=](float progress) {
-      set(progress == 1 ? to : LerpUnclamped(from, to, progress));
-    };
+    return [=](float progress) { set(progress == 1 ? to : LerpUnclamped(from, to, progress)); };
   });
 }
 
-Tween TweenInt(Ref<Entity> owner, int from, int to, float seconds,
-               std::function<void(int)> set) {
-  return TweenInt64(
-      owner, from, to, seconds,
-      [set = std::move(set)](int64_t value) { set(static_cast<int>(value)); });
+Tween TweenInt(Ref<Entity> owner, int from, int to, float seconds, std::function<void(int)> set) {
+  return TweenInt64(owner, from, to, seconds,
+                    [set = std::move(set)](int64_t value) { set(static_cast<int>(value)); });
 }
 
 Tween TweenInt64(Ref<Entity> owner, int64_t from, int64_t to, float seconds,
@@ -100,12 +94,9 @@ Tween TweenInt64(Ref<Entity> owner, int64_t from, int64_t to, float seconds,
   const double span = static_cast<double>(to) - static_cast<double>(from);
   return Tween(owner, seconds, [from, to, span, set = std::move(set)] {
     return [=](float progress) {
-      set(progress == 1
-              ? to
-              : SaturatingAdd(from,
-                              SaturateToInt64(std::round(span * progress))));
+      set(progress == 1 ? to : SaturatingAdd(from, SaturateToInt64(std::round(span * progress))));
     };
   });
 }
 
-} // namespace muster
+}  // namespace muster

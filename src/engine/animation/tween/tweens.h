@@ -16,16 +16,18 @@ namespace muster {
 /// What a tween changes: an object, given as itself or by any of its
 /// components. False throws.
 class TweenTarget {
-public:
-  TweenTarget(Object &object) : object_(object) {}
-  TweenTarget(Component &component) : object_(component.object()) {}
-  template <class T> TweenTarget(const Ref<T> &target) : TweenTarget(*target) {}
-  template <class T> TweenTarget(T *target) : TweenTarget(*target) {}
+ public:
+  TweenTarget(Object& object) : object_(object) {}
+  TweenTarget(Component& component) : object_(component.object()) {}
+  template <class T>
+  TweenTarget(const Ref<T>& target) : TweenTarget(*target) {}
+  template <class T>
+  TweenTarget(T* target) : TweenTarget(*target) {}
 
-  Object &object() const { return object_; }
+  Object& object() const { return object_; }
 
-private:
-  Object &object_;
+ private:
+  Object& object_;
 };
 
 Tween TweenPosition(TweenTarget target, Vec3 to, float seconds);
@@ -49,14 +51,12 @@ Tween TweenColor(TweenTarget target, Color to, float seconds);
 Tween TweenAlpha(TweenTarget target, float to, float seconds);
 Tween TweenFill(TweenTarget target, float to, float seconds);
 /// Any registered property (animation/property.h), with `to` packed.
-Tween TweenProperty(TweenTarget target, std::string_view name, Vec4 to,
-                    float seconds);
+Tween TweenProperty(TweenTarget target, std::string_view name, Vec4 to, float seconds);
 
 /// These pass each value to `set` for as long as `owner` lives.
 Tween TweenFloat(Ref<Entity> owner, float from, float to, float seconds,
                  std::function<void(float)> set);
-Tween TweenInt(Ref<Entity> owner, int from, int to, float seconds,
-               std::function<void(int)> set);
+Tween TweenInt(Ref<Entity> owner, int from, int to, float seconds, std::function<void(int)> set);
 Tween TweenInt64(Ref<Entity> owner, int64_t from, int64_t to, float seconds,
                  std::function<void(int64_t)> set);
 
@@ -65,11 +65,10 @@ Tween TweenInt64(Ref<Entity> owner, int64_t from, int64_t to, float seconds,
 
 /// Swings out by `punch`, then to and fro; `elasticity` is how far it may swing
 /// past the start.
-Tween PunchPosition(TweenTarget target, Vec3 punch, float seconds,
-                    int vibrato = 10, float elasticity = 1);
+Tween PunchPosition(TweenTarget target, Vec3 punch, float seconds, int vibrato = 10,
+                    float elasticity = 1);
 /// Each swing turns back on the last, give or take `randomness` degrees.
-Tween ShakePosition(TweenTarget target, float seconds, float strength,
-                    int vibrato = 10, float randomness = 90,
-                    bool fadeOut = true);
+Tween ShakePosition(TweenTarget target, float seconds, float strength, int vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
 
-} // namespace muster
+}  // namespace muster
