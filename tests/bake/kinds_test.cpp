@@ -49,8 +49,8 @@ TEST_F(KindTest, TemplatesBreakingTheNameRulesAreErrors) {
       {"{Light#2: {}}", "Light#2 must follow Light"},
       {"{Light: {}, Light#3: {}}", "Light#3 must follow Light#2"},
       {"{children: {Flame: {template: Effect/None}}}",
-       "Flame: there is no templates \"Effect/None\""},
-      {"{Spawner: {what: template:Effect/None}}", "there is no templates \"Effect/None\""},
+       "Flame: \"Effect/None\" is not among the templates"},
+      {"{Spawner: {what: template:Effect/None}}", "\"Effect/None\" is not among the templates"},
       {"{children: [{tag: x}]}", "a child in a list needs a `name`"},
       {"{Light: 3}", "the fields of Light are a map"},
   };
@@ -166,7 +166,7 @@ materials:
       report.errors[0],
       "content/n.yaml:2: materials Material/Odd: the shader Shader/Flat has no parameter _Glow");
   EXPECT_EQ(report.errors[1],
-            "content/n.yaml:3: materials Material/Lost: there is no shaders \"Shader/None\"");
+            "content/n.yaml:3: materials Material/Lost: \"Shader/None\" is not among the shaders");
 }
 
 struct Wav {

@@ -129,7 +129,7 @@ class TaskJob final : public Job {
     const std::string key = Key(kind, path);
     task_.made.needs[key] = index_.HashOf(key);
     const auto* recipes = index_.Find(key);
-    if (!recipes) throw Error("there is no {} \"{}\"", kind, path);
+    if (!recipes) throw Error("\"{}\" is not among the {}", path, kind);
     return *recipes->front();
   }
 
