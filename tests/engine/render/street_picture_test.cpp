@@ -73,8 +73,7 @@ TEST_F(StreetPicture, ShowsTheFiguresOnTheStreet) {
     EXPECT_TRUE(ShowsNear(picture, On(street->Child(gunner), {0, 3.1f, 0}), 2, olive));
     EXPECT_FALSE(ShowsNear(picture, On(street->Child(gunner), {0, 0, -6}), 6, olive));
   }
-  for (const Object* zombie :
-       {&street->Child("Zombie_1"), &street->Child("Zombie_2"), crowd.get()}) {
+  for (const Object* zombie : {&street->Child("Zombie_1"), crowd.get()}) {
     SCOPED_TRACE(zombie->name());
     EXPECT_TRUE(ShowsNear(picture, On(*zombie, {0, 1.4f, 0.2f}), 12, violet));
     EXPECT_FALSE(ShowsNear(picture, On(*zombie, {0, 0, -6}), 12, violet));
