@@ -77,7 +77,17 @@ Vec2 PointOf(int x, int y) { return {float(x) + 0.5f, float(y) + 0.5f}; }
 
 }  // namespace
 
+/// Lets go of what was made, also when the window's making fails halfway.
 struct Window::Handles {
+  Handles() = default;
+  Handles(const Handles&) = delete;
+  Handles& operator=(const Handles&) = delete;
+  ~Handles() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
 };
@@ -118,11 +128,7 @@ Window::Window(const std::string& title) : handles_(std::make_unique<Handles>())
           reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
-Window::~Window() {
-  if (handles_->context) SDL_GL_DeleteContext(handles_->context);
-  if (handles_->window) SDL_DestroyWindow(handles_->window);
-  SDL_Quit();
-}
+Window::~Window() = default;
 
 bool Window::HandleEvents() {
   Input& input = WorldInput();
