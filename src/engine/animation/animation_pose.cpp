@@ -35,6 +35,8 @@ void AnimationPose::Rebind(const AnimatorController* controller) {
       }
     }
   }
+  // What could not be bound may be there now, such as a component added since.
+  std::erase_if(bindingIndex_, [](const auto& entry) { return entry.second < 0; });
   // Bindings keep their rest values: the objects may stand in an animated pose by now.
   for (Binding& binding : bindings_) {
     if (binding.object) binding.layers = LayersFor(*binding.object);

@@ -34,8 +34,6 @@ void Animator::OnEnable() {
   }
 }
 
-void Animator::OnDisable() {}
-
 void Animator::SetController(Asset<AnimatorController> controller) {
   controller_ = std::move(controller);
   Restart();

@@ -87,7 +87,6 @@ class Animator : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   friend class AnimationSystem;
