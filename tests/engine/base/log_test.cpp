@@ -54,7 +54,7 @@ TEST_F(LogTest, FileTakesEveryLevelAndRollsOverWhenFull) {
   constexpr size_t kMaxBytes = 1000;
   log::OpenFile(file, kMaxBytes);
   LogInfo("first line");
-  EXPECT_THAT(*ReadFile(file), HasSubstr("first line"));
+  EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("first line"));
 
   for (int i = 0; i < 40; ++i) LogInfo("line number {} of some length", i);
   auto old = file;
@@ -62,8 +62,8 @@ TEST_F(LogTest, FileTakesEveryLevelAndRollsOverWhenFull) {
   ASSERT_TRUE(std::filesystem::exists(old));
   EXPECT_LE(std::filesystem::file_size(file), kMaxBytes);
   EXPECT_LE(std::filesystem::file_size(old), kMaxBytes);
-  EXPECT_THAT(*ReadFile(file), HasSubstr("line number 39"));
-  EXPECT_THAT(*ReadFile(file), Not(HasSubstr("first line")));
+  EXPECT_THAT(ReadFile(file).value_or(""), HasSubstr("line number 39"));
+  EXPECT_THAT(ReadFile(file).value_or(""), Not(HasSubstr("first line")));
 }
 
 }  // namespace
