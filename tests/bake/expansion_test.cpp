@@ -169,6 +169,12 @@ const Fault kFaults[] = {
     {"t:\n  A:\n    X:\n      each: {n: 1..2}\n", "f.yaml:3: the key \"X\" comes out twice"},
     {"t:\n  ../up: {}\n", "f.yaml:2: \"../up\" is no resource path"},
     {"t:\n  A: {v: '${pad(1)}'}\n", "f.yaml:2: in \"pad(1)\": pad takes 2 values"},
+    {"t:\n  A: {v: '${int(\"x1\")}'}\n",
+     "f.yaml:2: in \"int(\"x1\")\": int needs a whole number, not \"x1\""},
+    {"t:\n  A: {v: '${round(1e30)}'}\n",
+     "f.yaml:2: in \"round(1e30)\": the result is no whole number that fits"},
+    {"t:\n  A: {v: '${1 / 0}'}\n", "f.yaml:2: in \"1 / 0\": division by zero"},
+    {"t:\n  A: {v: '${[1][3]}'}\n", "f.yaml:2: in \"[1][3]\": item 3 is outside a list of 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Faults, testing::ValuesIn(kFaults));

@@ -1,5 +1,6 @@
 #include "bake/icons/svg_writer.h"
 
+#include <charconv>
 #include <set>
 
 #include "engine/base/log.h"
@@ -67,7 +68,11 @@ bool IsAttributeName(std::string_view name) {
 /// "#rrggbbaa" becomes "#rrggbb" and an opacity, which the renderer understands.
 std::pair<std::string, std::string> SplitAlpha(const std::string& colour) {
   if (colour.size() != 9 || colour[0] != '#') return {colour, ""};
-  const int alpha = std::stoi(colour.substr(7), nullptr, 16);
+  int alpha = 0;
+  const char* end = colour.data() + colour.size();
+  if (std::from_chars(colour.data() + 7, end, alpha, 16).ptr != end) {
+    throw Error("{} is no colour: write \"#rrggbb\" or \"#rrggbbaa\"", colour);
+  }
   return {colour.substr(0, 7), ToText(static_cast<float>(alpha) / 255)};
 }
 

@@ -24,6 +24,8 @@ void Content::AddFiles(const std::vector<std::pair<std::string, std::string>>& f
       read[i] = std::move(file);
     } catch (const SourceError& error) {
       faults[i] = error.what();
+    } catch (const std::exception& error) {
+      faults[i] = fmt::format("{}: {}", *names[i], error.what());
     }
   });
   // Fragments are defined in the files' order, so that a name defined twice is reported at the

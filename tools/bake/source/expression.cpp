@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <unordered_map>
+
+#include "engine/base/text.h"
 
 namespace muster::bake {
 namespace {
@@ -72,7 +75,10 @@ class Lexer {
       while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
     }
     const std::string text(text_.substr(start, at_ - start));
-    Node value = whole ? Node(static_cast<int64_t>(std::stoll(text))) : Node(std::stod(text));
+    int64_t integer = 0;
+    const bool fits =
+        whole && std::from_chars(text.data(), text.data() + text.size(), integer).ec == std::errc();
+    Node value = fits ? Node(integer) : Node(std::strtod(text.c_str(), nullptr));
     return {Token::Number, text, std::move(value)};
   }
 
@@ -297,7 +303,10 @@ void ExpectCount(const Args& args, size_t least, size_t most, std::string_view n
 double Degrees(double degrees) { return degrees * std::numbers::pi / 180; }
 
 Node Whole(double value) {
-  if (!std::isfinite(value)) throw std::runtime_error("the result is not a finite number");
+  constexpr double kLargestWhole = 9.2e18;  // Just inside a 64-bit integer.
+  if (!std::isfinite(value) || std::abs(value) > kLargestWhole) {
+    throw std::runtime_error("the result is no whole number that fits");
+  }
   return static_cast<int64_t>(value);
 }
 
@@ -405,7 +414,14 @@ Functions() {
           {"round", {[](const Args& a) { return Whole(std::round(a[0].AsNumber())); }, {1, 1}}},
           {"int",
            {[](const Args& a) {
-              if (a[0].is_string()) return Node(static_cast<int64_t>(std::stoll(a[0].AsString())));
+              if (a[0].is_string()) {
+                const std::optional<int64_t> number = ParseInt64(a[0].AsString());
+                if (!number) {
+                  throw std::runtime_error(
+                      fmt::format("int needs a whole number, not \"{}\"", a[0].AsString()));
+                }
+                return Node(*number);
+              }
               return Whole(std::trunc(a[0].AsNumber()));
             },
             {1, 1}}},

@@ -22,10 +22,10 @@ Node ResolvePlain(const std::string& text) {
     int64_t value = 0;
     const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
     if (std::from_chars(begin, text.data() + text.size(), value).ec == std::errc()) return value;
-    return std::stod(text);
+    return std::strtod(text.c_str(), nullptr);
   }
   if (std::regex_match(text, kHex)) return static_cast<int64_t>(std::stoll(text, nullptr, 16));
-  if (std::regex_match(text, kFloat)) return std::stod(text);
+  if (std::regex_match(text, kFloat)) return std::strtod(text.c_str(), nullptr);
   if (text == ".inf" || text == "+.inf") return std::numeric_limits<double>::infinity();
   if (text == "-.inf") return -std::numeric_limits<double>::infinity();
   return text;
