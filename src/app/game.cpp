@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kTitle = "Last Muster";
 constexpr std::string_view kLogFileName = "last-muster.log";
+constexpr std::string_view kIconFile = "Icon/App.png";
 /// A frame longer than this, after a stall or a drag of the window, counts as this long, so that
 /// the game does not leap ahead.
 constexpr float kLongestFrameSeconds = 0.1f;
@@ -70,8 +71,20 @@ World::Exit RunFrames(Window& window, Renderer& renderer, World& world) {
   return world.exit_request();
 }
 
+/// The baked icon, if there is one.
+void ShowIcon(Window& window, const std::filesystem::path& resourceFolder) {
+  const std::optional<std::string> bytes = ReadFile(resourceFolder / kIconFile);
+  if (!bytes) return;
+  try {
+    window.SetIcon(Bitmap::Decode(*bytes));
+  } catch (const Error& error) {
+    LogWarning("The icon cannot be shown: {}", error.what());
+  }
+}
+
 int Play(const WorldOptions& options, bool fullScreen) {
   Window window{std::string(kTitle)};
+  ShowIcon(window, options.resourceFolder);
   window.SetFullScreen(fullScreen);
   Renderer renderer;
   for (;;) {

@@ -263,6 +263,16 @@ Letterbox Window::letterbox() const {
   return Letterbox({drawableWidth, drawableHeight}, {width, height});
 }
 
+void Window::SetIcon(const Bitmap& picture) {
+  // Rgba is laid out byte by byte, whatever the machine's byte order.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Rgba*>(picture.pixels.data()), picture.width, picture.height, 32,
+      picture.width * int(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(handles_->window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void Window::SetFullScreen(bool fullScreen) {
   SDL_SetWindowFullscreen(handles_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/letterbox.h"
+#include "engine/render/bitmap.h"
 
 union SDL_Event;
 
@@ -29,6 +30,8 @@ class Window {
 
   /// Of the window as it is now.
   Letterbox letterbox() const;
+  /// What the desktop shows for the app, as in its task bar.
+  void SetIcon(const Bitmap& picture);
   void SetFullScreen(bool fullScreen);
   bool full_screen() const;
   /// Shows what has been drawn since the last call.
