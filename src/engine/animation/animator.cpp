@@ -174,7 +174,7 @@ float Animator::StateSpeed(const AnimatorState& state) const {
 float Animator::FrameSeconds() const { return unscaled_ ? Time::unscaled_delta() : Time::delta(); }
 
 void Animator::Advance(float seconds) {
-  if (!controller_ || layers_.empty()) return;
+  if (!controller_ || layers_.empty() || !active_and_enabled()) return;
   const Ref<Animator> self = *this;
   const uint32_t epoch = epoch_;
   // An event may swap the graph: the one being stepped must outlive the step.

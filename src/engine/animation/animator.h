@@ -80,7 +80,8 @@ class Animator : public Component {
   bool unscaled() const { return unscaled_; }
   void SetUnscaled(bool unscaled) { unscaled_ = unscaled; }
 
-  /// Plays on by `seconds` now, on top of the frames: a hand-driven animator at time scale 0.
+  /// Plays on by `seconds` now, on top of the frames: a hand-driven animator at time scale 0. A
+  /// disabled animator stays as it is.
   void Advance(float seconds);
   /// Finds the animated objects again, after parts were added or replaced below it.
   void Rebind();
