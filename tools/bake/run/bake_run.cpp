@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFilesFolder = "files";
-constexpr int kMostThreads = 8;
+/// The bake runs beside the compiler in a build, so it takes no more than a share of the cores.
+constexpr int kMostThreads = 4;
 /// A need whose recipe does not exist: it is met again once the recipe appears.
 constexpr std::string_view kMissing = "missing";
 /// A need met by a file under content/files.
