@@ -390,5 +390,34 @@ TEST_F(AnimatorTest, MovesBonesBySkeletalClipsWithinMasks) {
   EXPECT_EQ(leg->local_position(), Vec3(0)) << "the leg lies outside the layer's mask";
 }
 
+TEST(AnimationContent, BadGraphsAndClipsNameTheFileAndTheFault) {
+  const std::pair<const char*, const char*> kGraphs[] = {
+      {R"({"layers": {"Base": {"states": {"A": {}}, "transitions": [{"from": "A", "to": "B",
+          "exit": 1}]}}})",
+       "animator Animator/Bad: layer \"Base\": transition 1: to: no state \"B\""},
+      {R"({"layers": {"Base": {"states": {"A": {}}, "transitions": [{"from": "any", "to": "A",
+          "when": "fast > 1"}]}}})",
+       "when: no parameter \"fast\""},
+      {R"({"parameters": {"go": "trigger"}, "layers": {"Base": {"states": {"A": {"speedParameter":
+          "go"}}}}})",
+       "state \"A\": speedParameter: no float parameter \"go\""},
+      {R"({"layers": {}})", "no layers"}};
+  for (const auto& [json, message] : kGraphs) {
+    try {
+      AnimatorController::FromJson(Json::Parse(json), "Animator/Bad");
+      ADD_FAILURE() << "accepted " << json;
+    } catch (const Error& error) {
+      EXPECT_NE(std::string_view(error.what()).find(message), std::string_view::npos)
+          << error.what();
+    }
+  }
+  EXPECT_THROW(AnimationClip::FromJson(Json::Parse(R"({"events": [{"time": 0.5}]})"), "Clip/Bad"),
+               Error);
+  EXPECT_THROW(
+      AnimationClip::FromJson(
+          Json::Parse(R"({"length": 1, "events": [{"time": 2, "name": "Late"}]})"), "Clip/Bad"),
+      Error);
+}
+
 }  // namespace
 }  // namespace muster
