@@ -174,6 +174,7 @@ const Fault kFaults[] = {
     {"t:\n  A: {v: '${round(1e30)}'}\n",
      "f.yaml:2: in \"round(1e30)\": the result is no whole number that fits"},
     {"t:\n  A: {v: '${1 / 0}'}\n", "f.yaml:2: in \"1 / 0\": division by zero"},
+    {"t:\n  A: {v: '${len(5)}'}\n", "f.yaml:2: in \"len(5)\": expected a text, not a number"},
     {"t:\n  A: {v: '${[1][3]}'}\n", "f.yaml:2: in \"[1][3]\": item 3 is outside a list of 1"},
 };
 

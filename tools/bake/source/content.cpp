@@ -88,7 +88,9 @@ std::vector<Recipe> Content::ExpandFile(const File& file,
                                  std::make_shared<const Node>(std::move(value))});
             });
       } catch (const SourceError& error) {
-        errors.push_back(error.what());
+        // A fault without a place of its own belongs to the entry.
+        errors.push_back(error.where().file ? error.what()
+                                            : SourceError(entry.where, error.message()).what());
       } catch (const std::exception& error) {
         errors.push_back(fmt::format("{}: {}", entry.where.Text(), error.what()));
       }

@@ -650,8 +650,10 @@ Node Evaluate(std::string_view expression, const Names& names, const Location& w
     Node value = Run(Parsed(expression), names);
     value.where = where;
     return value;
-  } catch (const SourceError&) {
-    throw;
+  } catch (const SourceError& error) {
+    if (error.where().file != nullptr) throw;
+    // A computed value has no place of its own: the fault is the expression's.
+    throw SourceError(where, fmt::format("in \"{}\": {}", expression, error.message()));
   } catch (const std::exception& error) {
     throw SourceError(where, fmt::format("in \"{}\": {}", expression, error.what()));
   }
