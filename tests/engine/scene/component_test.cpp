@@ -232,3 +232,59 @@ TEST_F(ComponentTest, ReparentingMovesActivityAndTellsTheSubtree) {
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+/// Ends its victim at once in its step, and leaves a successor.
+class Killer : public Component {
+ public:
+  Ref<Object> victim;
+
+ private:
+  void Update() override {
+    if (!victim) return;
+    DestroyImmediate(victim);
+    Object::Create("Successor")->AddComponent<Probe>();
+  }
+};
+
+/// Takes its neighbour along when it goes.
+class Chain : public Component {
+ public:
+  Ref<Object> next;
+
+ protected:
+  void OnDestroy() override {
+    Note(name() + " goes");
+    Destroy(next);
+  }
+};
+
+TEST_F(ComponentTest, StepsSurviveObjectsEndedAndMadeDuringThem) {
+  const Ref<Killer> killer = Object::Create("Killer")->AddComponent<Killer>();
+  const Ref<Object> victim = Object::Create("Victim");
+  victim->AddComponent<Probe>();
+  killer->victim = victim;
+  StepFrames(2);
+  EXPECT_FALSE(victim);
+  const std::vector<std::string> entries = Take();
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), "Victim.Update"), 0);
+  EXPECT_EQ(std::count(entries.begin(), entries.end(), "Successor.Update"), 1);
+}
+
+TEST_F(ComponentTest, DestroyHooksMayCondemnMore) {
+  const Ref<Object> first = Object::Create("First");
+  const Ref<Object> second = Object::Create("Second");
+  const Ref<Object> third = Object::Create("Third");
+  first->AddComponent<Chain>()->next = second;
+  second->AddComponent<Chain>()->next = third;
+  third->AddComponent<Chain>();
+  Destroy(first);
+  StepFrames();
+  EXPECT_THAT(Take(), ElementsAre("First goes", "Second goes", "Third goes"));
+  EXPECT_FALSE(third);
+}
+
+}  // namespace
+}  // namespace muster
