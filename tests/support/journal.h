@@ -18,7 +18,7 @@ inline void Note(const std::string& entry) { Entries().push_back(entry); }
 inline std::vector<std::string> Take() { return std::exchange(Entries(), {}); }
 
 /// Notes every hook and step, prefixed by its object's name.
-class Probe : public Component {
+class HookProbe : public Component {
  public:
   int updates = 0;
   int fixedUpdates = 0;

@@ -10,8 +10,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing_journal::HookProbe;
 using testing_journal::Note;
-using testing_journal::Probe;
 using testing_journal::Take;
 
 class ComponentTest : public testing_journal::SceneTest {};
@@ -31,7 +31,7 @@ class Quiet : public Component {};
 
 TEST_F(ComponentTest, CreationRunsInsideTheCallAndStartWaitsForTheFrame) {
   const Ref<Object> hero = Object::Create("Hero");
-  const Ref<Probe> probe = hero->AddComponent<Probe>();
+  const Ref<HookProbe> probe = hero->AddComponent<HookProbe>();
   EXPECT_THAT(Take(), ElementsAre("Hero.Awake", "Hero.OnEnable"));
   StepFrames();
   EXPECT_THAT(Take(), ElementsAre("Hero.Start", "Hero.Update", "Hero.LateUpdate"));
@@ -42,7 +42,7 @@ TEST_F(ComponentTest, AnInactiveObjectWakesItsComponentsWhenItBecomesActive) {
   const Ref<Object> parent = Object::Create("Parent");
   parent->SetActive(false);
   const Ref<Object> child = Object::Create("Child", parent);
-  child->AddComponent<Probe>();
+  child->AddComponent<HookProbe>();
   EXPECT_THAT(Take(), IsEmpty());
   StepFrames();
   EXPECT_THAT(Take(), IsEmpty());
@@ -63,7 +63,7 @@ TEST_F(ComponentTest, ADisabledComponentGetsNoStepsButItsRoutinesGoOn) {
     }
   };
   const Ref<Object> object = Object::Create("Thing");
-  const Ref<Probe> probe = object->AddComponent<Probe>();
+  const Ref<HookProbe> probe = object->AddComponent<HookProbe>();
   const Ref<Ticker> ticker = object->AddComponent<Ticker>();
   ticker->Run(&Ticker::Tick);
   StepFrames();
@@ -83,7 +83,7 @@ TEST_F(ComponentTest, ADisabledComponentGetsNoStepsButItsRoutinesGoOn) {
 TEST_F(ComponentTest, ADisabledComponentStartsWhenFirstEnabled) {
   const Ref<Object> object = Object::Create("Late");
   object->SetActive(false);
-  const Ref<Probe> probe = object->AddComponent<Probe>();
+  const Ref<HookProbe> probe = object->AddComponent<HookProbe>();
   probe->SetEnabled(false);
   object->SetActive(true);
   StepFrames();
@@ -123,7 +123,7 @@ TEST_F(ComponentTest, ComponentsAreFoundByBaseClassInTheirOrder) {
 TEST_F(ComponentTest, DestructionWaitsForTheFrameEndButHidesAtOnce) {
   const Ref<Object> parent = Object::Create("Parent");
   const Ref<Object> child = Object::Create("Child", parent);
-  const Ref<Probe> probe = child->AddComponent<Probe>();
+  const Ref<HookProbe> probe = child->AddComponent<HookProbe>();
   const Ref<Object> other = Object::Create("Other", parent);
   Take();
   Destroy(child);
@@ -133,7 +133,7 @@ TEST_F(ComponentTest, DestructionWaitsForTheFrameEndButHidesAtOnce) {
   EXPECT_EQ(parent->child_count(), 1);
   EXPECT_EQ(parent->child(0).get(), other.get());
   EXPECT_FALSE(parent->Find("Child"));
-  EXPECT_FALSE(parent->GetComponentInChildren<Probe>());
+  EXPECT_FALSE(parent->GetComponentInChildren<HookProbe>());
   StepFrames();
   EXPECT_FALSE(child);
   EXPECT_FALSE(probe);
@@ -143,10 +143,10 @@ TEST_F(ComponentTest, DestructionWaitsForTheFrameEndButHidesAtOnce) {
 
 TEST_F(ComponentTest, AComponentCanBeDestroyedAloneAndAtOnce) {
   const Ref<Object> object = Object::Create("Thing");
-  const Ref<Probe> first = object->AddComponent<Probe>();
+  const Ref<HookProbe> first = object->AddComponent<HookProbe>();
   const Ref<Base> second = object->AddComponent<Base>();
   Destroy(Ref<Component>(first));
-  EXPECT_EQ(object->GetComponent<Probe>().get(), nullptr);
+  EXPECT_EQ(object->GetComponent<HookProbe>().get(), nullptr);
   EXPECT_TRUE(first);
   StepFrames();
   EXPECT_FALSE(first);
@@ -171,20 +171,20 @@ TEST_F(ComponentTest, DelayedDestructionCountsGameSeconds) {
 TEST_F(ComponentTest, OnDestroyRunsOnlyAfterAwake) {
   const Ref<Object> sleeping = Object::Create("Sleeping");
   sleeping->SetActive(false);
-  sleeping->AddComponent<Probe>();
+  sleeping->AddComponent<HookProbe>();
   DestroyImmediate(sleeping);
   EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(ComponentTest, AFalseRefThrowsAUsefulError) {
   const Ref<Object> object = Object::Create("Gone");
-  Ref<Probe> probe = object->AddComponent<Probe>();
+  Ref<HookProbe> probe = object->AddComponent<HookProbe>();
   DestroyImmediate(object);
   try {
     probe->updates = 1;
     FAIL() << "no throw";
   } catch (const Error& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("destroyed Probe"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("destroyed HookProbe"));
   }
   EXPECT_THROW(*Ref<Object>(), Error);
 }
@@ -196,7 +196,7 @@ class Faulty : public Component {
 TEST_F(ComponentTest, WhatGameCodeThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
   const Ref<Object> parent = Object::Create("Squad");
   Object::Create("Gunner", parent)->AddComponent<Faulty>();
-  const Ref<Probe> probe = Object::Create("Medic")->AddComponent<Probe>();
+  const Ref<HookProbe> probe = Object::Create("Medic")->AddComponent<HookProbe>();
   StepFrames();
   ExpectEngineError("Squad/Gunner (Faulty): out of bullets");
   EXPECT_EQ(probe->updates, 1);
@@ -220,7 +220,7 @@ TEST_F(ComponentTest, ReparentingMovesActivityAndTellsTheSubtree) {
   const Ref<Object> hidden = Object::Create("Hidden");
   hidden->SetActive(false);
   const Ref<Object> item = Object::Create("Item", shown);
-  item->AddComponent<Probe>();
+  item->AddComponent<HookProbe>();
   Object::Create("Part", item)->AddComponent<ParentWatcher>();
   Take();
   item->SetParent(hidden);
@@ -245,7 +245,7 @@ class Killer : public Component {
   void Update() override {
     if (!victim) return;
     DestroyImmediate(victim);
-    Object::Create("Successor")->AddComponent<Probe>();
+    Object::Create("Successor")->AddComponent<HookProbe>();
   }
 };
 
@@ -264,7 +264,7 @@ class Chain : public Component {
 TEST_F(ComponentTest, StepsSurviveObjectsEndedAndMadeDuringThem) {
   const Ref<Killer> killer = Object::Create("Killer")->AddComponent<Killer>();
   const Ref<Object> victim = Object::Create("Victim");
-  victim->AddComponent<Probe>();
+  victim->AddComponent<HookProbe>();
   killer->victim = victim;
   StepFrames(2);
   EXPECT_FALSE(victim);

@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 using testing_journal::Note;
 using testing_journal::Take;
 
-class Trap : public Component {
+class TrapPart : public Component {
  public:
   void Fields(FieldList& field) override {
     field("radius", radius)("flame", flame)("self", self)("burst", burst)("probe", probe);
@@ -22,25 +22,25 @@ class Trap : public Component {
   Ref<Object> flame;
   Ref<Object> self;
   Ref<Object> burst;
-  Ref<testing_journal::Probe> probe;
+  Ref<testing_journal::HookProbe> probe;
 
  protected:
   void Awake() override { Note(fmt::format("{} awake, radius {}", name(), radius)); }
   void Start() override { Note(fmt::format("{} start", name())); }
 };
-REGISTER_COMPONENT(Trap);
+REGISTER_COMPONENT(TrapPart);
 
-class Sound : public Component {
+class Chime : public Component {
  public:
   void Fields(FieldList& field) override { field("volume", volume); }
   float volume = 1;
 };
-REGISTER_COMPONENT(Sound);
+REGISTER_COMPONENT(Chime);
 
 }  // namespace
 
 namespace testing_journal {
-REGISTER_COMPONENT(Probe);
+REGISTER_COMPONENT(HookProbe);
 }
 
 namespace {
@@ -48,17 +48,17 @@ namespace {
 class TemplatesTest : public testing_journal::SceneTest {
  protected:
   TemplatesTest() {
-    AddResource("Effect/Flame.template", R"({"name": "Flame", "Sound": {"volume": 0.5}})");
+    AddResource("Effect/Flame.template", R"({"name": "Flame", "Chime": {"volume": 0.5}})");
     AddResource("Prefab/Trap.template", R"({
       "name": "Trap", "tag": "Monster", "position": [0, 1, 0],
-      "Trap": {"radius": 3, "flame": "Flame", "self": ".", "burst": "template:Effect/Flame",
+      "TrapPart": {"radius": 3, "flame": "Flame", "self": ".", "burst": "template:Effect/Flame",
                "probe": "Grip"},
-      "Sound": {"volume": 0.25},
-      "Sound#2": {"enabled": false},
+      "Chime": {"volume": 0.25},
+      "Chime#2": {"enabled": false},
       "children": {
         "Body": {"children": {"hand_r": {}}},
         "Flame": {"template": "Effect/Flame", "scale": 2},
-        "Grip": {"attach": "hand_r", "Probe": {}}
+        "Grip": {"attach": "hand_r", "HookProbe": {}}
       }})");
   }
 };
@@ -77,22 +77,22 @@ TEST_F(TemplatesTest, ATemplateLoadsOnceAndGetsNoSteps) {
 
 TEST_F(TemplatesTest, DataDescribesObjectsComponentsChildrenAndRefs) {
   const Ref<Object> trap = LoadTemplate("Prefab/Trap");
-  const Trap& component = trap->Require<Trap>();
+  const TrapPart& component = trap->Require<TrapPart>();
   EXPECT_EQ(component.radius, 3);
   EXPECT_EQ(component.flame.get(), trap->Find("Flame").get());
   EXPECT_EQ(component.self.get(), trap.get());
   EXPECT_EQ(component.burst.get(), TryLoadTemplate("Effect/Flame").get());
   EXPECT_EQ(component.probe.get(),
-            trap->Find("Body/hand_r/Grip")->GetComponent<testing_journal::Probe>().get());
+            trap->Find("Body/hand_r/Grip")->GetComponent<testing_journal::HookProbe>().get());
   EXPECT_EQ(trap->tag(), "Monster");
   EXPECT_EQ(trap->local_position(), Vec3(0, 1, 0));
-  const std::vector<Ref<Sound>> sounds = trap->GetComponents<Sound>();
+  const std::vector<Ref<Chime>> sounds = trap->GetComponents<Chime>();
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_EQ(sounds[0]->volume, 0.25f);
   EXPECT_FALSE(sounds[1]->enabled());
   const Ref<Object> flame = trap->Find("Flame");
   EXPECT_EQ(flame->local_scale(), Vec3(2));
-  EXPECT_EQ(flame->Require<Sound>().volume, 0.5f);
+  EXPECT_EQ(flame->Require<Chime>().volume, 0.5f);
 }
 
 TEST_F(TemplatesTest, InstantiatingCopiesFieldsRemapsRefsAndWakesInsideTheCall) {
@@ -101,7 +101,7 @@ TEST_F(TemplatesTest, InstantiatingCopiesFieldsRemapsRefsAndWakesInsideTheCall) 
   EXPECT_THAT(Take(), ElementsAre("Trap awake, radius 3", "Grip.Awake", "Grip.OnEnable"));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->parent().get(), parent.get());
-  Trap& trap = copy->Require<Trap>();
+  TrapPart& trap = copy->Require<TrapPart>();
   EXPECT_EQ(trap.flame.get(), copy->Find("Flame").get());
   EXPECT_EQ(trap.self.get(), copy.get());
   EXPECT_EQ(trap.burst.get(), TryLoadTemplate("Effect/Flame").get());
@@ -111,18 +111,18 @@ TEST_F(TemplatesTest, InstantiatingCopiesFieldsRemapsRefsAndWakesInsideTheCall) 
   EXPECT_THAT(Take(), ElementsAre("Trap start", "Grip.Start", "Grip.Update", "Grip.LateUpdate"));
   // A copy of a live object carries its changed fields.
   const Ref<Object> second = Instantiate(copy, Vec3(5, 0, 0), Euler(0, 90, 0));
-  EXPECT_EQ(second->Require<Trap>().radius, 7);
+  EXPECT_EQ(second->Require<TrapPart>().radius, 7);
   EXPECT_TRUE(Approximately(second->position(), Vec3(5, 0, 0)));
-  EXPECT_EQ(second->Require<Trap>().flame.get(), second->Find("Flame").get());
+  EXPECT_EQ(second->Require<TrapPart>().flame.get(), second->Find("Flame").get());
 }
 
 TEST_F(TemplatesTest, ChangesToATemplateShowInLaterCopies) {
   const Ref<Object> trap = LoadTemplate("Prefab/Trap");
   trap->SetName("BigTrap");
-  trap->Require<Trap>().radius = 9;
+  trap->Require<TrapPart>().radius = 9;
   const Ref<Object> copy = Instantiate(trap);
   EXPECT_EQ(copy->name(), "BigTrap");
-  EXPECT_EQ(copy->Require<Trap>().radius, 9);
+  EXPECT_EQ(copy->Require<TrapPart>().radius, 9);
 }
 
 TEST_F(TemplatesTest, BadDataNamesTheFileAndTheField) {
@@ -132,13 +132,13 @@ TEST_F(TemplatesTest, BadDataNamesTheFileAndTheField) {
   };
   const Case cases[] = {
       {R"({"Nothing": {}})", "Bad.template: Bad: Nothing: unknown component"},
-      {R"({"Trap": {"radios": 2}})", "radios"},
-      {R"({"Trap": {"radius": "big"}})", "radius"},
-      {R"({"Trap": {"flame": "Nowhere"}})", "no object \"Nowhere\""},
-      {R"({"Trap": {"flame": "Twin"}, "children": {"A": {"children": {"Twin": {}}},
+      {R"({"TrapPart": {"radios": 2}})", "radios"},
+      {R"({"TrapPart": {"radius": "big"}})", "radius"},
+      {R"({"TrapPart": {"flame": "Nowhere"}})", "no object \"Nowhere\""},
+      {R"({"TrapPart": {"flame": "Twin"}, "children": {"A": {"children": {"Twin": {}}},
                                                     "B": {"children": {"Twin": {}}}}})",
        "ambiguous"},
-      {R"({"Trap": {"probe": "."}})", "has no Probe"},
+      {R"({"TrapPart": {"probe": "."}})", "has no HookProbe"},
       {R"({"colour": 1})", "colour: unknown key"},
       {R"({"children": {"A": {"attach": "bone"}}})", "no \"bone\" to attach to"},
       {R"({"children": {"A": {"template": "Missing"}}})", "no template \"Missing\""},
@@ -158,9 +158,9 @@ TEST_F(TemplatesTest, BadDataNamesTheFileAndTheField) {
 TEST_F(TemplatesTest, NamesAreLookedForBelowThenUnderEachAncestor) {
   const Ref<Object> built = Build(R"({"name": "Root", "children": {
       "Target": {},
-      "Panel": {"children": {"Button": {"Trap": {"flame": "Target"}},
+      "Panel": {"children": {"Button": {"TrapPart": {"flame": "Target"}},
                              "Deep": {"children": {"Target": {}}}}}}})");
-  const Trap& trap = built->Find("Panel/Button")->Require<Trap>();
+  const TrapPart& trap = built->Find("Panel/Button")->Require<TrapPart>();
   EXPECT_EQ(trap.flame.get(), built->Find("Panel/Deep/Target").get());
 }
 
@@ -174,9 +174,10 @@ class ScenesTest : public testing_journal::SceneTest {
  protected:
   ScenesTest() {
     AddResource("Battle.scene", R"({"name": "Battle", "children": {
-        "First": {"Probe": {}, "children": {"Inner": {"Probe": {}}}},
-        "Second": {"Probe": {}}}})");
-    AddResource("Menu.scene", R"({"name": "Menu", "children": [{"name": "Map", "Probe": {}}]})");
+        "First": {"HookProbe": {}, "children": {"Inner": {"HookProbe": {}}}},
+        "Second": {"HookProbe": {}}}})");
+    AddResource("Menu.scene",
+                R"({"name": "Menu", "children": [{"name": "Map", "HookProbe": {}}]})");
   }
 };
 

@@ -52,7 +52,7 @@ class Hud : public Singleton<Hud> {};
 
 TEST_F(WorldTest, AFrameRunsItsStepsInOrder) {
   PhaseRecorder::Instance();
-  Object::Create("Probe")->AddComponent<FrameProbe>();
+  Object::Create("HookProbe")->AddComponent<FrameProbe>();
   StepFrames(1, Time::kPhysicsStep);
   EXPECT_THAT(Take(),
               ElementsAre("start", "fixed", "physics", "update", "tweens", "late", "sound"));
@@ -62,7 +62,7 @@ TEST_F(WorldTest, AFrameRunsItsStepsInOrder) {
 }
 
 TEST_F(WorldTest, FrameStepsRunAtScaleZeroButPhysicsStepsDoNot) {
-  Object::Create("Probe")->AddComponent<FrameProbe>();
+  Object::Create("HookProbe")->AddComponent<FrameProbe>();
   Time::SetScale(0);
   StepFrames(2);
   EXPECT_THAT(Take(), ElementsAre("start", "update", "late", "update", "routine", "late"));
@@ -90,10 +90,10 @@ TEST_F(WorldTest, OnlyOneWorldRunsAtATime) {
 }
 
 TEST_F(WorldTest, EndingTheWorldRunsDestroyHooks) {
-  Object::Create("Probe")->AddComponent<testing_journal::Probe>();
+  Object::Create("HookProbe")->AddComponent<testing_journal::HookProbe>();
   Take();
   world_.reset();
-  EXPECT_THAT(Take(), ElementsAre("Probe.OnDisable", "Probe.OnDestroy"));
+  EXPECT_THAT(Take(), ElementsAre("HookProbe.OnDisable", "HookProbe.OnDestroy"));
   world_ = std::make_unique<World>(options_);
 }
 
