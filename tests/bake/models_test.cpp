@@ -238,6 +238,7 @@ TEST(GlbWriter, WritesASkinnedModelWithItsClips) {
   const tinygltf::Model file = ReadBack(WriteGlb(model));
 
   std::vector<std::string> names;
+  names.reserve(file.nodes.size());
   for (const auto& node : file.nodes) names.push_back(node.name);
   EXPECT_EQ(names, (std::vector<std::string>{"root", "arm_l", "Thing", "Hat"}));
   EXPECT_EQ(file.nodes[0].children, std::vector<int>{1});

@@ -55,8 +55,11 @@ class RendererTest : public EngineTest {
 
 TEST_F(RendererTest, CopiesOfOneMeshAndMaterialAreOneDrawCall) {
   std::vector<Ref<MeshRenderer>> cones;
-  for (int i = 0; i < 30; ++i)
-    cones.push_back(Cone({float(i % 6) * 2 - 5, 0, float(i / 6) * 2 - 4}));
+  cones.reserve(30);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 6; ++column)
+      cones.push_back(Cone({float(column) * 2 - 5, 0, float(row) * 2 - 4}));
+  }
   const int coneTriangles = int(cones[0]->mesh()->indices().size() / 3);
   EXPECT_EQ(Draw().drawCalls, 1);
   EXPECT_EQ(renderer_.stats().triangles, 30 * coneTriangles);

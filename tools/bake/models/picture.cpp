@@ -107,7 +107,7 @@ class Rasterizer {
     for (const Vec4& pixel : pixels) {
       const Vec3 straight = pixel.a > 0 ? Vec3(pixel) / pixel.a : Vec3(0);
       for (float channel : {straight.r, straight.g, straight.b, pixel.a}) {
-        picture.rgba.push_back(uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
+        picture.rgba.push_back(uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)));
       }
     }
     return picture;

@@ -109,6 +109,7 @@ void AddLathe(MeshBuilder& builder, const LatheShape& lathe, const Surface& surf
   const auto cap = [&](Vec2 end, float facing) {
     if (end.x <= 0) return;
     std::vector<Vec3> ring;
+    ring.reserve(size_t(segments));
     for (int i = 0; i < segments; ++i) ring.push_back(around(end, i));
     builder.Face(ring, Vec3(0, facing, 0), surface);
   };
@@ -155,7 +156,7 @@ void AddExtrusion(MeshBuilder& builder, std::span<const Vec2> outline, float dep
   const float half = depth / 2;
   float area = 0;
   for (size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    const Vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
     area += a.x * b.y - a.y * b.x;
   }
   std::vector<Vec3> front, back;
@@ -166,7 +167,7 @@ void AddExtrusion(MeshBuilder& builder, std::span<const Vec2> outline, float dep
   builder.Face(front, -kForward, surface);
   builder.Face(back, kForward, surface);
   for (size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+    const Vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
     // Outward is to the right of an edge of an anticlockwise outline.
     const Vec2 outward = Vec2(b.y - a.y, a.x - b.x) * (area >= 0 ? 1.0f : -1.0f);
     const std::array<Vec3, 4> side{Vec3(a, -half), Vec3(b, -half), Vec3(b, half), Vec3(a, half)};

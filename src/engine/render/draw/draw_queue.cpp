@@ -62,7 +62,7 @@ void FlatGeometry::Add(std::span<const FlatVertex> corners, std::span<const uint
 }
 
 DrawQueue::DrawQueue(const View& view, std::optional<Vec3> sunDirection)
-    : view_(view), sunDirection_(sunDirection) {}
+    : view_(view), sunDirection_(std::move(sunDirection)) {}
 
 bool DrawQueue::Cull(MeshDraw& draw, const Extent& extent) const {
   if (extent.empty()) return false;
