@@ -31,7 +31,7 @@ class Collector {
   explicit Collector(std::vector<UiItem>& items) : items_(items) {}
 
   /// Inner canvases of a lower order than this one's go below its own tree, the rest above it.
-  void CollectCanvasTree(const Object& root, State state) {
+  void CollectCanvasTree(const Object& root, const State& state) {
     std::vector<UiItem> own;
     std::vector<std::pair<const Object*, State>> inner;
     std::swap(own, items_);

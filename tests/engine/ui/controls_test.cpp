@@ -14,7 +14,8 @@ class ControlsTest : public UiTest {
     FieldList fields;
     component.Fields(fields);
     ReadContext context;
-    context.resolveLater = [root](const std::string& path, std::function<void(Entity&)> assign) {
+    context.resolveLater = [root](const std::string& path,
+                                  const std::function<void(Entity&)>& assign) {
       assign(*root->FindDescendant(path));
     };
     fields.Read(Json::Parse(json), context);
@@ -29,7 +30,7 @@ TEST_F(ControlsTest, AnInputFieldTakesWhatIsTypedOnceTapped) {
   const Ref<InputField> field = box->AddComponent<InputField>();
   Read(*field, R"({"label": "Value", "limit": 6})", box);
   std::vector<std::string> submitted;
-  field->on_submit.Add(field, [&](std::string text) { submitted.push_back(text); });
+  field->on_submit.Add(field, [&](const std::string& text) { submitted.push_back(text); });
 
   Input::Instance().QueueText("ignored");
   StepFrames();

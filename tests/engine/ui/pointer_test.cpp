@@ -209,7 +209,7 @@ class ScrollTest : public PointerTest {
     FieldList fields;
     scroll_->Fields(fields);
     ReadContext context;
-    context.resolveLater = [this](const std::string&, std::function<void(Entity&)> assign) {
+    context.resolveLater = [this](const std::string&, const std::function<void(Entity&)>& assign) {
       assign(*content_);
     };
     fields.Read(Json::Parse(R"({"content": "Content"})"), context);
@@ -241,8 +241,9 @@ TEST_F(ScrollTest, ThePositionCanBeSetAndTheEndsHold) {
   scroll_->SetScrollPosition(0);
   StepFrames();
   EXPECT_EQ(scroll_->scroll_position(), 0);
-  EXPECT_TRUE(TapPointOf(*content_->Find("Row15")));
-  Tap(*TapPointOf(*content_->Find("Row15")));
+  const std::optional<Vec2> lastRow = TapPointOf(*content_->Find("Row15"));
+  ASSERT_TRUE(lastRow.has_value());
+  Tap(lastRow.value());
   EXPECT_EQ(clicks_, std::vector<std::string>{"Row15"});
   // Pulled past the end, it springs back.
   Drag({360, 400}, {360, 700}, 4);

@@ -144,7 +144,7 @@ TEST_F(TextTest, ALinkIsFoundWhereItIsShown) {
 
   std::string heard;
   const Ref<TextLinks> links = text->object().AddComponent<TextLinks>();
-  links->on_link.Add(links, [&](std::string keyword) { heard = keyword; });
+  links->on_link.Add(links, [&](const std::string& keyword) { heard = keyword; });
   Tap(onLink);
   EXPECT_EQ(heard, "rules");
 }

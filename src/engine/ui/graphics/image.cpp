@@ -58,7 +58,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::DrawnRect() const {
-  const Rect area = rect_transform().rect();
+  Rect area = rect_transform().rect();
   if (!keepsAspect_ || !sprite_ || sprite_->size().x <= 0 || sprite_->size().y <= 0) return area;
   const Vec2 native = sprite_->size();
   const float scale = std::min(area.width() / native.x, area.height() / native.y);

@@ -151,13 +151,13 @@ std::vector<Fonts::Glyph> Fonts::Shape(int face, std::u32string_view run, uint32
 
 float Fonts::ascender() const {
   if (!available()) return 0.93f;
-  const FT_Face face = impl_->faces.front().ft;
+  const FT_FaceRec_* face = impl_->faces.front().ft;
   return float(face->ascender) / float(face->units_per_EM);
 }
 
 float Fonts::descender() const {
   if (!available()) return 0.25f;
-  const FT_Face face = impl_->faces.front().ft;
+  const FT_FaceRec_* face = impl_->faces.front().ft;
   return -float(face->descender) / float(face->units_per_EM);
 }
 
@@ -170,7 +170,8 @@ const Fonts::Image* Fonts::Raster(int face, uint32_t glyph, int pixels, int stro
     std::optional<Image> image = impl_->Render(impl_->faces[face], glyph, pixels, stroke);
     found = impl_->images.emplace(key, image).first;
   }
-  return found->second ? &*found->second : nullptr;
+  const std::optional<Image>& image = found->second;
+  return image.has_value() ? &image.value() : nullptr;
 }
 
 }  // namespace muster
