@@ -70,6 +70,17 @@ TEST_F(ModelDataTest, ClipsBendTheSkeleton) {
             zombie->NodeMatrices(attack, 0.5f)[hand][3].y + 1);
 }
 
+TEST_F(ModelDataTest, CrowdZombiesKeepToTheirBudget) {
+  for (const char* look : {"Zombie", "ZombieOffice", "ZombieHoodie", "ZombieWorker", "ZombiePale",
+                           "ZombieTracksuit"}) {
+    SCOPED_TRACE(look);
+    const Asset<ModelData> zombie = Load<ModelData>(std::string("Model/Monster/") + look);
+    ASSERT_TRUE(zombie);
+    EXPECT_LE(zombie->WholeMesh()->indices().size() / 3, 370u);
+    EXPECT_GE(zombie->FindClip("Attack"), 0);
+  }
+}
+
 TEST_F(ModelDataTest, PropsAreOneRigidMeshStandingOnTheGround) {
   for (const char* path :
        {"Model/Street/Road", "Model/Street/Car", "Model/Street/ShopFront", "Model/Street/Lamp"}) {
