@@ -81,7 +81,7 @@ void ScrollView::Reveal(const RectTransform& item) {
 }
 
 bool ScrollView::AcceptsDrag(const PointerEvent& event) const {
-  if (!active_and_enabled()) return false;
+  if (!active_and_enabled() || !content_) return false;
   const Vec2 moved = event.position - event.pressPosition;
   return std::abs(moved[axis()]) >= std::abs(moved[1 - axis()]);
 }
@@ -102,7 +102,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 bool ScrollView::OnWheel(float notches) {
-  if (!active_and_enabled()) return false;
+  if (!active_and_enabled() || !content_) return false;
   const Range range = FreeRange();
   if (range.high <= range.low) return false;
   // A turn away from the user shows what lies above, or to the left.
@@ -157,6 +157,7 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::LateUpdate() {
+  if (!content_) return;
   // Lists answer the player also while the game stands still.
   const float seconds = Time::unscaled_delta();
   if (dragging_) {
