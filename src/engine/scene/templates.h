@@ -11,7 +11,8 @@ namespace muster {
 inline constexpr std::string_view kTemplateExtension = ".template";
 
 /// A template is an object tree outside the scene, which gets no steps. It is loaded once, so
-/// changes to its name and fields show in later copies. False when missing.
+/// changes to its name and fields show in later copies. False when missing; bad data throws an
+/// Error that names the file, the object and the field.
 Ref<Object> TryLoadTemplate(std::string_view path);
 /// As TryLoadTemplate, but a missing one is also logged as an engine error.
 Ref<Object> LoadTemplate(std::string_view path);

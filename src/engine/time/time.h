@@ -17,8 +17,9 @@ class Time {
   static float unscaled_now();
   static int64_t frame();
 
+  /// The scale last set, which the frame's times follow from the next frame on.
   static float scale();
-  /// Takes effect at the next frame.
+  /// 0 to 3; anything else throws.
   static void SetScale(float scale);
   /// A real cap, since many motions advance once a frame.
   static int target_frame_rate();
