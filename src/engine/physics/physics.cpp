@@ -1,0 +1,526 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collision_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time/time.h"
+
+namespace muster {
+namespace {
+
+/// Rays of unbounded length stop here, far beyond any arena.
+constexpr float kLongestRay = 10000;
+/// A mover keeps this gap to what blocks it, so that the next sweep does not start in contact.
+constexpr float kSkin = 0.01f;
+constexpr int kMaxSlides = 4;
+constexpr int kMaxPushOuts = 3;
+/// Overlaps shallower than this are touches, not something to push out of.
+constexpr float kPenetrationSlop = 1e-4f;
+/// A surface blocks a move only when the move goes into it by more than this cosine.
+constexpr float kGrazing = 1e-3f;
+/// Moves shorter than this are not made.
+constexpr float kLeastMove = 1e-6f;
+
+uint64_t Order(const Collider& collider) { return collider.id(); }
+
+bool Usable(const Collider* collider) { return collider && collider->active_and_enabled(); }
+
+template <class T>
+void SortByOrder(std::vector<T*>& colliders) {
+  std::sort(colliders.begin(), colliders.end(),
+            [](const T* a, const T* b) { return Order(*a) < Order(*b); });
+  colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+}
+
+std::vector<Ref<Collider>> ToRefs(const std::vector<Collider*>& colliders) {
+  return {colliders.begin(), colliders.end()};
+}
+
+/// Gathers every collider that an overlap test touches, letting through only the `mask`.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+  OverlapCollector(LayerMask mask, const btCollisionObject* probe) : mask(mask), probe(probe) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return Usable(collider) && mask.Has(collider->object().layer()) &&
+           (!filter || filter(*collider));
+  }
+
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper* b, int, int) override {
+    const bool probeFirst = a->getCollisionObject() == probe;
+    Collider* other = ColliderOf((probeFirst ? b : a)->getCollisionObject());
+    if (!other) return 0;
+    found.push_back(other);
+    // The normal on the other side points at the probe.
+    const Vec3 normal = FromBullet(point.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);
+    deepest = std::min(deepest, point.getDistance());
+    if (point.getDistance() < -kPenetrationSlop) {
+      push += normal * -point.getDistance();
+    }
+    return 0;
+  }
+
+  LayerMask mask;
+  const btCollisionObject* probe;
+  std::function<bool(const Collider&)> filter;
+  std::vector<Collider*> found;
+  Vec3 push{0};
+  float deepest = 0;
+};
+
+/// Keeps the hit of a sweep that goes into something, ignoring those it leaves or grazes.
+struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback {
+  SweepCollector(const btVector3& from, const btVector3& to,
+                 std::function<bool(const Collider&)> blocks)
+      : ClosestConvexResultCallback(from, to),
+        direction((to - from).normalized()),
+        blocks(std::move(blocks)) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return Usable(collider) && blocks(*collider);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorldSpace) override {
+    const btVector3 normal =
+        normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(direction) > -kGrazing) return 1;
+    result.m_hitNormalLocal = normal;
+    return ClosestConvexResultCallback::addSingleResult(result, true);
+  }
+
+  btVector3 direction;
+  std::function<bool(const Collider&)> blocks;
+};
+
+/// Gathers every collider that a sweep passes through.
+struct PassCollector : btCollisionWorld::ConvexResultCallback {
+  explicit PassCollector(std::function<bool(const Collider&)> accepts)
+      : accepts(std::move(accepts)) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return Usable(collider) && accepts(*collider);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+    if (Collider* collider = ColliderOf(result.m_hitCollisionObject)) found.push_back(collider);
+    // Keeping the fraction at 1 lets the sweep report everything along its way.
+    return 1;
+  }
+
+  std::function<bool(const Collider&)> accepts;
+  std::vector<Collider*> found;
+};
+
+struct RayFilter {
+  LayerMask mask;
+  Vec3 origin;
+
+  bool operator()(btBroadphaseProxy* proxy) const {
+    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return Usable(collider) && mask.Has(collider->object().layer()) && !collider->Contains(origin);
+  }
+};
+
+struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
+  ClosestRay(const btVector3& from, const btVector3& to, RayFilter filter)
+      : ClosestRayResultCallback(from, to), filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
+  RayFilter filter;
+};
+
+struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
+  AllRays(const btVector3& from, const btVector3& to, RayFilter filter)
+      : AllHitsRayResultCallback(from, to), filter(filter) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
+  RayFilter filter;
+};
+
+/// Sends a contact to every component of the object, disabled ones too, as Unity-style messages
+/// are: a component switched off may switch itself on in answer.
+void Tell(Collider& receiver, Collider& other, void (Component::*message)(Collider&)) {
+  const Object& object = receiver.object();
+  if (!object.active_in_hierarchy() || object.awaiting_destruction()) return;
+  std::vector<Ref<Component>> components(receiver.object().raw_components().begin(),
+                                         receiver.object().raw_components().end());
+  Ref<Collider> otherRef = other;
+  for (const Ref<Component>& component : components) {
+    if (!component || !otherRef) continue;
+    Guarded(component.get(), [&] { (component.get()->*message)(*otherRef); });
+  }
+}
+
+void TellBoth(Collider& a, Collider& b, void (Component::*message)(Collider&)) {
+  Ref<Collider> second = b;
+  Tell(a, b, message);
+  if (second && Ref<Collider>(a)) Tell(b, a, message);
+}
+
+}  // namespace
+
+struct Physics::Contact {
+  Ref<Collider> a;
+  Ref<Collider> b;
+  uint64_t first = 0;
+  uint64_t second = 0;
+
+  Contact(Collider& x, Collider& y) {
+    const bool swap = Order(x) > Order(y);
+    a = swap ? y : x;
+    b = swap ? x : y;
+    first = Order(*a);
+    second = Order(*b);
+  }
+  auto key() const { return std::pair(first, second); }
+  bool operator<(const Contact& other) const { return key() < other.key(); }
+  bool operator==(const Contact& other) const { return key() == other.key(); }
+};
+
+Physics::Physics() : world_(std::make_unique<CollisionWorld>()) {}
+
+Physics::~Physics() {
+  for (Collider* collider : colliders_) {
+    world_->world.removeCollisionObject(&collider->body_->object);
+    collider->body_->inWorld = false;
+  }
+}
+
+LayerMask Physics::Resolve(LayerMask mask) {
+  if (!mask.Has(14)) return mask;
+  return LayerMask{mask.bits & ~kSquadAndTowerMask.bits} | LayerMask::Of("Player", "DefenseTower");
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) throw Error("no layer pair {}, {}", a, b);
+  const auto set = [&](int x, int y) {
+    ignored_[x] = ignore ? ignored_[x] | 1u << y : ignored_[x] & ~(1u << y);
+  };
+  set(a, b);
+  set(b, a);
+}
+
+bool Physics::LayersCollide(int a, int b) const { return (ignored_[a & 31] >> (b & 31) & 1) == 0; }
+
+// Registration.
+
+void Physics::Add(Collider& collider) {
+  if (!collider.body_) collider.body_ = std::make_unique<ColliderBody>(collider);
+  ColliderBody& body = *collider.body_;
+  if (body.inWorld) return;
+  body.RefreshShape();
+  body.object.setWorldTransform(body.CurrentTransform());
+  body.poseVersion = collider.object().pose_version();
+  body.hasStepTransform = false;
+  world_->world.addCollisionObject(&body.object);
+  body.inWorld = true;
+  colliders_.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+  if (!collider.body_ || !collider.body_->inWorld) return;
+  world_->world.removeCollisionObject(&collider.body_->object);
+  collider.body_->inWorld = false;
+  std::erase(colliders_, &collider);
+}
+
+void Physics::AddBody(Rigidbody& body) {
+  if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+
+void Physics::RemoveBody(Rigidbody& body) { std::erase(bodies_, &body); }
+
+void Physics::SyncOne(Collider& collider) {
+  ColliderBody& body = *collider.body_;
+  const uint32_t version = collider.object().pose_version();
+  if (version == body.poseVersion) return;
+  body.poseVersion = version;
+  if (body.RefreshShape()) {
+    // A new shape needs a fresh entry in the trees.
+    world_->world.removeCollisionObject(&body.object);
+    body.object.setWorldTransform(body.CurrentTransform());
+    world_->world.addCollisionObject(&body.object);
+    return;
+  }
+  body.object.setWorldTransform(body.CurrentTransform());
+  world_->world.updateSingleAabb(&body.object);
+}
+
+void Physics::Sync() {
+  for (Collider* collider : colliders_) SyncOne(*collider);
+}
+
+// Queries.
+
+std::vector<Ref<Collider>> Physics::AllColliders() {
+  std::vector<Collider*> all = colliders_;
+  SortByOrder(all);
+  return ToRefs(all);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
+  Sync();
+  btSphereShape sphere(std::max(radius, 0.0f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+  OverlapCollector collector(Resolve(mask), &probe);
+  world_->world.contactTest(&probe, collector);
+  SortByOrder(collector.found);
+  return ToRefs(collector.found);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
+                                               LayerMask mask) {
+  Sync();
+  const Vec3 half = glm::abs(halfExtents);
+  btBoxShape box(ToBullet(half));
+  box.setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) / 2));
+  btCollisionObject probe;
+  probe.setCollisionShape(&box);
+  probe.setWorldTransform(btTransform(ToBullet(rotation), ToBullet(center)));
+  OverlapCollector collector(Resolve(mask), &probe);
+  world_->world.contactTest(&probe, collector);
+  SortByOrder(collector.found);
+  return ToRefs(collector.found);
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                           LayerMask mask) {
+  const Vec3 unit = Normalized(direction);
+  if (unit == Vec3(0) || !(maxDistance > 0)) return std::nullopt;
+  Sync();
+  const float length = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + unit * length);
+  ClosestRay ray(from, to, RayFilter{Resolve(mask), origin});
+  world_->world.rayTest(from, to, ray);
+  if (!ray.hasHit()) return std::nullopt;
+  Collider* collider = ColliderOf(ray.m_collisionObject);
+  return RaycastHit{collider, FromBullet(ray.m_hitPointWorld),
+                    Normalized(FromBullet(ray.m_hitNormalWorld)),
+                    ray.m_closestHitFraction * length};
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                            LayerMask mask) {
+  const Vec3 unit = Normalized(direction);
+  if (unit == Vec3(0) || !(maxDistance > 0)) return {};
+  Sync();
+  const float length = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + unit * length);
+  AllRays rays(from, to, RayFilter{Resolve(mask), origin});
+  world_->world.rayTest(from, to, rays);
+
+  std::vector<RaycastHit> hits;
+  for (int i = 0; i < rays.m_collisionObjects.size(); ++i) {
+    Collider* collider = ColliderOf(rays.m_collisionObjects[i]);
+    const float distance = rays.m_hitFractions[i] * length;
+    auto same = std::find_if(hits.begin(), hits.end(),
+                             [&](const RaycastHit& hit) { return hit.collider.get() == collider; });
+    if (same != hits.end() && same->distance <= distance) continue;
+    RaycastHit hit{collider, FromBullet(rays.m_hitPointWorld[i]),
+                   Normalized(FromBullet(rays.m_hitNormalWorld[i])), distance};
+    if (same != hits.end()) {
+      *same = hit;
+    } else {
+      hits.push_back(hit);
+    }
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
+  return hits;
+}
+
+// Moves.
+
+bool Physics::CanTouch(const Collider& a, const Collider& b) const {
+  if (&a == &b) return false;
+  const Object& x = a.object();
+  const Object& y = b.object();
+  // Parts of one figure, such as a body's capsule and its hit box, do not touch each other.
+  if (x.IsChildOf(y) || y.IsChildOf(x)) return false;
+  return LayersCollide(x.layer(), y.layer());
+}
+
+bool Physics::Blocks(const Collider& mover, const Collider& other) const {
+  if (other.is_trigger() || !CanTouch(mover, other)) return false;
+  return !(dynamic_cast<const CharacterController*>(&mover) &&
+           dynamic_cast<const CharacterController*>(&other));
+}
+
+Vec3 Physics::Slide(Collider& mover, Vec3 motion, bool& blocked,
+                    std::vector<Ref<Collider>>* touched) {
+  SyncOne(mover);
+  ColliderBody& body = *mover.body_;
+  const btTransform start = body.object.getWorldTransform();
+  btTransform place = start;
+  const auto blocks = [this, &mover](const Collider& other) { return Blocks(mover, other); };
+  const auto note = [touched](Collider* collider) {
+    if (touched &&
+        std::find(touched->begin(), touched->end(), Ref<Collider>(collider)) == touched->end()) {
+      touched->push_back(collider);
+    }
+  };
+
+  // Out of anything that it stands in, such as an obstacle that appeared on top of it.
+  for (int i = 0; i < kMaxPushOuts; ++i) {
+    btCollisionObject probe;
+    probe.setCollisionShape(body.shape.get());
+    probe.setWorldTransform(place);
+    OverlapCollector overlaps(kAllLayers, &probe);
+    overlaps.filter = blocks;
+    world_->world.contactTest(&probe, overlaps);
+    for (Collider* collider : overlaps.found) note(collider);
+    if (overlaps.deepest >= -kPenetrationSlop) break;
+    blocked = true;
+    place.setOrigin(place.getOrigin() +
+                    ToBullet(overlaps.push + Normalized(overlaps.push) * kSkin));
+  }
+
+  Vec3 remaining = motion;
+  for (int i = 0; i < kMaxSlides && Length(remaining) > kLeastMove; ++i) {
+    btTransform to = place;
+    to.setOrigin(place.getOrigin() + ToBullet(remaining));
+    SweepCollector sweep(place.getOrigin(), to.getOrigin(), blocks);
+    world_->world.convexSweepTest(body.shape.get(), place, to, sweep);
+    if (!sweep.hasHit()) {
+      place = to;
+      break;
+    }
+    blocked = true;
+    note(ColliderOf(sweep.m_hitCollisionObject));
+    const float length = Length(remaining);
+    const Vec3 direction = remaining / length;
+    const float advance = std::max(0.0f, sweep.m_closestHitFraction * length - kSkin);
+    place.setOrigin(place.getOrigin() + ToBullet(direction * advance));
+    const Vec3 normal = Normalized(FromBullet(sweep.m_hitNormalWorld));
+    remaining -= direction * advance;
+    remaining -= normal * Dot(remaining, normal);
+  }
+  return FromBullet(place.getOrigin() - start.getOrigin());
+}
+
+bool Physics::MoveCharacter(CharacterController& character, Vec3 motion) {
+  if (!Usable(&character) || !character.body_ || !character.body_->inWorld) {
+    character.object().MoveBy(motion);
+    return false;
+  }
+  bool blocked = false;
+  const Vec3 made = Slide(character, motion, blocked, nullptr);
+  if (made != Vec3(0)) character.object().MoveBy(made);
+  SyncOne(character);
+  return blocked;
+}
+
+void Physics::MoveBodies(float seconds) {
+  std::vector<Ref<Rigidbody>> bodies(bodies_.begin(), bodies_.end());
+  std::sort(bodies.begin(), bodies.end(),
+            [](const Ref<Rigidbody>& a, const Ref<Rigidbody>& b) { return a->id() < b->id(); });
+  for (const Ref<Rigidbody>& body : bodies) {
+    if (!body) continue;
+    Ref<Collider> own = body->GetComponent<Collider>();
+    std::vector<Ref<Collider>> touching;
+    const Vec3 motion = body->velocity() * seconds;
+    if (own && Usable(own.get()) && own->body_ && own->body_->inWorld) {
+      bool blocked = false;
+      const Vec3 made = Slide(*own, motion, blocked, &touching);
+      if (made != Vec3(0)) body->object().MoveBy(made);
+      SyncOne(*own);
+    } else {
+      body->object().MoveBy(motion);
+    }
+
+    std::vector<Ref<Collider>> before = std::move(body->touching_);
+    body->touching_ = touching;
+    for (const Ref<Collider>& other : touching) {
+      if (std::find(before.begin(), before.end(), other) == before.end() && other && own) {
+        TellBoth(*own, *other, &Component::OnCollisionEnter);
+      }
+    }
+    for (const Ref<Collider>& other : before) {
+      if (std::find(touching.begin(), touching.end(), other) == touching.end() && other && own &&
+          Usable(other.get()) && Usable(own.get())) {
+        TellBoth(*own, *other, &Component::OnCollisionExit);
+      }
+    }
+  }
+}
+
+// Trigger contacts.
+
+void Physics::FindTriggerContacts() {
+  previousContacts_ = std::move(contacts_);
+  contacts_.clear();
+  std::vector<Collider*> order = colliders_;
+  SortByOrder(order);
+
+  for (Collider* collider : order) {
+    ColliderBody& body = *collider->body_;
+    const btTransform now = body.object.getWorldTransform();
+    const bool trigger = collider->is_trigger();
+    const auto accepts = [this, collider, trigger](const Collider& other) {
+      return (trigger || other.is_trigger()) && CanTouch(*collider, other);
+    };
+
+    if (trigger) {
+      OverlapCollector overlaps(kAllLayers, &body.object);
+      overlaps.filter = accepts;
+      world_->world.contactTest(&body.object, overlaps);
+      for (Collider* other : overlaps.found) contacts_.emplace_back(*collider, *other);
+    }
+    // A volume that moved further than its own size since the last step may have passed through
+    // something on the way: sweep the way.
+    if (body.hasStepTransform) {
+      const float moved = (now.getOrigin() - body.stepTransform.getOrigin()).length();
+      const float smallest = std::max(body.thickness(), 1e-3f);
+      if (moved > smallest) {
+        PassCollector pass(accepts);
+        btTransform from = body.stepTransform;
+        from.setBasis(now.getBasis());
+        world_->world.convexSweepTest(body.shape.get(), from, now, pass);
+        for (Collider* other : pass.found) contacts_.emplace_back(*collider, *other);
+      }
+    }
+    body.stepTransform = now;
+    body.hasStepTransform = true;
+  }
+  std::sort(contacts_.begin(), contacts_.end());
+  contacts_.erase(std::unique(contacts_.begin(), contacts_.end()), contacts_.end());
+}
+
+void Physics::SendTriggerContacts() {
+  std::vector<Contact> current = contacts_;
+  for (const Contact& contact : current) {
+    if (!contact.a || !contact.b) continue;
+    const bool known =
+        std::binary_search(previousContacts_.begin(), previousContacts_.end(), contact);
+    TellBoth(*contact.a, *contact.b,
+             known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+  }
+  for (const Contact& contact : previousContacts_) {
+    if (std::binary_search(current.begin(), current.end(), contact)) continue;
+    // A contact with something destroyed or switched off just ends.
+    if (!contact.a || !contact.b || !Usable(contact.a.get()) || !Usable(contact.b.get())) continue;
+    TellBoth(*contact.a, *contact.b, &Component::OnTriggerExit);
+  }
+}
+
+void Physics::Step(Phase phase) {
+  if (phase != Phase::Physics) return;
+  Sync();
+  MoveBodies(Time::delta());
+  Sync();
+  FindTriggerContacts();
+  SendTriggerContacts();
+}
+
+}  // namespace muster
