@@ -22,6 +22,8 @@ constexpr int kMinRegionCells = 8 * 8;
 constexpr int kMergeRegionCells = 20 * 20;
 constexpr float kEdgeError = 1.3f;
 constexpr float kLongestEdge = 12;
+/// A share of a cell, safely more than the rounding error of heights in whole cells.
+constexpr float kGridLift = 0.05f;
 
 std::array<Vec3, 8> Corners(const Collider::Box& box) {
   std::array<Vec3, 8> corners;
@@ -85,9 +87,9 @@ rcConfig MakeConfig(const NavMeshSettings& settings, Vec3 low, Vec3 high) {
   config.maxVertsPerPoly = kVerticesPerPolygon;
   config.detailSampleDist = config.cs * 6;
   config.detailSampleMaxError = config.ch;
-  // The grid's floor sits on a whole number of cells, so that flat ground at a round height
-  // gives a mesh at exactly that height.
-  low.y = std::floor(low.y / config.ch) * config.ch - config.ch;
+  // The grid's floor sits a hair above a whole number of cells, so that flat ground at a round
+  // height gives a mesh at that height and not a cell above it.
+  low.y = std::floor(low.y / config.ch) * config.ch - config.ch + config.ch * kGridLift;
   std::copy_n(Data(low), 3, config.bmin);
   std::copy_n(Data(high), 3, config.bmax);
   rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);

@@ -41,7 +41,8 @@ class NavMeshAgent : public Component {
   float stoppingDistance = 0;
   /// Stands still, keeping its destination.
   bool isStopped = false;
-  /// Others keep this far away from it.
+  /// Others keep this far away from it, and it keeps about as far from the mesh's edges, so a
+  /// destination on an edge is reached within about this much.
   float radius = 0.5f;
   float height = 2;
   bool updateRotation = true;

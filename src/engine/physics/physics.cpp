@@ -193,8 +193,18 @@ Physics::~Physics() {
 }
 
 LayerMask Physics::Resolve(LayerMask mask) {
-  if (!mask.Has(14)) return mask;
-  return LayerMask{mask.bits & ~kSquadAndTowerMask.bits} | LayerMask::Of("Player", "DefenseTower");
+  if ((mask.bits & kSquadAndTowerMask.bits) == 0 || mask == kAllLayers) return mask;
+  if (!squadAndTower_) {
+    squadAndTower_ = LayerMask{};
+    for (const char* name : {"Player", "DefenseTower"}) {
+      try {
+        *squadAndTower_ = *squadAndTower_ | LayerMask{1u << LayerNumber(name)};
+      } catch (const Error&) {
+        // Without such a layer nothing lies on it.
+      }
+    }
+  }
+  return LayerMask{mask.bits & ~kSquadAndTowerMask.bits} | *squadAndTower_;
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -359,7 +369,7 @@ bool Physics::Blocks(const Collider& mover, const Collider& other) const {
 
 Vec3 Physics::Slide(Collider& mover, Vec3 motion, bool& blocked,
                     std::vector<Ref<Collider>>* touched) {
-  SyncOne(mover);
+  Sync();
   ColliderBody& body = *mover.body_;
   const btTransform start = body.object.getWorldTransform();
   btTransform place = start;
@@ -415,7 +425,9 @@ bool Physics::MoveCharacter(CharacterController& character, Vec3 motion) {
     return false;
   }
   bool blocked = false;
-  const Vec3 made = Slide(character, motion, blocked, nullptr);
+  Vec3 made = Slide(character, motion, blocked, nullptr);
+  // Without gravity a level move stays level, whatever the slides along the ground say.
+  if (motion.y == 0) made.y = 0;
   if (made != Vec3(0)) character.object().MoveBy(made);
   SyncOne(character);
   return blocked;

@@ -21,7 +21,8 @@ struct CollisionWorld;
 inline constexpr int kObstacleLayer = 9;
 inline constexpr LayerMask kObstacleMask{1u << kObstacleLayer};
 /// Bit 14 of a query's mask stands for the layers "Player" and "DefenseTower", wherever the layer
-/// settings put them: older content writes the squad and the guard tower as mask 0x4000.
+/// settings put them: older content writes the squad and the guard tower as mask 0x4000. So the
+/// settings leave layer 14 itself unnamed.
 inline constexpr LayerMask kSquadAndTowerMask{0x4000};
 
 struct RaycastHit {
@@ -65,7 +66,7 @@ class Physics : public Service<Physics> {
   void Step(Phase phase) override;
 
   /// What a query's mask lets through, with the special bit expanded.
-  static LayerMask Resolve(LayerMask mask);
+  LayerMask Resolve(LayerMask mask);
 
  private:
   friend class Collider;
@@ -98,6 +99,7 @@ class Physics : public Service<Physics> {
   std::vector<Contact> contacts_;
   std::vector<Contact> previousContacts_;
   std::array<uint32_t, 32> ignored_{};
+  std::optional<LayerMask> squadAndTower_;
 };
 
 }  // namespace muster

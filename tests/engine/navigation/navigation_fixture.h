@@ -6,7 +6,7 @@
 #include "engine/navigation/path_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
-#include "tests/support/engine_test.h"
+#include "support/engine_test.h"
 
 namespace muster {
 

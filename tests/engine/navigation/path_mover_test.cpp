@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/engine/navigation/navigation_fixture.h"
+#include "engine/navigation/navigation_fixture.h"
 
 namespace muster {
 namespace {

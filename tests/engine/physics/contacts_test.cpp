@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/engine/physics/physics_fixture.h"
+#include "engine/physics/physics_fixture.h"
 
 namespace muster {
 namespace {

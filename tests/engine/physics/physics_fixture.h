@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
-#include "tests/support/engine_test.h"
+#include "support/engine_test.h"
 
 namespace muster {
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/engine/physics/physics_fixture.h"
+#include "engine/physics/physics_fixture.h"
 
 namespace muster {
 namespace {
@@ -77,6 +77,20 @@ TEST_F(PhysicsQueries, MasksChooseLayers) {
   EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 1, kObstacleMask)), ElementsAre("wall"));
   EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 1, ~kObstacleMask)), ElementsAre("plain"));
   EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 1, LayerMask{})), IsEmpty());
+}
+
+TEST_F(PhysicsQueries, Bit14StandsForTheSquadAndTheTower) {
+  AddResource("Settings/Layers.json", R"({"Player": 8, "DefenseTower": 11, "Monster": 12})");
+  Sphere("member", {0, 0, 0}, 1, LayerNumber("Player"));
+  Sphere("tower", {1, 0, 0}, 1, LayerNumber("DefenseTower"));
+  Sphere("zombie", {0, 0, 1}, 1, LayerNumber("Monster"));
+  Sphere("wall", {0, 0, -1}, 1, kObstacleLayer);
+  EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 2, kSquadAndTowerMask)),
+              ElementsAre("member", "tower"));
+  EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 2, kSquadAndTowerMask | kObstacleMask)),
+              ElementsAre("member", "tower", "wall"));
+  EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 2)),
+              ElementsAre("member", "tower", "zombie", "wall"));
 }
 
 TEST_F(PhysicsQueries, RaysHitTheNearestAndPassWhatTheyStartIn) {
