@@ -102,7 +102,7 @@ void MarkObstacles(rcContext& context, const NavMeshInput& input, const NavMeshS
     const std::array<Vec3, 8> corners = Corners(box);
     Vec3 low = corners[0];
     Vec3 high = corners[0];
-    for (Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
       low = glm::min(low, corner);
       high = glm::max(high, corner);
     }
@@ -114,7 +114,7 @@ void MarkObstacles(rcContext& context, const NavMeshInput& input, const NavMeshS
     }
     const std::vector<Vec3> outline = Footprint(corners);
     std::vector<float> flat;
-    for (Vec3 point : outline) flat.insert(flat.end(), {point.x, point.y, point.z});
+    for (const Vec3& point : outline) flat.insert(flat.end(), {point.x, point.y, point.z});
     rcMarkConvexPolyArea(&context, flat.data(), static_cast<int>(outline.size()), low.y, high.y,
                          RC_NULL_AREA, compact);
   }
@@ -132,7 +132,7 @@ void NavMeshInput::AddGround(const Collider::Box& box) {
     const Vec3 outward = middle - box.center;
     for (const auto& triangle :
          {std::array{face[0], face[1], face[2]}, std::array{face[0], face[2], face[3]}}) {
-      Vec3 a = corners[triangle[0]];
+      const Vec3& a = corners[triangle[0]];
       Vec3 b = corners[triangle[1]];
       Vec3 c = corners[triangle[2]];
       // Recast takes a triangle's normal as (b - a) x (c - a) in its own handedness.
@@ -148,7 +148,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshInput& input,
   if (input.ground.empty()) throw Error("nav mesh: no ground collider to build it on");
   Vec3 low = input.ground[0];
   Vec3 high = input.ground[0];
-  for (Vec3 point : input.ground) {
+  for (const Vec3& point : input.ground) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }

@@ -18,10 +18,10 @@ REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CapsuleCollider);
 
-Collider::Collider(Shape shape) : shape_(shape) {}
+Collider::Collider(Shape shape) : shape_(shape), body_(std::make_unique<ColliderBody>(*this)) {}
 
 Collider::~Collider() {
-  if (body_ && body_->inWorld) {
+  if (body_->inWorld) {
     if (Physics* physics = Physics::Find()) physics->Remove(*this);
   }
 }
@@ -81,7 +81,6 @@ Collider::Box Collider::bounding_box() const {
 }
 
 void Collider::Reshape() {
-  if (!body_) return;
   body_->poseVersion = ~0u;
   body_->size = Vec3(-1);
 }

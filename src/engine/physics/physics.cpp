@@ -130,14 +130,14 @@ struct RayFilter {
 };
 
 struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, RayFilter filter)
+  ClosestRay(const btVector3& from, const btVector3& to, const RayFilter& filter)
       : ClosestRayResultCallback(from, to), filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
   RayFilter filter;
 };
 
 struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-  AllRays(const btVector3& from, const btVector3& to, RayFilter filter)
+  AllRays(const btVector3& from, const btVector3& to, const RayFilter& filter)
       : AllHitsRayResultCallback(from, to), filter(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
   RayFilter filter;
@@ -221,7 +221,6 @@ bool Physics::LayersCollide(int a, int b) const { return (ignored_[a & 31] >> (b
 // Registration.
 
 void Physics::Add(Collider& collider) {
-  if (!collider.body_) collider.body_ = std::make_unique<ColliderBody>(collider);
   ColliderBody& body = *collider.body_;
   if (body.inWorld) return;
   body.RefreshShape();

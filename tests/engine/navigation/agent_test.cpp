@@ -179,16 +179,20 @@ TEST_F(NavAgents, AgentsWaitingForTheMeshTakeItWhenItIsBuilt) {
 TEST_F(NavAgents, AHundredAndFiftyStepWithinAFewMilliseconds) {
   MakeArena();
   std::vector<NavMeshAgent*> horde;
+  horde.reserve(150);
   for (int i = 0; i < 150; ++i) {
     const float x = -40 + (i % 15) * 5.5f;
-    const float z = -40 + static_cast<float>(i / 15) * 3.5f;
+    const int row = i / 15;
+    const float z = -40 + row * 3.5f;
     horde.push_back(&Agent(fmt::format("zombie{}", i), {x, 0, z}, 5));
     horde.back()->stoppingDistance = 1;
   }
   std::vector<Vec3> starts;
+  starts.reserve(horde.size());
   for (NavMeshAgent* zombie : horde) starts.push_back(zombie->position());
   Vec3 captain{20, 0, 20};
   std::vector<double> milliseconds;
+  milliseconds.reserve(240);
   for (int frame = 0; frame < 240; ++frame) {
     captain.x = 20 * std::cos(frame * 0.01f);
     // Each zombie seeks every 0.1 s, as they do in battle.

@@ -18,10 +18,9 @@ TEST_F(NavMeshBuild, GroundIsWalkableAndObstaclesAreCutOutWithRoomToSpare) {
   MakeArena();
   ASSERT_TRUE(navigation().has_mesh());
 
-  const std::optional<Vec3> open = navigation().SamplePosition({20, 0.3f, 20}, 1);
-  ASSERT_TRUE(open);
-  EXPECT_NEAR(open->x, 20, 1e-3f);
-  EXPECT_NEAR(open->y, 0, 0.05f);
+  const Vec3 open = navigation().SamplePosition({20, 0.3f, 20}, 1).value_or(Vec3(kInfinity));
+  EXPECT_NEAR(open.x, 20, 1e-3f);
+  EXPECT_NEAR(open.y, 0, 0.05f);
   // The wall's footprint, and half an agent beside it, are not walkable.
   EXPECT_FALSE(navigation().SamplePosition({0, 0, 0}, 0.5f));
   EXPECT_FALSE(navigation().SamplePosition({0, 0, 1.2f}, 0.1f));
@@ -75,7 +74,7 @@ TEST_F(NavMeshBuild, TheTriangulationCoversTheGround) {
   // The ground less the wall with its margin and the rim.
   EXPECT_GT(area, 88 * 88 - 72 * 4);
   EXPECT_LT(area, 90 * 90 - 70 * 2);
-  for (Vec3 vertex : mesh.vertices) {
+  for (const Vec3& vertex : mesh.vertices) {
     EXPECT_LE(std::abs(vertex.x), kHalf);
     EXPECT_LE(std::abs(vertex.z), kHalf);
   }

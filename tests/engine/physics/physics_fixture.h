@@ -62,6 +62,7 @@ class PhysicsTest : public EngineTest {
   }
   static std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) names.push_back(collider->name());
     return names;
   }

@@ -98,27 +98,28 @@ TEST_F(PhysicsQueries, RaysHitTheNearestAndPassWhatTheyStartIn) {
   Box("far", {0, 0, 10}, Vec3(2));
   Sphere("aside", {5, 0, 5}, 1);
 
-  const std::optional<RaycastHit> hit = physics().Raycast({0, 0, 0}, {0, 0, 1});
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(hit->collider->name(), "near");
-  EXPECT_NEAR(hit->distance, 4, 1e-3f);
-  EXPECT_NEAR(hit->point.z, 4, 1e-3f);
-  EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
+  const RaycastHit hit = physics().Raycast({0, 0, 0}, {0, 0, 1}).value_or(RaycastHit{});
+  ASSERT_TRUE(hit.collider);
+  EXPECT_EQ(hit.collider->name(), "near");
+  EXPECT_NEAR(hit.distance, 4, 1e-3f);
+  EXPECT_NEAR(hit.point.z, 4, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
 
   EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 3.9f));
   EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 0}));
 
   std::vector<std::string> all;
+  // NOLINTNEXTLINE(performance-inefficient-vector-operation)
   for (const RaycastHit& each : physics().RaycastAll({0, 0, 0}, {0, 0, 1})) {
     all.push_back(each.collider->name());
   }
   EXPECT_THAT(all, ElementsAre("near", "far"));
 
   // From inside the near box the ray goes on to the far one.
-  const std::optional<RaycastHit> fromInside = physics().Raycast({0, 0, 5}, {0, 0, 1});
-  ASSERT_TRUE(fromInside);
-  EXPECT_EQ(fromInside->collider->name(), "far");
-  EXPECT_NEAR(fromInside->distance, 4, 1e-3f);
+  const RaycastHit fromInside = physics().Raycast({0, 0, 5}, {0, 0, 1}).value_or(RaycastHit{});
+  ASSERT_TRUE(fromInside.collider);
+  EXPECT_EQ(fromInside.collider->name(), "far");
+  EXPECT_NEAR(fromInside.distance, 4, 1e-3f);
 }
 
 TEST_F(PhysicsQueries, RaysSeeThisFramesMovesAndHonourMasks) {
