@@ -21,8 +21,7 @@ struct CollisionWorld;
 inline constexpr int kObstacleLayer = 9;
 inline constexpr LayerMask kObstacleMask{1u << kObstacleLayer};
 /// Bit 14 of a query's mask stands for the layers "Player" and "DefenseTower", wherever the layer
-/// settings put them: older content writes the squad and the guard tower as mask 0x4000. So the
-/// settings leave layer 14 itself unnamed.
+/// settings put them: older content writes the squad and the guard tower as mask 0x4000.
 inline constexpr LayerMask kSquadAndTowerMask{0x4000};
 
 struct RaycastHit {

@@ -80,7 +80,9 @@ TEST_F(PhysicsQueries, MasksChooseLayers) {
 }
 
 TEST_F(PhysicsQueries, Bit14StandsForTheSquadAndTheTower) {
-  AddResource("Settings/Layers.json", R"({"Player": 8, "DefenseTower": 11, "Monster": 12})");
+  // Wherever the settings put the two layers.
+  AddResource("Settings/Layers.json", R"({"Layers": [{"Name": "Player", "Layer": 8},
+      {"Name": "DefenseTower", "Layer": 11}, {"Name": "Monster", "Layer": 12}]})");
   Sphere("member", {0, 0, 0}, 1, LayerNumber("Player"));
   Sphere("tower", {1, 0, 0}, 1, LayerNumber("DefenseTower"));
   Sphere("zombie", {0, 0, 1}, 1, LayerNumber("Monster"));
