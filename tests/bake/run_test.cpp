@@ -100,6 +100,15 @@ TEST_F(RunTest, ARecipeDefinedTwiceIsAnError) {
             "content/b.yaml:3: the templates Prop/Twice is already defined at content/a.yaml:2");
 }
 
+TEST_F(RunTest, AMissingContentFolderIsAnErrorAndRemovesNothing) {
+  Put("props.yaml", kTemplates);
+  Bake();
+  const BakeReport report = RunBake({root_ / "elsewhere", resources_, 1, "test"});
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.removed, 0);
+  EXPECT_TRUE(Exists("Prop/Base.template"));
+}
+
 TEST_F(RunTest, ANewBakerProgramBakesEverythingAgain) {
   Put("props.yaml", kTemplates);
   Bake();

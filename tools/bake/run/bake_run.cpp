@@ -341,6 +341,11 @@ std::string HashText(std::string_view bytes) {
 
 BakeReport RunBake(const BakeOptions& options) {
   BakeReport report;
+  if (!fs::is_directory(options.content)) {
+    // Baking nothing would delete every output: a wrong folder must not do that.
+    report.errors.push_back(fmt::format("{}: there is no such folder", options.content.string()));
+    return report;
+  }
   const fs::path manifestFile = options.resources / std::string(kManifestName);
   const Manifest old = ReadManifest(manifestFile);
 
