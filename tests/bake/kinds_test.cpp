@@ -207,7 +207,23 @@ sounds:
   EXPECT_LT(std::abs(shot.samples.back()), 40);  // It ends in silence.
 }
 
-TEST_F(KindTest, MusicLoopsWithoutAClick) {
+/// Whether going round from the last frame to the first is no bigger a step than the sound itself
+/// takes, which is what a click would be.
+void ExpectSmoothSeam(const Wav& loop) {
+  const size_t frame = static_cast<size_t>(loop.channels);
+  std::vector<int> steps;
+  for (size_t i = frame; i < loop.samples.size(); ++i) {
+    steps.push_back(std::abs(loop.samples[i] - loop.samples[i - frame]));
+  }
+  std::sort(steps.begin(), steps.end());
+  for (size_t channel = 0; channel < frame; ++channel) {
+    const int seam =
+        std::abs(loop.samples[channel] - loop.samples[loop.samples.size() - frame + channel]);
+    EXPECT_LE(seam, steps[steps.size() * 99 / 100]);
+  }
+}
+
+TEST_F(KindTest, MusicAndLoopingEffectsJoinWithoutAClick) {
   Put("m.yaml", R"(
 sounds:
   Sound/Loop:
@@ -217,20 +233,23 @@ sounds:
     tracks:
       bass: {instrument: {s: {wave: saw, held: true, decay: 0.3, lowpass: 800}}, notes: 1 5 8 5, octave: 2}
       kick: {instrument: {k: {wave: sine, pitch: [150, 40], decay: 0.4}}, notes: x . x .}
+  Sound/Hum:
+    loop: 0.5
+    room: 0.2
+    layers:
+      hum: {wave: saw, pitch: 110, attack: 0.2, decay: 0.9, lowpass: 900, tremolo: [4, 0.3]}
+      crackle: {wave: crackle, pitch: 300, decay: 0.7, gain: 0.3}
 )");
   ASSERT_EQ(FirstError(Bake()), "");
-  const Wav loop = ReadWav(Read("Sound/Loop.wav"));
-  ASSERT_EQ(loop.channels, 2);
-  EXPECT_EQ(loop.samples.size(), 2u * 4 * 32000);  // Two bars of two seconds, two channels.
-  EXPECT_LE(Peak(loop), INT16_MAX * 0.5 + 2);
-  // Going round from the last frame to the first is no bigger a step than the music takes.
-  std::vector<int> steps;
-  for (size_t i = 2; i < loop.samples.size(); ++i) {
-    steps.push_back(std::abs(loop.samples[i] - loop.samples[i - 2]));
-  }
-  std::sort(steps.begin(), steps.end());
-  const int seam = std::abs(loop.samples[0] - loop.samples[loop.samples.size() - 2]);
-  EXPECT_LE(seam, steps[steps.size() * 99 / 100]);
+  const Wav music = ReadWav(Read("Sound/Loop.wav"));
+  ASSERT_EQ(music.channels, 2);
+  EXPECT_EQ(music.samples.size(), 2u * 4 * 32000);  // Two bars of two seconds, two channels.
+  EXPECT_LE(Peak(music), INT16_MAX * 0.5 + 2);
+  ExpectSmoothSeam(music);
+
+  const Wav hum = ReadWav(Read("Sound/Hum.wav"));
+  EXPECT_EQ(hum.samples.size(), 16000u);  // Half a second, though the layers ring on longer.
+  ExpectSmoothSeam(hum);
 }
 
 /// A PNG's size from its header.
