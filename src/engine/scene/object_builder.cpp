@@ -134,25 +134,29 @@ void ObjectBuilder::DescribeComponent(Object& object, const std::string& key, co
       component = &Lifecycle::AttachQuietly(object, std::move(fresh));
       made.push_back(component);
     }
-    Json values = fields.is_null() ? Json::MakeObject() : fields;
-    if (const Json* enabled = values.Find("enabled")) {
-      Lifecycle::SetRawEnabled(*component, FromJson<bool>(*enabled));
-      values.Erase("enabled");
-    }
-    FieldList list;
-    component->Fields(list);
-    ReadContext context;
-    context.strict = true;
-    const std::string place = Join(places_, "/") + ": " + key;
-    context.resolveLater = [this, &object, place](const std::string& path,
-                                                  std::function<void(Entity&)> assign) {
-      refs_.push_back({&object, path, std::move(assign), place});
-    };
-    list.Read(values, context);
-    read_.push_back(*component);
+    ReadFields(*component, fields, Join(places_, "/") + ": " + key);
   } catch (const Error& error) {
     Fail(fmt::format("{}: {}", key, error.what()));
   }
+}
+
+void ObjectBuilder::ReadFields(Component& component, const Json& fields, std::string place) {
+  Json values = fields.is_null() ? Json::MakeObject() : fields;
+  if (const Json* enabled = values.Find("enabled")) {
+    Lifecycle::SetRawEnabled(component, FromJson<bool>(*enabled));
+    values.Erase("enabled");
+  }
+  FieldList list;
+  component.Fields(list);
+  ReadContext context;
+  context.strict = true;
+  Object* holder = &component.object();
+  context.resolveLater = [this, holder, place = std::move(place)](
+                             const std::string& path, std::function<void(Entity&)> assign) {
+    refs_.push_back({holder, path, std::move(assign), place});
+  };
+  list.Read(values, context);
+  read_.push_back(component);
 }
 
 void ObjectBuilder::DescribeChildren(Object& parent, const Json& children) {

@@ -50,6 +50,8 @@ class ObjectBuilder {
   void SetProperty(Object& object, const std::string& key, const Json& value);
   void DescribeComponent(Object& object, const std::string& key, const Json& fields,
                          std::vector<Component*>& made);
+  /// Reads the component's fields and `enabled`; Refs are filled later, from `place`.
+  void ReadFields(Component& component, const Json& fields, std::string place);
   void DescribeChildren(Object& parent, const Json& children);
   void DescribeChild(Object& parent, const Json& description, std::string_view name);
   Entity* Resolve(Object& holder, const std::string& path) const;

@@ -228,3 +228,32 @@ TEST_F(ScenesTest, AMissingSceneChangesNothing) {
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+/// Loads the next scene behind itself and notes when it is there.
+class Loader : public Component {
+ public:
+  Routine LoadNext(std::string name) {
+    const std::shared_ptr<SceneLoad> load = scenes::LoadInBackground(name);
+    co_await scenes::UntilLoaded(load);
+    Note(fmt::format("loaded {} at {}", scenes::current(), load->progress));
+  }
+};
+
+TEST_F(ScenesTest, ARoutineOfAKeptObjectWaitsForALoad) {
+  const Ref<Object> loader = Object::Create("Loader");
+  scenes::KeepAcrossScenes(*loader);
+  loader->AddComponent<Loader>()->Run(&Loader::LoadNext, std::string("Menu"));
+  StepFrames(3);
+  EXPECT_THAT(Take(), ::testing::Contains("loaded Menu at 1"));
+  loader->Require<Loader>().Run(&Loader::LoadNext, std::string("Nowhere"));
+  StepFrames(2);
+  ExpectEngineError("no scene \"Nowhere\"");
+  // A load that fails ends, so that nothing waits for it for ever; the scene stays.
+  EXPECT_THAT(Take(), ::testing::Contains("loaded Menu at 1"));
+}
+
+}  // namespace
+}  // namespace muster
