@@ -119,7 +119,10 @@ void CheckLayer(const Recipe& recipe, const std::string& name, const Json& layer
       if (!path.is_string()) throw Error("mask: a list of paths");
     }
   });
-  for (const auto& [state, description] : states.members()) {
+  // Named, not structured, bindings: lambdas capture them more plainly.
+  for (const auto& entry : states.members()) {
+    const std::string& state = entry.first;
+    const Json& description = entry.second;
     CheckAt(recipe, {"layers", name, "states", state}, context,
             [&] { CheckState(state, description, parameters, job); });
   }
@@ -174,9 +177,10 @@ void CheckEvent(const Json& event, size_t index) {
 
 void BakeClip(const Recipe& recipe, Job& job) {
   for (const auto& [path, properties] : recipe.data["tracks"].members()) {
-    for (const auto& [property, track] : properties.members()) {
-      CheckAt(recipe, {"tracks", path, property}, fmt::format("tracks: {} {}: ", path, property),
-              [&] { CheckKeys(track); });
+    for (const auto& entry : properties.members()) {
+      const Json& track = entry.second;
+      CheckAt(recipe, {"tracks", path, entry.first},
+              fmt::format("tracks: {} {}: ", path, entry.first), [&] { CheckKeys(track); });
     }
   }
   const Json& events = recipe.data["events"];
