@@ -159,6 +159,8 @@ const Fault kFaults[] = {
     {"t:\n  A: [1, 2\n", "f.yaml:3: end of sequence flow not found"},
     {"define:\n  L:\n    v: $oops\nt:\n  A: {use: L}\n",
      "f.yaml:3: in \"oops\": unknown name \"oops\" (used at f.yaml:5)"},
+    {"define:\n  In: {v: $oops}\n  Out: {w: {use: In}}\nt:\n  A: {use: Out}\n",
+     "f.yaml:2: in \"oops\": unknown name \"oops\" (used at f.yaml:3, f.yaml:5)"},
     {"define:\n  L: {use: L}\nt:\n  A: {use: L}\n",
      "f.yaml:2: the fragment L uses itself (used at f.yaml:4)"},
     {"tt:\n  A: {}\n", "f.yaml:1: there is no kind \"tt\""},

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kReserved = {"use", "with", "each",
                                                        "let", "if",   "splice"};
+constexpr std::string_view kUsedAt = "(used at ";
 /// Deeper than any sensible content: a fragment that uses itself.
 constexpr size_t kDeepestUse = 64;
 
@@ -279,8 +280,15 @@ Node Expander::Instantiate(const std::string& name, const Node& with, const Loca
   try {
     return ExpandFragment(found->second, with);
   } catch (const SourceError& error) {
-    if (where.file == nullptr || error.message().find("(used at") != std::string::npos) throw;
-    throw SourceError(error.where(), fmt::format("{} (used at {})", error.message(), where.Text()));
+    // The places of the uses follow the fault, innermost first, back to the recipe.
+    if (where.file == nullptr) throw;
+    std::string message = error.message();
+    if (message.ends_with(')') && message.find(kUsedAt) != std::string::npos) {
+      message.insert(message.size() - 1, ", " + where.Text());
+    } else {
+      message += fmt::format(" {}{})", kUsedAt, where.Text());
+    }
+    throw SourceError(error.where(), message);
   }
 }
 
