@@ -40,6 +40,9 @@ TEST_F(PointerTest, ATapClicksTheButtonUnderIt) {
   MoveTo({360, 1000});
   Release({360, 1000});
   EXPECT_EQ(clicks_.size(), 1u);
+  // A finger that slides a little on a button with nothing to drag still taps it.
+  Drag(kMiddle, kMiddle + Vec2(40, 20));
+  EXPECT_EQ(clicks_.size(), 2u);
 }
 
 TEST_F(PointerTest, WhatIsDrawnOverAButtonCoversIt) {

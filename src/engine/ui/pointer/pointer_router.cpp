@@ -103,6 +103,7 @@ void PointerRouter::Press(Ref<Object> hit) {
   pressed_ = hit;
   dragged_ = nullptr;
   clickable_ = true;
+  dragSought_ = false;
   for (Ref<Object> holder = touched_; holder; holder = holder->parent()) {
     for (const Ref<Component>& component : HandlersOn<DragHandler>(*holder)) {
       Guarded(component.get(), [&] { AsDrag(component).OnTouched(); });
@@ -112,7 +113,7 @@ void PointerRouter::Press(Ref<Object> hit) {
 }
 
 void PointerRouter::Drag() {
-  if (!dragged_ && clickable_ && Distance(event_.position, event_.pressPosition) > kDragThreshold) {
+  if (!dragSought_ && Distance(event_.position, event_.pressPosition) > kDragThreshold) {
     BeginDrag();
   }
   if (dragged_ && event_.delta != Vec2(0)) {
@@ -121,8 +122,7 @@ void PointerRouter::Drag() {
 }
 
 void PointerRouter::BeginDrag() {
-  // A press that turns into a drag is no tap.
-  clickable_ = false;
+  dragSought_ = true;
   for (Ref<Object> holder = touched_; holder && !dragged_; holder = holder->parent()) {
     for (const Ref<Component>& component : HandlersOn<DragHandler>(*holder)) {
       bool accepts = false;
@@ -133,7 +133,10 @@ void PointerRouter::BeginDrag() {
       }
     }
   }
+  // Nothing to drag: the press may still end in a tap, as a finger that slid a little.
   if (!dragged_) return;
+  // A press that turns into a drag is no tap.
+  clickable_ = false;
   // Something else took the drag: the press is over for what was pressed.
   if (pressed_ && &dragged_->object() != pressed_.get()) {
     TellPointerHandlers(pressed_, [&](PointerHandler& handler) { handler.OnPointerUp(event_); });

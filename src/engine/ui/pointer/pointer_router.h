@@ -41,6 +41,8 @@ class PointerRouter : public Service<PointerRouter> {
   Ref<Component> dragged_;
   /// The press may still end in a tap.
   bool clickable_ = false;
+  /// The press went past the threshold, and a component to drag was looked for.
+  bool dragSought_ = false;
   /// What the pointer hovers over was found at its present place.
   bool hoverKnown_ = false;
 };
