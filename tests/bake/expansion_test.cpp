@@ -164,6 +164,8 @@ const Fault kFaults[] = {
     {"define:\n  L: {use: L}\nt:\n  A: {use: L}\n",
      "f.yaml:2: the fragment L uses itself (used at f.yaml:4)"},
     {"tt:\n  A: {}\n", "f.yaml:1: there is no kind \"tt\""},
+    {"t: {A: {}}\n---\nt: {B: {}}\n",
+     "f.yaml:3: a content file holds one document: a second one here would be lost"},
     {"t:\n  'A_${n}': {v: 1}\n", "f.yaml:2: in \"n\": unknown name \"n\""},
     {"t:\n  A:\n    v: 'a $b c'\n",
      "f.yaml:3: inside a text, write ${name} for a value, or $$ for a dollar sign"},

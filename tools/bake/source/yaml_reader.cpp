@@ -75,8 +75,12 @@ Node Convert(const YAML::Node& yaml, const std::string* file, int parentLine) {
 
 Node ReadYaml(std::string_view text, const std::string* file) {
   try {
-    const YAML::Node root = YAML::Load(std::string(text));
-    Node node = Convert(root, file, 1);
+    const std::vector<YAML::Node> documents = YAML::LoadAll(std::string(text));
+    if (documents.size() > 1) {
+      throw SourceError({file, documents[1].Mark().line + 1},
+                        "a content file holds one document: a second one here would be lost");
+    }
+    Node node = documents.empty() ? Node() : Convert(documents.front(), file, 1);
     node.where = {file, 1};
     return node;
   } catch (const YAML::Exception& error) {
