@@ -1,6 +1,9 @@
 #pragma once
 
 // How each standard kind of field is read and written. Include "engine/data/fields.h" instead.
+#include <limits>
+#include <utility>
+
 #include "engine/data/fields.h"
 
 namespace muster {
@@ -65,6 +68,21 @@ struct ListTraits {
   }
 };
 }  // namespace detail
+
+/// Whole numbers of other widths; a value outside the type's range is an error, not a wrap.
+template <std::integral T>
+  requires(!std::is_same_v<T, bool>)
+struct FieldTraits<T> {
+  static void Read(T& value, const Json& data, ReadContext&) {
+    const int64_t whole = data.AsInt64();
+    if (!std::in_range<T>(whole)) {
+      throw Error("expected a whole number from {} to {}, found {}", std::numeric_limits<T>::min(),
+                  std::numeric_limits<T>::max(), whole);
+    }
+    value = static_cast<T>(whole);
+  }
+  static Json Write(const T& value) { return value; }
+};
 
 /// Written as a number; read from a number or, if declared with NAMED_ENUM, a name.
 template <class E>

@@ -149,6 +149,16 @@ TEST(Fields, ErrorsNameTheFieldPath) {
   EXPECT_NO_THROW(FromJson<Sample>(Json::Parse(R"({"nope":1})"), false));
 }
 
+TEST(Fields, OtherWholeNumbersKeepToTheirRange) {
+  EXPECT_EQ(FromJson<uint8_t>(Json(255)), 255);
+  EXPECT_EQ(FromJson<uint64_t>(Json(int64_t{1} << 62)), uint64_t{1} << 62);
+  EXPECT_EQ(FromJson<int16_t>(Json(-3)), -3);
+  EXPECT_EQ(ToJson(uint16_t{65535}).Dump(), "65535");
+  EXPECT_THAT([] { FromJson<uint8_t>(Json(256)); },
+              ThrowsMessage<Error>(HasSubstr("expected a whole number from 0 to 255, found 256")));
+  EXPECT_THROW(FromJson<uint32_t>(Json(-1)), Error);
+}
+
 TEST(Fields, CopyTakesEveryField) {
   Sample source = Filled();
   Sample target;
