@@ -28,7 +28,14 @@ int main(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   muster::bake::BakeOptions options{argv[1], argv[2], ThreadsFromEnvironment(), ProgramStamp()};
-  const muster::bake::BakeReport report = muster::bake::RunBake(options);
+  muster::bake::BakeReport report;
+  try {
+    report = muster::bake::RunBake(options);
+  } catch (const std::exception& error) {
+    // The resources folder itself failed: it cannot be written, or a disk is full.
+    std::fprintf(stderr, "bake: %s\n", error.what());
+    return 1;
+  }
   for (const std::string& error : report.errors) std::fprintf(stderr, "%s\n", error.c_str());
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::printf("bake: %d baked, %d up to date, %d copied, %d removed, %zu errors in %.2f s\n",

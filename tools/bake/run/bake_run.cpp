@@ -280,7 +280,7 @@ void RunTask(Task& task, const RecipeIndex& index, const fs::path& resources,
   }
 }
 
-void RunTasks(std::vector<Task*>& tasks, int threads, const RecipeIndex& index,
+void RunTasks(const std::vector<Task*>& tasks, int threads, const RecipeIndex& index,
               const fs::path& resources, const std::set<std::string>& readyMade) {
   ParallelFor(tasks.size(), threads,
               [&](size_t i) { RunTask(*tasks[i], index, resources, readyMade); });
@@ -331,6 +331,63 @@ void RemoveOutput(const fs::path& resources, const std::string& output) {
   }
 }
 
+/// Sorts the tasks into those whose outputs stand and those to run; the first keep their entries.
+std::vector<Task*> ChooseTasksToRun(std::vector<Task>& tasks, const Manifest& old,
+                                    const BakeOptions& options, const RecipeIndex& index,
+                                    const std::set<std::string>& readyMade, Manifest& made,
+                                    BakeReport& report) {
+  std::vector<Task*> toRun;
+  for (Task& task : tasks) {
+    if (IsUpToDate(task, old, options.stamp, index, options.resources, readyMade)) {
+      made.entries[task.key] = old.entries.at(task.key);
+      ++report.upToDate;
+    } else {
+      toRun.push_back(&task);
+      report.baked_keys.push_back(task.key);
+    }
+  }
+  std::sort(report.baked_keys.begin(), report.baked_keys.end());
+  report.baked = static_cast<int>(toRun.size());
+  return toRun;
+}
+
+void RecordResults(const std::vector<Task*>& ran, const Manifest& old, Manifest& made,
+                   BakeReport& report) {
+  for (Task* task : ran) {
+    report.errors.insert(report.errors.end(), task->errors.begin(), task->errors.end());
+    if (!task->errors.empty()) {
+      // Keep what the last good bake made, so that it is cleaned up once the recipe goes.
+      if (const auto known = old.entries.find(task->key); known != old.entries.end()) {
+        task->made.outputs.insert(known->second.outputs.begin(), known->second.outputs.end());
+      }
+    }
+    made.entries[task->key] = std::move(task->made);
+  }
+}
+
+/// Reports outputs that two entries make, and deletes those that no entry makes any more.
+void SettleOutputs(const Manifest& old, const Manifest& made, const fs::path& resources,
+                   BakeReport& report) {
+  std::map<std::string, std::string> madeBy;
+  for (const auto& [key, entry] : made.entries) {
+    for (const std::string& output : entry.outputs) {
+      const auto [other, isNew] = madeBy.try_emplace(output, key);
+      if (!isNew) {
+        report.errors.push_back(fmt::format("{} and {} both make {}", other->second, key, output));
+      }
+    }
+  }
+  std::set<std::string> removed;
+  for (const auto& [key, entry] : old.entries) {
+    for (const std::string& output : entry.outputs) {
+      if (!madeBy.contains(output) && removed.insert(output).second) {
+        RemoveOutput(resources, output);
+        ++report.removed;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string HashText(std::string_view bytes) {
@@ -360,48 +417,11 @@ BakeReport RunBake(const BakeOptions& options) {
   Manifest made{options.stamp, {}};
   const std::set<std::string> readyMade =
       CopyReadyMade(options.content, options.resources, old, made, report);
-
-  std::vector<Task*> toRun;
-  for (Task& task : tasks) {
-    if (IsUpToDate(task, old, options.stamp, index, options.resources, readyMade)) {
-      made.entries[task.key] = old.entries.at(task.key);
-      ++report.upToDate;
-    } else {
-      toRun.push_back(&task);
-      report.baked_keys.push_back(task.key);
-    }
-  }
+  const std::vector<Task*> toRun =
+      ChooseTasksToRun(tasks, old, options, index, readyMade, made, report);
   RunTasks(toRun, threads, index, options.resources, readyMade);
-
-  std::map<std::string, std::string> madeBy;
-  for (Task* task : toRun) {
-    report.errors.insert(report.errors.end(), task->errors.begin(), task->errors.end());
-    if (!task->errors.empty()) {
-      // Keep what the last good bake made, so that it is cleaned up once the recipe goes.
-      if (const auto known = old.entries.find(task->key); known != old.entries.end()) {
-        task->made.outputs.insert(known->second.outputs.begin(), known->second.outputs.end());
-      }
-    }
-    made.entries[task->key] = std::move(task->made);
-  }
-  for (const auto& [key, entry] : made.entries) {
-    for (const std::string& output : entry.outputs) {
-      const auto [other, isNew] = madeBy.try_emplace(output, key);
-      if (!isNew) {
-        report.errors.push_back(fmt::format("{} and {} both make {}", other->second, key, output));
-      }
-    }
-  }
-  for (const auto& [key, entry] : old.entries) {
-    for (const std::string& output : entry.outputs) {
-      if (!madeBy.contains(output)) {
-        RemoveOutput(options.resources, output);
-        ++report.removed;
-      }
-    }
-  }
-  report.baked = static_cast<int>(toRun.size());
-  std::sort(report.baked_keys.begin(), report.baked_keys.end());
+  RecordResults(toRun, old, made, report);
+  SettleOutputs(old, made, options.resources, report);
   WriteManifest(manifestFile, made);
   return report;
 }
