@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data/settings.h"
+#include "engine/math/random.h"
 #include "engine/scene/singleton.h"
 #include "support/journal.h"
 
@@ -110,6 +112,26 @@ TEST_F(WorldTest, BackgroundAndQuitReachEveryComponent) {
   EXPECT_THAT(Take(), ElementsAre("paused", "back", "quit"));
   world_->RequestExit(World::Exit::Restart);
   EXPECT_EQ(world_->exit_request(), World::Exit::Restart);
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+const Setting kDifficulty{"test-difficulty", "normal", "how hard the test world is"};
+
+TEST_F(WorldTest, TheSeedAndTheSettingsComeFromTheWorld) {
+  const uint64_t first = Random::Shared().Next();
+  Restart();
+  EXPECT_EQ(Random::Shared().Next(), first);
+  options_.seed = 2;
+  options_.settings.Set("test-difficulty", "hard");
+  Restart();
+  EXPECT_NE(Random::Shared().Next(), first);
+  EXPECT_EQ(kDifficulty.value(), "hard");
+  EXPECT_EQ(DeviceInfo::Current().language, "en");
 }
 
 }  // namespace
