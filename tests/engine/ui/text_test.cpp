@@ -1,5 +1,8 @@
 #include "engine/ui/graphics/text.h"
 
+#include "engine/base/text.h"
+#include "engine/ui/inspect.h"
+
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_layout.h"
@@ -87,6 +90,24 @@ TEST_F(TextTest, TextThatCannotShrinkEnoughOverflows) {
   fixed->SetText("Far too much to say");
   EXPECT_TRUE(fixed->layout().overflows());
   EXPECT_EQ(fixed->layout().size(), 40);
+}
+
+TEST_F(TextTest, TheFaultsOfShownTextsAreFound) {
+  const Ref<Text> cramped = AddText(R"({"size": 40, "minSize": 30})", {100, 40});
+  cramped->SetText("Far too much to say in so little room");
+  const Ref<Text> odd = AddText(R"({"size": 32})", {300, 60});
+  odd->SetText("odd \U0010FFFD");
+  AddText(R"({"size": 32})", {300, 60})->SetText("Fine");
+  const std::vector<std::string> faults = FindTextFaults();
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_TRUE(Contains(faults[0], "overflows")) << faults[0];
+  EXPECT_TRUE(Contains(faults[1], "lacks a glyph")) << faults[1];
+  EXPECT_EQ(VisibleTexts().size(), 3u);
+  // What is hidden shows no fault.
+  cramped->object().SetActive(false);
+  odd->SetAlpha(0);
+  EXPECT_TRUE(FindTextFaults().empty());
+  EXPECT_EQ(VisibleTexts().size(), 1u);
 }
 
 TEST_F(TextTest, LinesWrapAtSpacesAndBetweenIdeographs) {
