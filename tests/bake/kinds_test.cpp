@@ -282,6 +282,21 @@ icons:
   EXPECT_EQ(PngSize(Read("Icon/Ring.png")), std::make_pair(64, 32));
 }
 
+TEST_F(KindTest, AFaultInAnIconNamesTheLineOfItsShape) {
+  Put("i.yaml", R"yaml(
+icons:
+  Icon/Bad:
+    size: 32
+    draw:
+      - circle: {cx: 5, cy: 5, r: 4}
+      - g:
+          draw:
+            - text: {x: 1}
+)yaml");
+  EXPECT_EQ(FirstError(Bake()),
+            "content/i.yaml:9: icons Icon/Bad: icons cannot hold text: the renderer ignores it");
+}
+
 TEST(IconSvg, WritesWhatTheRendererDrawsAndRefusesTheRest) {
   const IconDrawing drawing = WriteIconSvg(Json::Parse(
       R"({"size":16,"view":10,"draw":[{"polygon":{"points":[[0,0],[10,0],[5,8]],"fill":"#ff000080"}}]})"));

@@ -69,7 +69,14 @@ void BakeIcon(const Recipe& recipe, Job& job) {
       drawing.Erase(key);
     }
   }
-  job.Write(recipe.path + ".png", RenderPng(WriteIconSvg(drawing)));
+  std::vector<std::string> place;
+  IconDrawing svg;
+  try {
+    svg = WriteIconSvg(drawing, &place);
+  } catch (const Error& error) {
+    throw PlacedError(recipe.SourceOf(place), error.what());
+  }
+  job.Write(recipe.path + ".png", RenderPng(svg));
   if (sprite.size() > 0) job.Write(recipe.path + ".sprite", sprite.Dump());
 }
 

@@ -87,15 +87,21 @@ class SvgWriter {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" viewBox=\"{}\">",
         drawing.width, drawing.height, ViewBox(drawing));
     WriteGradients(drawing.svg);
-    for (const Json& shape : recipe_["draw"].items()) WriteShape(shape, drawing.svg);
+    Enter("draw");
+    WriteShapes(recipe_["draw"], drawing.svg);
+    Leave();
     drawing.svg += "</svg>";
     for (const auto& [key, value] : recipe_.members()) {
       if (key != "size" && key != "view" && key != "gradients" && key != "draw") {
+        Enter(key);
         throw Error("an icon has no key {}", key);
       }
     }
     return drawing;
   }
+
+  /// The keys from the recipe's root to what was being written when a fault was thrown.
+  const std::vector<std::string>& at() const { return at_; }
 
  private:
   void ReadSize(IconDrawing& drawing) const {
@@ -127,14 +133,18 @@ class SvgWriter {
     const Json& gradients = recipe_["gradients"];
     if (gradients.size() == 0) return;
     svg += "<defs>";
+    Enter("gradients");
     for (const auto& [name, gradient] : gradients.members()) {
+      Enter(name);
       try {
         WriteGradient(name, gradient, svg);
       } catch (const Error& error) {
         throw Error("the gradient {}: {}", name, error.what());
       }
+      Leave();
       gradientNames_.insert(name);
     }
+    Leave();
     svg += "</defs>";
   }
 
@@ -172,17 +182,27 @@ class SvgWriter {
     svg += fmt::format("</{}Gradient>", type);
   }
 
-  void WriteShape(const Json& shape, std::string& svg) const {
+  void WriteShapes(const Json& shapes, std::string& svg) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      Enter(std::to_string(i));
+      WriteShape(shapes.At(i), svg);
+      Leave();
+    }
+  }
+
+  void WriteShape(const Json& shape, std::string& svg) {
     if (!shape.is_object() || shape.size() != 1) {
       throw Error("each item of `draw` is one shape: {{circle: {{...}}}}");
     }
     const auto& [element, attributes] = shape.members().front();
+    Enter(element);
     if (kUndrawable.contains(element))
       throw Error("icons cannot hold {}: the renderer ignores it", element);
     if (!kShapes.contains(element)) throw Error("{} is no shape an icon can draw", element);
     svg += "<" + element;
     for (const auto& [name, value] : attributes.members()) {
       if (name == "draw" && element == "g") continue;
+      Enter(name);
       if (!IsAttributeName(name)) throw Error("{} is no attribute", name);
       std::string text = ValueText(value);
       CheckReference(text);
@@ -194,14 +214,18 @@ class SvgWriter {
         }
       }
       svg += fmt::format(" {}=\"{}\"", name, Escaped(text));
+      Leave();
     }
-    if (element != "g") {
+    if (element == "g") {
+      svg += ">";
+      Enter("draw");
+      WriteShapes(attributes["draw"], svg);
+      Leave();
+      svg += "</g>";
+    } else {
       svg += "/>";
-      return;
     }
-    svg += ">";
-    for (const Json& child : attributes["draw"].items()) WriteShape(child, svg);
-    svg += "</g>";
+    Leave();
   }
 
   void CheckReference(const std::string& value) const {
@@ -210,12 +234,25 @@ class SvgWriter {
     if (!gradientNames_.contains(name)) throw Error("there is no gradient {}", name);
   }
 
+  // A fault leaves the keys as they were when it was thrown, so these pair without a guard.
+  void Enter(std::string key) { at_.push_back(std::move(key)); }
+  void Leave() { at_.pop_back(); }
+
   const Json& recipe_;
   std::set<std::string, std::less<>> gradientNames_;
+  std::vector<std::string> at_;
 };
 
 }  // namespace
 
-IconDrawing WriteIconSvg(const Json& recipe) { return SvgWriter(recipe).Write(); }
+IconDrawing WriteIconSvg(const Json& recipe, std::vector<std::string>* place) {
+  SvgWriter writer(recipe);
+  try {
+    return writer.Write();
+  } catch (const Error&) {
+    if (place) *place = writer.at();
+    throw;
+  }
+}
 
 }  // namespace muster::bake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/data/json.h"
 
@@ -14,7 +15,7 @@ struct IconDrawing {
 };
 
 /// Writes the SVG of an icon recipe: `size`, `view`, `gradients` and `draw`. Throws an Error for
-/// what the renderer cannot draw.
-IconDrawing WriteIconSvg(const Json& recipe);
+/// what the renderer cannot draw, and then leaves in `place` the keys that lead to it.
+IconDrawing WriteIconSvg(const Json& recipe, std::vector<std::string>* place = nullptr);
 
 }  // namespace muster::bake
