@@ -34,6 +34,18 @@ void Animator::OnEnable() {
   }
 }
 
+void Animator::Validate() {
+  if (!controller_) return;
+  for (const Asset<AnimationClip>& clip : controller_->clips()) {
+    for (const AnimationEvent& event : clip->events()) {
+      if (!HasAction(object(), event.name)) {
+        throw Error("no component here answers the event \"{}\" of the clip \"{}\"", event.name,
+                    clip->name());
+      }
+    }
+  }
+}
+
 void Animator::SetController(Asset<AnimatorController> controller) {
   controller_ = std::move(controller);
   Restart();

@@ -88,6 +88,8 @@ class Animator : public Component {
 
  protected:
   void OnEnable() override;
+  /// An animator read from data must have a listener on its object for every event of its clips.
+  void Validate() override;
 
  private:
   friend class AnimationSystem;

@@ -14,13 +14,13 @@ namespace muster {
 namespace {
 
 /// Writes down every animation event that reaches its object, with its argument.
-class EventLog : public Component {
+class AnimationEventLog : public Component {
  public:
   void Actions(ActionList& action) override {
     action("Hit", [this] { heard.push_back("Hit"); })(
         "Start", [this] { heard.push_back("Start"); })("End", [this] { heard.push_back("End"); })(
-        "Step", [this] { heard.push_back("Step"); })("Count", &EventLog::Count)(
-        "Weigh", &EventLog::Weigh)("Say", &EventLog::Say)("Leave", [this] {
+        "Step", [this] { heard.push_back("Step"); })("Count", &AnimationEventLog::Count)(
+        "Weigh", &AnimationEventLog::Weigh)("Say", &AnimationEventLog::Say)("Leave", [this] {
       heard.push_back("Leave");
       if (onLeave) onLeave();
     });
@@ -32,6 +32,8 @@ class EventLog : public Component {
   std::vector<std::string> heard;
   std::function<void()> onLeave;
 };
+
+REGISTER_COMPONENT(AnimationEventLog);
 
 /// A second listener on the same object: every component that answers hears the event.
 class EchoLog : public Component {
@@ -71,7 +73,7 @@ class AnimatorTest : public EngineTest {
   Ref<Animator> Make(std::string_view graph) {
     hero_ = Object::Create("Hero");
     arm_ = Object::Create("Arm", hero_);
-    log_ = hero_->AddComponent<EventLog>();
+    log_ = hero_->AddComponent<AnimationEventLog>();
     Ref<Animator> animator = hero_->AddComponent<Animator>();
     animator->SetController(Graph(graph));
     return animator;
@@ -90,7 +92,7 @@ class AnimatorTest : public EngineTest {
 
   Ref<Object> hero_;
   Ref<Object> arm_;
-  Ref<EventLog> log_;
+  Ref<AnimationEventLog> log_;
 };
 
 struct Pace {
@@ -143,6 +145,20 @@ TEST_F(AnimatorTest, GivesEventsToEveryComponentThatAnswersAndTextArguments) {
   hero_->Require<Animator>().Play("Say");
   StepFrames(10);
   EXPECT_EQ(CountOf(heard(), "Say hello"), 1);
+}
+
+TEST_F(AnimatorTest, ChecksAtLoadThatEveryEventHasAListener) {
+  AddResource("Animator/Tail.animator", OneState("Clip/Tail"));
+  EXPECT_TRUE(Build(R"({"name": "Heard", "AnimationEventLog": {},
+      "Animator": {"controller": "Animator/Tail"}})"));
+  try {
+    Build(R"({"name": "Deaf", "Animator": {"controller": "Animator/Tail"}})");
+    ADD_FAILURE() << "an event without a listener was accepted";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string_view(error.what()).find("\"Leave\" of the clip \"Tail\""),
+              std::string_view::npos)
+        << error.what();
+  }
 }
 
 TEST_F(AnimatorTest, ALeftClipFiresNoMore) {
