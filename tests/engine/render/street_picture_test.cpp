@@ -6,7 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/object.h"
-#include "engine/scene/templates.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
 
@@ -52,15 +52,16 @@ class StreetPicture : public EngineTest {
 TEST_F(StreetPicture, ShowsTheFiguresOnTheStreet) {
   OffscreenContext context;
   Renderer renderer;
-  const Ref<Object> street = Instantiate("Gallery/Street");
+  scenes::Load("Gallery/Street");
+  StepFrames();
   // Beside the figures that have bone objects, one drawn as crowds are.
-  const Ref<Object> crowd = Object::Create("Crowd", street);
+  const Ref<Object> crowd = Object::Create("Crowd");
   crowd->SetPosition({5.5f, 0, 15});
   crowd->SetEulerAngles({0, 200, 0});
   crowd->AddComponent<CrowdRenderer>()->SetModel(Load<ModelData>("Model/Monster/Zombie"));
   crowd->AddComponent<CrowdPlayer>()->Play("Run");
   StepFrames(20);
-  camera_ = street->Child("Camera").GetComponent<Camera>();
+  camera_ = scenes::FindObject("Camera")->GetComponent<Camera>();
   const Bitmap picture = renderer.Capture(kWidth, kHeight);
   picture.SavePng(PictureFolder() / "street.png");
 
@@ -70,10 +71,10 @@ TEST_F(StreetPicture, ShowsTheFiguresOnTheStreet) {
   const auto violet = [](Rgba c) { return c.b > c.g + 30 && c.r > c.g + 20; };
   for (const char* gunner : {"Gunner", "Runner"}) {
     SCOPED_TRACE(gunner);
-    EXPECT_TRUE(ShowsNear(picture, On(street->Child(gunner), {0, 3.1f, 0}), 2, olive));
-    EXPECT_FALSE(ShowsNear(picture, On(street->Child(gunner), {0, 0, -6}), 6, olive));
+    EXPECT_TRUE(ShowsNear(picture, On(*scenes::FindObject(gunner), {0, 3.1f, 0}), 2, olive));
+    EXPECT_FALSE(ShowsNear(picture, On(*scenes::FindObject(gunner), {0, 0, -6}), 6, olive));
   }
-  for (const Object* zombie : {&street->Child("Zombie_1"), crowd.get()}) {
+  for (const Object* zombie : {scenes::FindObject("Zombie_1").get(), crowd.get()}) {
     SCOPED_TRACE(zombie->name());
     EXPECT_TRUE(ShowsNear(picture, On(*zombie, {0, 1.4f, 0.2f}), 12, violet));
     EXPECT_FALSE(ShowsNear(picture, On(*zombie, {0, 0, -6}), 12, violet));

@@ -10,8 +10,8 @@ constexpr float kLeastMitre = 0.5f;
 Vec3 Across(std::span<const Vec3> points, size_t i, Vec3 normal) {
   const bool closed = points.size() > 2 && points.front() == points.back();
   const size_t last = points.size() - 1;
-  const Vec3 before = points[i > 0 ? i - 1 : closed ? last - 1 : 0];
-  const Vec3 after = points[i < last ? i + 1 : closed ? 1 : last];
+  const Vec3& before = points[i > 0 ? i - 1 : closed ? last - 1 : 0];
+  const Vec3& after = points[i < last ? i + 1 : closed ? 1 : last];
   const Vec3 in = Normalized(Cross(points[i] - before, normal));
   const Vec3 out = Normalized(Cross(after - points[i], normal));
   const Vec3 across = Normalized(in + out);
