@@ -220,9 +220,17 @@ void Window::HandleKey(const SDL_Event& event) {
     }
     return;
   }
-  if (key.repeat) return;
-  if (const std::optional<Key> game = KeyOf(key.keysym.scancode))
-    WorldInput().QueueKey(*game, down);
+  const std::optional<Key> game = KeyOf(key.keysym.scancode);
+  if (!game) return;
+  if (key.repeat) {
+    // Held down, it goes on erasing text, as everywhere else; other keys are held, not repeated.
+    if (*game == Key::Backspace) {
+      WorldInput().QueueKey(*game, false);
+      WorldInput().QueueKey(*game, true);
+    }
+    return;
+  }
+  WorldInput().QueueKey(*game, down);
 }
 
 void Window::HandlePointer(const SDL_Event& event) {

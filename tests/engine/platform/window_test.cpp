@@ -148,6 +148,22 @@ TEST_F(WindowTest, KeysByTheirPlaceSteerAndComeToRestAtZero) {
   ASSERT_TRUE(Pump([] { return !Input::KeyHeld(Key::D) && !Input::KeyHeld(Key::Up); }));
   EXPECT_EQ(Input::key_axes(), Vec2(0, 0));
 
+  // Held, Backspace goes on erasing; a key held for steering is pressed once.
+  int erasures = 0;
+  int steps = 0;
+  const auto count = [&] {
+    erasures += Input::KeyPressed(Key::Backspace);
+    steps += Input::KeyPressed(Key::W);
+    return false;
+  };
+  Xdotool("keydown w");
+  Pump(count, 1.2f);
+  Xdotool("keyup w keydown BackSpace");
+  Pump(count, 1.2f);
+  Xdotool("keyup BackSpace");
+  EXPECT_GE(erasures, 3);
+  EXPECT_EQ(steps, 1);
+
   bool backPressed = false;
   Xdotool("key Escape");
   EXPECT_TRUE(Pump([&] { return backPressed |= Input::KeyPressed(Key::Escape); }));
