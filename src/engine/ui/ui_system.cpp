@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/ui_tree.h"
@@ -21,6 +22,8 @@ void UiSystem::LayOut(const Object& root) {
       Guarded(text, [&] { text->Fit(); });
     } else if (auto* group = dynamic_cast<LayoutGroup*>(component)) {
       Guarded(group, [&] { group->Arrange(); });
+    } else if (auto* control = dynamic_cast<Control*>(component)) {
+      control->ShowState();
     }
   }
 }

@@ -77,7 +77,16 @@ TEST_F(PointerTest, ALockedButtonStillStopsTouches) {
   Tap(kMiddle);
   EXPECT_TRUE(clicks_.empty());
   EXPECT_TRUE(ReachableControls().empty());
+  // A locked control shows it, whatever locked it.
+  FieldList fields;
+  locked->Fields(fields);
+  ReadContext context;
+  fields.Read(Json::Parse(R"({"lockedTint": "#808080"})"), context);
+  StepFrames();
+  EXPECT_EQ(locked->Require<Image>().drawn_color(), Color::Hex(0x808080));
   group->SetInteractable(true);
+  StepFrames();
+  EXPECT_EQ(locked->Require<Image>().drawn_color(), kWhite);
   Tap(kMiddle);
   EXPECT_EQ(clicks_, std::vector<std::string>{"Locked"});
 }

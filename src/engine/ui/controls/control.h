@@ -19,13 +19,14 @@ class Control : public Component, public PointerHandler {
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
+  /// Tints the graphic for being pressed or locked. The UI calls it every frame, so that a group
+  /// that locks the control shows at once.
+  void ShowState();
 
  protected:
   void OnEnable() override;
 
  private:
-  void ShowState();
-
   bool interactable_ = true;
   bool pressed_ = false;
   Color pressedTint_{0.84f, 0.84f, 0.84f};

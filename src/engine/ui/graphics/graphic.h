@@ -24,6 +24,8 @@ class Graphic : public Component {
   void SetAlpha(float alpha) { color_.a = alpha; }
   /// Multiplies the colour. It belongs to the control on this object, to show its state.
   void SetTint(Color tint) { tint_ = tint; }
+  /// The colour times the tint.
+  Color drawn_color() const { return color_ * tint_; }
 
   /// Absent for the default look.
   const Asset<Material>& material() const { return material_; }
@@ -42,7 +44,6 @@ class Graphic : public Component {
 
  protected:
   void Validate() override { rect_transform(); }
-  Color drawn_color() const { return color_ * tint_; }
 
  private:
   Color color_;
