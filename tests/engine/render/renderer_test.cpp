@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/effects/line_renderer.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/render/model/model.h"
@@ -120,6 +122,36 @@ TEST_F(RendererTest, TheSceneMayBeDrawnSmallerThanThePicture) {
   EXPECT_EQ(picture_.width, kSize);
   EXPECT_GT(Brightness(0.5f, 0.5f), 0.1f);
   EXPECT_NE(sharp.pixels, picture_.pixels);
+}
+
+TEST_F(RendererTest, ParticlesBurstFlowAndDie) {
+  const Ref<Object> effect = Build(R"({"name": "Sparks", "ParticleSystem": {"duration": 1,
+    "emitters": {"Spark": {"burst": 12, "rate": 10, "life": [0.5, 0.5], "size": [2, 2],
+                           "color": "#ffd040"}}}})");
+  const Ref<ParticleSystem> sparks = effect->GetComponent<ParticleSystem>();
+  StepFrames();
+  EXPECT_EQ(sparks->particle_count(), 12 + 1);  // the burst, and the rate's first at 0
+  // Drawn as soft round spots in their colour, over the black background.
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_GT(Brightness(0.5f, 0.5f), 0.3f);
+  const Rgba& middle = picture_.at(kSize / 2, kSize / 2);
+  EXPECT_GT(middle.r, middle.b);
+  StepFrames(14);  // a quarter of a second: two more, at 0.1 and 0.2 s
+  EXPECT_EQ(sparks->particle_count(), 15);
+  StepFrames(90);  // the emission ends after its second, and the last sparks live half of one
+  EXPECT_EQ(sparks->particle_count(), 0);
+  EXPECT_FALSE(sparks->is_playing());
+}
+
+TEST_F(RendererTest, LinesAreSoftBandsThroughTheirPoints) {
+  const Ref<Object> beam = Object::Create("Beam");
+  const Ref<LineRenderer> line = beam->AddComponent<LineRenderer>();
+  line->SetPoints({{-5, 0, 0}, {5, 0, 0}});
+  line->startWidth = line->endWidth = 2;
+  Draw();
+  EXPECT_GT(Brightness(0.5f, 0.5f), 0.5f);
+  EXPECT_GT(Brightness(0.5f, 0.5f), Brightness(0.5f, 0.56f) + 0.1f);
+  EXPECT_EQ(Brightness(0.5f, 0.7f), 0);
 }
 
 TEST_F(RendererTest, APieceFollowsTheBonesOfTheFigureItIsBoundTo) {
