@@ -47,7 +47,9 @@ int Bench(const VerbArguments& arguments) {
   Print("draw_calls", session.draw_stats().drawCalls);
   Print("triangles", session.draw_stats().triangles);
 
-  std::cout << fmt::format("bench: {} frames of \"{}\"\n", arguments.frames, scenes::current());
+  const std::string benched = scenes::current();
+  session.End();
+  std::cout << fmt::format("bench: {} frames of \"{}\"\n", arguments.frames, benched);
   return 0;
 }
 

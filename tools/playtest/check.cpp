@@ -48,6 +48,11 @@ class ContentChecker {
     }
   }
 
+  /// What the last world leaves behind as it ends.
+  void EndWorld() {
+    Try("world", "the last", [&] { session_.End(); });
+  }
+
   int checked() const { return checked_; }
   int faults() const { return faults_; }
 
@@ -88,6 +93,7 @@ int CheckContent(const VerbArguments& arguments) {
   checker.LoadAll<Sprite>(".sprite", "sprite");
   checker.BuildTemplates();
   checker.PlayScenes();
+  checker.EndWorld();
   std::cout << fmt::format("check: {} resources, {} faults\n", checker.checked(), checker.faults());
   return checker.faults() == 0 ? 0 : 1;
 }

@@ -164,6 +164,13 @@ int MakeGallery(const VerbArguments& arguments) {
     }
   }
 
+  try {
+    session.End();
+  } catch (const std::exception& error) {
+    ++faults;
+    Report(fmt::format("the last world: {}", error.what()));
+  }
+
   int count = 0;
   for (const auto& [category, taken] : pictures) {
     std::vector<const Bitmap*> cells;
