@@ -5,6 +5,7 @@
 #include "engine/render/model/crowd_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view/camera.h"
+#include "engine/render/view/lighting.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -81,6 +82,28 @@ TEST_F(StreetPicture, ShowsTheFiguresOnTheStreet) {
   }
   EXPECT_GT(renderer.stats().drawCalls, 0);
   EXPECT_LT(renderer.stats().drawCalls, 60);
+}
+
+TEST_F(StreetPicture, KeepsTheFiguresReadableAtNight) {
+  OffscreenContext context;
+  Renderer renderer;
+  scenes::Load("Gallery/Street");
+  StepFrames();
+  Light& sun = scenes::FindObject("Sun")->Require<Light>();
+  sun.sun = {Color::Hex(0x8fa8ff), 0.22f};
+  Atmosphere& air = scenes::FindObject("Air")->Require<Atmosphere>();
+  air.air.sky = Color::Hex(0x3a4a78);
+  air.air.ground = Color::Hex(0x1e2034);
+  air.air.rim = Color::Hex(0x9fc8ff);
+  StepFrames(20);
+  camera_ = scenes::FindObject("Camera")->GetComponent<Camera>();
+  const Bitmap picture = renderer.Capture(kWidth, kHeight);
+  picture.SavePng(PictureFolder() / "street_night.png");
+
+  // The zombies' eyes glow whatever the light.
+  const auto glowing = [](Rgba c) { return c.r > 200 && c.g > 200 && c.b < 160; };
+  EXPECT_TRUE(
+      ShowsNear(picture, On(*scenes::FindObject("Zombie_1"), {0, 2.2f, 0.6f}), 12, glowing));
 }
 
 }  // namespace
