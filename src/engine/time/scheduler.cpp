@@ -79,13 +79,17 @@ void Scheduler::Resume(Task& task) {
 }
 
 void Scheduler::Call(Task& task) {
+  // The call may cancel itself or end its owner, which releases the task: it runs from here.
+  std::function<void()> call;
   if (task.interval > 0) {
     task.due += task.interval;
+    call = task.call;
   } else {
     task.dead = true;  // before the call, which may ask whether it is still pending
     tasks_.erase(task.id);
+    call = std::move(task.call);
   }
-  Guarded(task.owner, task.call);
+  Guarded(task.owner, call);
   if (task.dead) Release(task);
 }
 

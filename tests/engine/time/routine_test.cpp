@@ -211,3 +211,43 @@ TEST_F(RoutineTest, TheScaleStaysBetweenZeroAndThree) {
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+/// Its calls end themselves and their object from inside.
+class SelfEnding : public Component {
+ public:
+  void CancelSelf() {
+    Note("cancelling");
+    CancelInvoke(&SelfEnding::CancelSelf);
+  }
+  void EndObject() {
+    const std::string label = "ending " + name();  // a capture that must outlive the call
+    DestroyImmediate(object());
+    Note(label);
+  }
+};
+
+TEST_F(RoutineTest, ACallMayCancelItselfOrEndItsObject) {
+  const Ref<SelfEnding> ending = Object::Create("Ender")->AddComponent<SelfEnding>();
+  ending->InvokeRepeating(&SelfEnding::CancelSelf, 0.1f, 0.1f);
+  ending->Invoke(&SelfEnding::EndObject, 0.5f);
+  ending->Invoke([] { Note("never, for the object is gone"); }, 0.5f);
+  StepSeconds(1);
+  EXPECT_THAT(Take(), ElementsAre("cancelling", "ending Ender"));
+  EXPECT_FALSE(ending);
+  // A capture on the heap must outlive the call that ends its owner.
+  const Ref<SelfEnding> other = Object::Create("Other")->AddComponent<SelfEnding>();
+  other->Invoke(
+      [other, label = std::string(64, 'x')] {
+        DestroyImmediate(other->object());
+        Note(label.substr(0, 3));
+      },
+      0.1f);
+  StepSeconds(0.5f);
+  EXPECT_THAT(Take(), ElementsAre("xxx"));
+}
+
+}  // namespace
+}  // namespace muster
