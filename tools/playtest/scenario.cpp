@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "app/start_up.h"
 #include "engine/data/files.h"
@@ -20,9 +19,16 @@
 namespace muster::playtest {
 namespace {
 
-const std::set<std::string, std::less<>> kVerbs{
-    "start", "profile", "restart", "tap",        "drag",  "scroll", "steer",
-    "key",   "type",    "wait",    "wait-until", "clock", "expect", "picture"};
+/// How many words each step takes, at least and at most.
+struct Arity {
+  size_t least;
+  size_t most;
+};
+const std::map<std::string, Arity, std::less<>> kVerbs{
+    {"start", {0, 1}},  {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
+    {"drag", {3, 4}},   {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
+    {"type", {1, 1}},   {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
+    {"expect", {2, 4}}, {"picture", {1, 1}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -359,8 +365,13 @@ Scenario Scenario::Read(const std::filesystem::path& file) {
     rest.remove_prefix(std::min(end + 1, rest.size()));
     if (words.empty()) continue;
     Step step{lineNumber, words.front(), {words.begin() + 1, words.end()}};
-    if (!kVerbs.contains(step.verb)) {
+    const auto verb = kVerbs.find(step.verb);
+    if (verb == kVerbs.end()) {
       throw Failure("{}:{}: unknown step \"{}\"", file.string(), lineNumber, step.verb);
+    }
+    if (step.words.size() < verb->second.least || step.words.size() > verb->second.most) {
+      throw Failure("{}:{}: {} takes {} to {} words, not {}", file.string(), lineNumber, step.verb,
+                    verb->second.least, verb->second.most, step.words.size());
     }
     scenario.steps.push_back(std::move(step));
   }
