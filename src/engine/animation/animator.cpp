@@ -186,8 +186,13 @@ float Animator::StateSpeed(const AnimatorState& state) const {
 float Animator::FrameSeconds() const { return unscaled_ ? Time::unscaled_delta() : Time::delta(); }
 
 void Animator::Advance(float seconds) {
-  if (!controller_ || layers_.empty() || !active_and_enabled()) return;
+  // An event that advances its own animator would step the layers from inside their own step.
+  if (!controller_ || layers_.empty() || !active_and_enabled() || stepping_) return;
+  stepping_ = true;
   const Ref<Animator> self = *this;
+  const auto done = [&self] {
+    if (self) self->stepping_ = false;
+  };
   const uint32_t epoch = epoch_;
   // An event may swap the graph: the one being stepped must outlive the step.
   const Asset<AnimatorController> stepped = controller_;
@@ -195,7 +200,7 @@ void Animator::Advance(float seconds) {
   for (int layer = 0; layer < layer_count(); ++layer) {
     StepLayer(layer, seconds);
     // An event may have swapped the graph or switched the animator off.
-    if (!self || epoch != epoch_ || !active_and_enabled()) return;
+    if (!self || epoch != epoch_ || !active_and_enabled()) return done();
   }
   for (int layer = 0; layer < layer_count(); ++layer) {
     const LayerPlayback& playback = layers_[layer];
@@ -204,6 +209,7 @@ void Animator::Advance(float seconds) {
     AddSample(layer, playback.current, playback.fade);
   }
   pose_->Write();
+  done();
 }
 
 void Animator::AddSample(int layer, const Source& source, float share) {

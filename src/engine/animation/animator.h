@@ -153,6 +153,7 @@ class Animator : public Component {
   /// Changes whenever the graph starts afresh, so that a step in progress stops.
   uint32_t epoch_ = 0;
   bool registered_ = false;
+  bool stepping_ = false;
 };
 
 }  // namespace muster

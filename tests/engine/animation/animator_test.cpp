@@ -352,6 +352,14 @@ TEST_F(AnimatorTest, StartsAfreshWhenEnabledAgainAndFreezesWhileOff) {
   EXPECT_FLOAT_EQ(hero_->local_scale().x, 1);
 }
 
+TEST_F(AnimatorTest, IgnoresAnEventThatAdvancesItsOwnAnimator) {
+  const Ref<Animator> animator = Make(OneState("Clip/Tail"));
+  log_->onLeave = [animator] { animator->Advance(5); };
+  StepSeconds(0.5f);
+  EXPECT_EQ(heard(), std::vector<std::string>{"Leave"});
+  EXPECT_NEAR(animator->current_state().normalizedTime, 0.5f, 0.02f);
+}
+
 TEST_F(AnimatorTest, SurvivesAnEventThatDestroysItsObject) {
   const Ref<Animator> animator = Make(R"({"layers": {"Base": {"states": {"Tail": "Clip/Tail"}}}})");
   log_->onLeave = [this] { Destroy(hero_); };
