@@ -46,6 +46,7 @@ class AgentCrowd {
  private:
   const NavMesh& mesh_;
   dtCrowd* crowd_;
+  bool warnedFull_ = false;
 };
 
 }  // namespace muster

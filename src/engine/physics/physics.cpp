@@ -25,6 +25,10 @@ constexpr float kLeastMove = 1e-6f;
 
 uint64_t Order(const Collider& collider) { return collider.id(); }
 
+/// Bullet's trees misbehave on what is not a number: such queries and moves find nothing.
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(float f) { return std::isfinite(f); }
+
 bool Usable(const Collider* collider) { return collider && collider->active_and_enabled(); }
 
 template <class T>
@@ -274,6 +278,7 @@ std::vector<Ref<Collider>> Physics::AllColliders() {
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
+  if (!Finite(center) || !Finite(radius)) return {};
   Sync();
   btSphereShape sphere(std::max(radius, 0.0f));
   btCollisionObject probe;
@@ -287,6 +292,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Lay
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
                                                LayerMask mask) {
+  if (!Finite(center) || !Finite(halfExtents)) return {};
   Sync();
   const Vec3 half = glm::abs(halfExtents);
   btBoxShape box(ToBullet(half));
@@ -303,7 +309,9 @@ std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Qu
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            LayerMask mask) {
   const Vec3 unit = Normalized(direction);
-  if (unit == Vec3(0) || !(maxDistance > 0)) return std::nullopt;
+  if (unit == Vec3(0) || !(maxDistance > 0) || !Finite(origin) || !Finite(unit)) {
+    return std::nullopt;
+  }
   Sync();
   const float length = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin);
@@ -320,7 +328,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                             LayerMask mask) {
   const Vec3 unit = Normalized(direction);
-  if (unit == Vec3(0) || !(maxDistance > 0)) return {};
+  if (unit == Vec3(0) || !(maxDistance > 0) || !Finite(origin) || !Finite(unit)) return {};
   Sync();
   const float length = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin);
@@ -419,6 +427,8 @@ Vec3 Physics::Slide(Collider& mover, Vec3 motion, bool& blocked,
 }
 
 bool Physics::MoveCharacter(CharacterController& character, Vec3 motion) {
+  if (!Finite(motion))
+    throw Error("a character cannot move by {}, {}, {}", motion.x, motion.y, motion.z);
   if (!Usable(&character) || !character.body_ || !character.body_->inWorld) {
     character.object().MoveBy(motion);
     return false;
@@ -440,7 +450,7 @@ void Physics::MoveBodies(float seconds) {
     if (!body) continue;
     Ref<Collider> own = body->GetComponent<Collider>();
     std::vector<Ref<Collider>> touching;
-    const Vec3 motion = body->velocity() * seconds;
+    const Vec3 motion = Finite(body->velocity()) ? body->velocity() * seconds : Vec3(0);
     if (own && Usable(own.get()) && own->body_ && own->body_->inWorld) {
       bool blocked = false;
       const Vec3 made = Slide(*own, motion, blocked, &touching);

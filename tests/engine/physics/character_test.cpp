@@ -67,5 +67,11 @@ TEST_F(PhysicsCharacters, DisabledOnesMoveUnhindered) {
   EXPECT_EQ(walker.position(), Vec3(0, 0, 6));
 }
 
+TEST_F(PhysicsCharacters, RefuseMovesThatAreNotNumbers) {
+  CharacterController& walker = Walker("walker", {0, 0, 0});
+  EXPECT_THROW(walker.Move({NAN, 0, 1}), Error);
+  EXPECT_EQ(walker.position(), Vec3(0));
+}
+
 }  // namespace
 }  // namespace muster

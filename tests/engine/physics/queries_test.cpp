@@ -79,6 +79,15 @@ TEST_F(PhysicsQueries, MasksChooseLayers) {
   EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 1, LayerMask{})), IsEmpty());
 }
 
+TEST_F(PhysicsQueries, WhatIsNotANumberFindsNothing) {
+  Sphere("ball", {0, 0, 0}, 1);
+  EXPECT_THAT(Names(physics().OverlapSphere({NAN, 0, 0}, 1)), IsEmpty());
+  EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, NAN)), IsEmpty());
+  EXPECT_THAT(Names(physics().OverlapBox({0, 0, 0}, {1, NAN, 1})), IsEmpty());
+  EXPECT_FALSE(physics().Raycast({0, NAN, -5}, {0, 0, 1}));
+  EXPECT_TRUE(physics().RaycastAll({0, 0, -5}, {0, NAN, 1}).empty());
+}
+
 TEST_F(PhysicsQueries, Bit14StandsForTheSquadAndTheTower) {
   // Wherever the settings put the two layers.
   AddResource("Settings/Layers.json", R"({"Layers": [{"Name": "Player", "Layer": 8},
