@@ -29,26 +29,26 @@ void Print(std::string_view name, int value) { std::cout << fmt::format("{} {}\n
 }  // namespace
 
 int Bench(const VerbArguments& arguments) {
-  Session session(arguments.session);
+  Playthrough playthrough(arguments.playthrough);
   const std::string scene = arguments.paths.empty() ? FirstScene() : arguments.paths.front();
 
   Clock::time_point start = Clock::now();
-  session.Start(scene);
+  playthrough.Start(scene);
   Print("start_ms", MillisecondsSince(start));
 
   start = Clock::now();
-  session.StepFrames(arguments.frames);
+  playthrough.StepFrames(arguments.frames);
   Print("update_ms", MillisecondsSince(start) / arguments.frames);
 
-  for (int i = 0; i < kDrawSamples; ++i) session.DrawOffscreen(kDrawWidth, kDrawHeight);
+  for (int i = 0; i < kDrawSamples; ++i) playthrough.DrawOffscreen(kDrawWidth, kDrawHeight);
   start = Clock::now();
-  for (int i = 0; i < kDrawSamples; ++i) session.DrawOffscreen(kDrawWidth, kDrawHeight);
+  for (int i = 0; i < kDrawSamples; ++i) playthrough.DrawOffscreen(kDrawWidth, kDrawHeight);
   Print("draw_ms", MillisecondsSince(start) / kDrawSamples);
-  Print("draw_calls", session.draw_stats().drawCalls);
-  Print("triangles", session.draw_stats().triangles);
+  Print("draw_calls", playthrough.draw_stats().drawCalls);
+  Print("triangles", playthrough.draw_stats().triangles);
 
   const std::string benched = scenes::current();
-  session.End();
+  playthrough.End();
   std::cout << fmt::format("bench: {} frames of \"{}\"\n", arguments.frames, benched);
   return 0;
 }

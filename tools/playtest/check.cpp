@@ -19,7 +19,7 @@ namespace {
 /// Loads every resource of one kind and counts them.
 class ContentChecker {
  public:
-  explicit ContentChecker(Session& session) : session_(session) {}
+  explicit ContentChecker(Playthrough& playthrough) : playthrough_(playthrough) {}
 
   template <class T>
   void LoadAll(std::string_view extension, std::string_view kind) {
@@ -42,15 +42,15 @@ class ContentChecker {
   void PlayScenes() {
     for (const std::string& name : resources::List(scenes::kExtension)) {
       Try("scene", name, [&] {
-        session_.Start(name);
-        session_.StepFrames(kSceneFrames);
+        playthrough_.Start(name);
+        playthrough_.StepFrames(kSceneFrames);
       });
     }
   }
 
   /// What the last world leaves behind as it ends.
   void EndWorld() {
-    Try("world", "the last", [&] { session_.End(); });
+    Try("world", "the last", [&] { playthrough_.End(); });
   }
 
   int checked() const { return checked_; }
@@ -64,14 +64,14 @@ class ContentChecker {
     ++checked_;
     try {
       load();
-      session_.ThrowOnEngineErrors();
+      playthrough_.ThrowOnEngineErrors();
     } catch (const std::exception& error) {
       ++faults_;
       Report(fmt::format("{} \"{}\": {}", kind, path, error.what()));
     }
   }
 
-  Session& session_;
+  Playthrough& playthrough_;
   int checked_ = 0;
   int faults_ = 0;
 };
@@ -79,9 +79,9 @@ class ContentChecker {
 }  // namespace
 
 int CheckContent(const VerbArguments& arguments) {
-  Session session(arguments.session);
-  session.Start("");
-  ContentChecker checker(session);
+  Playthrough playthrough(arguments.playthrough);
+  playthrough.Start("");
+  ContentChecker checker(playthrough);
   checker.LoadAll<Shader>(".shader", "shader");
   checker.LoadAll<Material>(".material", "material");
   checker.LoadAll<PostProfile>(".post", "post-processing profile");

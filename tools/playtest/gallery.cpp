@@ -64,8 +64,8 @@ std::optional<Category> CategoryOfTemplate(const std::string& path) {
   return std::nullopt;
 }
 
-std::vector<Item> ListItems(Session& session) {
-  session.Start("");
+std::vector<Item> ListItems(Playthrough& playthrough) {
+  playthrough.Start("");
   std::vector<Item> items;
   for (const std::string& name : resources::List(scenes::kExtension)) {
     items.push_back({Category::Scenes, name});
@@ -105,30 +105,30 @@ void FrameModel(const Object& model, Object& stage) {
   camera.LookAt(bounds.center());
 }
 
-Bitmap Picture(Session& session, const Item& item) {
+Bitmap Picture(Playthrough& playthrough, const Item& item) {
   switch (item.category) {
     case Category::Scenes:
-      session.Start(item.path);
-      session.StepSeconds(kSettleSeconds);
-      return session.Picture();
+      playthrough.Start(item.path);
+      playthrough.StepSeconds(kSettleSeconds);
+      return playthrough.Picture();
     case Category::Screens: {
-      session.Start("");
+      playthrough.Start("");
       const Ref<Object> canvas = BuildObject(Json::Parse(kScreenStage));
       Instantiate(item.path, canvas);
-      session.StepSeconds(kSettleSeconds);
-      return session.Picture();
+      playthrough.StepSeconds(kSettleSeconds);
+      return playthrough.Picture();
     }
     case Category::Models: {
-      session.Start("");
+      playthrough.Start("");
       const Ref<Object> stage = BuildObject(Json::Parse(kModelStage));
       const Ref<Object> model =
           item.bare ? BuildObject(Json::MakeObject(
                           {{"name", "Model"}, {"Model", Json::MakeObject({{"path", item.path}})}}))
                     : Instantiate(item.path);
-      session.StepSeconds(kSettleSeconds);
+      playthrough.StepSeconds(kSettleSeconds);
       FrameModel(*model, *stage);
-      session.StepFrames(1);
-      return session.Picture(kModelWidth, kModelHeight);
+      playthrough.StepFrames(1);
+      return playthrough.Picture(kModelWidth, kModelHeight);
     }
   }
   throw Failure("no such category");
@@ -143,13 +143,13 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 int MakeGallery(const VerbArguments& arguments) {
-  Session session(arguments.session);
+  Playthrough playthrough(arguments.playthrough);
   std::map<Category, std::vector<std::pair<std::string, Bitmap>>> pictures;
   int faults = 0;
-  for (const Item& item : ListItems(session)) {
+  for (const Item& item : ListItems(playthrough)) {
     const std::string_view folder = kCategoryFolders.at(item.category);
     try {
-      Bitmap picture = Picture(session, item);
+      Bitmap picture = Picture(playthrough, item);
       const std::string name = FileNameOf(item.path) + (item.bare ? "_bare" : "");
       picture.SavePng(arguments.out / folder / (name + ".png"));
       for (const std::string& fault :
@@ -165,7 +165,7 @@ int MakeGallery(const VerbArguments& arguments) {
   }
 
   try {
-    session.End();
+    playthrough.End();
   } catch (const std::exception& error) {
     ++faults;
     Report(fmt::format("the last world: {}", error.what()));

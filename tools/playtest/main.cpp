@@ -43,13 +43,13 @@ VerbArguments ParseArguments(int argc, char** argv) {
       return argv[++i];
     };
     if (argument == "--seed") {
-      parsed.session.seed = std::stoull(value());
+      parsed.playthrough.seed = std::stoull(value());
     } else if (argument == "--set") {
-      parsed.session.settings.push_back(value());
+      parsed.playthrough.settings.push_back(value());
     } else if (argument == "--out") {
       parsed.out = std::filesystem::absolute(value());
     } else if (argument == "--lang") {
-      parsed.session.language = value();
+      parsed.playthrough.language = value();
     } else if (argument == "--frames") {
       parsed.frames = std::max(1, std::stoi(value()));
     } else if (argument.starts_with("--")) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     if (verb->first == "run" && arguments.paths.empty()) throw Error("run needs a path");
     // A bad setting is the caller's mistake, found before anything runs.
     Settings check;
-    for (const std::string& assignment : arguments.session.settings) check.Assign(assignment);
+    for (const std::string& assignment : arguments.playthrough.settings) check.Assign(assignment);
   } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << "\n\n" << playtest::kUsage;
     return playtest::kBadUsage;

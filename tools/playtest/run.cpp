@@ -36,7 +36,7 @@ int RunScenarios(const VerbArguments& arguments) {
   int failed = 0;
   for (const std::filesystem::path& file : files) {
     try {
-      Play(Scenario::Read(file), arguments.session, {.pictureFolder = arguments.out});
+      Play(Scenario::Read(file), arguments.playthrough, {.pictureFolder = arguments.out});
       std::cout << "ok " << file.string() << '\n';
     } catch (const std::exception& error) {
       ++failed;

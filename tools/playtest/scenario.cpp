@@ -144,11 +144,11 @@ std::optional<std::string> Check(const std::vector<std::string>& words) {
 /// Plays the steps of one scenario.
 class Player {
  public:
-  Player(const Scenario& scenario, const SessionOptions& options, const ScenarioOutput& output)
-      : scenario_(scenario), session_(options), output_(output) {}
+  Player(const Scenario& scenario, const PlaythroughOptions& options, const ScenarioOutput& output)
+      : scenario_(scenario), playthrough_(options), output_(output) {}
 
   void Play(const Step& step);
-  void End() { session_.End(); }
+  void End() { playthrough_.End(); }
 
  private:
   using Words = std::vector<std::string>;
@@ -164,7 +164,7 @@ class Player {
   void TakePicture(const Words& words);
 
   const Scenario& scenario_;
-  Session session_;
+  Playthrough playthrough_;
   ScenarioOutput output_;
   bool started_ = false;
 };
@@ -172,15 +172,15 @@ class Player {
 void Player::Play(const Step& step) {
   const Words& words = step.words;
   // A scenario that does not say where it begins begins where the game does.
-  if (!started_ && step.verb != "start" && step.verb != "profile") session_.Restart();
+  if (!started_ && step.verb != "start" && step.verb != "profile") playthrough_.Restart();
   started_ = true;
 
   if (step.verb == "start") {
-    session_.Start(words.empty() ? FirstScene() : words[0]);
+    playthrough_.Start(words.empty() ? FirstScene() : words[0]);
   } else if (step.verb == "profile") {
-    session_.UseProfile(scenario_.file.parent_path() / words.at(0));
+    playthrough_.UseProfile(scenario_.file.parent_path() / words.at(0));
   } else if (step.verb == "restart") {
-    session_.Restart();
+    playthrough_.Restart();
   } else if (step.verb == "tap") {
     Tap(words);
   } else if (step.verb == "drag") {
@@ -193,9 +193,9 @@ void Player::Play(const Step& step) {
     PressKey(words);
   } else if (step.verb == "type") {
     input().QueueText(words.at(0));
-    session_.StepFrames(1);
+    playthrough_.StepFrames(1);
   } else if (step.verb == "wait") {
-    session_.StepSeconds(ReadNumber(words.at(0)));
+    playthrough_.StepSeconds(ReadNumber(words.at(0)));
   } else if (step.verb == "wait-until") {
     WaitUntil(words);
   } else if (step.verb == "clock") {
@@ -213,9 +213,9 @@ void Player::Tap(const Words& words) {
   const Vec2 point = TapPoint(words.at(0));
   input().QueuePointerMove(point);
   input().QueuePointerButton(point, true);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
   input().QueuePointerButton(point, false);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
 }
 
 void Player::Drag(const Words& words) {
@@ -223,24 +223,24 @@ void Player::Drag(const Words& words) {
   const Vec2 start = TapPoint(words[0]);
   const Vec2 offset{ReadNumber(words[1]), ReadNumber(words[2])};
   const float seconds = words.size() > 3 ? ReadNumber(words[3]) : kDefaultDragSeconds;
-  const int moves = std::max(2, RoundToInt(seconds / Session::kFrameSeconds));
+  const int moves = std::max(2, RoundToInt(seconds / Playthrough::kFrameSeconds));
   input().QueuePointerMove(start);
   input().QueuePointerButton(start, true);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
   for (int i = 1; i <= moves; ++i) {
     input().QueuePointerMove(start + offset * (float(i) / float(moves)));
-    session_.StepFrames(1);
+    playthrough_.StepFrames(1);
   }
   input().QueuePointerButton(start + offset, false);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
 }
 
 void Player::Scroll(const Words& words) {
   if (words.size() != 2) throw Failure("scroll PATH NOTCHES");
   input().QueuePointerMove(TapPoint(words[0]));
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
   input().QueueWheel(ReadNumber(words[1]));
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
 }
 
 void Player::Steer(const Words& words) {
@@ -258,18 +258,18 @@ void Player::Steer(const Words& words) {
   }
   const std::vector<Key>& keys = kDirections.find(words[0])->second;
   for (Key key : keys) input().QueueKey(key, true);
-  session_.StepSeconds(ReadNumber(words[1]));
+  playthrough_.StepSeconds(ReadNumber(words[1]));
   for (Key key : keys) input().QueueKey(key, false);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
 }
 
 void Player::PressKey(const Words& words) {
   const std::optional<Key> key = ParseEnum<Key>(words.at(0));
   if (!key || *key == Key::Count) throw Failure("no key \"{}\"", words[0]);
   input().QueueKey(*key, true);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
   input().QueueKey(*key, false);
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
 }
 
 void Player::SetClock(const Words& words) {
@@ -289,7 +289,7 @@ void Player::SetClock(const Words& words) {
     if (!set) throw Failure("clock takes +N[smhd] or \"2027-01-31 23:59:00\"");
     device_clock::Set(*set);
   }
-  session_.StepFrames(1);
+  playthrough_.StepFrames(1);
 }
 
 void Player::WaitUntil(Words words) {
@@ -298,18 +298,18 @@ void Player::WaitUntil(Words words) {
     patience = ReadNumber(words.back());
     words.resize(words.size() - 2);
   }
-  for (float waited = 0;; waited += Session::kFrameSeconds) {
+  for (float waited = 0;; waited += Playthrough::kFrameSeconds) {
     const std::optional<std::string> wrong = Check(words);
     if (!wrong) return;
     if (waited >= patience) {
       throw Failure("stalled: {} in {} s: {}", fmt::join(words, " "), patience, *wrong);
     }
-    session_.StepFrames(1);
+    playthrough_.StepFrames(1);
   }
 }
 
 void Player::TakePicture(const Words& words) {
-  const Bitmap picture = session_.Picture();
+  const Bitmap picture = playthrough_.Picture();
   const std::filesystem::path file =
       output_.pictureFolder / scenario_.file.stem() / (words.at(0) + ".png");
   picture.SavePng(file);
@@ -378,7 +378,8 @@ Scenario Scenario::Read(const std::filesystem::path& file) {
   return scenario;
 }
 
-void Play(const Scenario& scenario, const SessionOptions& options, const ScenarioOutput& output) {
+void Play(const Scenario& scenario, const PlaythroughOptions& options,
+          const ScenarioOutput& output) {
   Player player(scenario, options, output);
   for (const Step& step : scenario.steps) {
     try {

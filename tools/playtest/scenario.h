@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace muster::playtest {
 
@@ -33,8 +33,9 @@ struct ScenarioOutput {
   std::filesystem::path pictureFolder;
 };
 
-/// Plays a scenario in a session of its own. Throws a Failure that names the file and line of the
-/// step that failed.
-void Play(const Scenario& scenario, const SessionOptions& options, const ScenarioOutput& output);
+/// Plays a scenario in a playthrough of its own. Throws a Failure that names the file and line of
+/// the step that failed.
+void Play(const Scenario& scenario, const PlaythroughOptions& options,
+          const ScenarioOutput& output);
 
 }  // namespace muster::playtest

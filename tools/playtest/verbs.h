@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 namespace muster::playtest {
 
-/// What a verb was given beyond the session's options.
+/// What a verb was given beyond the playthrough's options.
 struct VerbArguments {
-  SessionOptions session;
+  PlaythroughOptions playthrough;
   std::vector<std::string> paths;
   std::filesystem::path out;
   int frames = 600;

@@ -1,4 +1,4 @@
-#include "playtest/session.h"
+#include "playtest/playthrough.h"
 
 #include <cstdlib>
 
@@ -26,7 +26,7 @@ std::filesystem::path MakeScratchFolder() {
 
 }  // namespace
 
-Session::Session(const SessionOptions& options) {
+Playthrough::Playthrough(const PlaythroughOptions& options) {
   options_.resourceFolder = ResourceFolder();
   options_.dataFolder = MakeScratchFolder();
   options_.seed = options.seed;
@@ -38,14 +38,14 @@ Session::Session(const SessionOptions& options) {
   watchdog_ = std::make_unique<FrameWatchdog>(options_.dataFolder);
 }
 
-Session::~Session() {
+Playthrough::~Playthrough() {
   world_.reset();
   watchdog_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
-void Session::Start(const std::string& scene) {
+void Playthrough::Start(const std::string& scene) {
   world_.reset();
   world_ = std::make_unique<World>(options_);
   if (!scene.empty()) {
@@ -56,14 +56,14 @@ void Session::Start(const std::string& scene) {
   StepFrames(kFramesToShowScene);
 }
 
-void Session::End() {
+void Playthrough::End() {
   world_.reset();
   ThrowOnEngineErrors();
 }
 
-void Session::Restart() { Start(FirstScene()); }
+void Playthrough::Restart() { Start(FirstScene()); }
 
-void Session::UseProfile(const std::filesystem::path& folder) {
+void Playthrough::UseProfile(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) {
     throw Failure("there is no profile folder {}", folder.string());
   }
@@ -75,7 +75,7 @@ void Session::UseProfile(const std::filesystem::path& folder) {
   Restart();
 }
 
-void Session::StepFrames(int frames) {
+void Playthrough::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     watchdog_->BeginFrame(frames_);
     try {
@@ -90,9 +90,9 @@ void Session::StepFrames(int frames) {
   }
 }
 
-void Session::StepSeconds(float seconds) { StepFrames(RoundToInt(seconds / kFrameSeconds)); }
+void Playthrough::StepSeconds(float seconds) { StepFrames(RoundToInt(seconds / kFrameSeconds)); }
 
-Renderer& Session::renderer() {
+Renderer& Playthrough::renderer() {
   if (!renderer_) {
     context_ = std::make_unique<OffscreenContext>();
     renderer_ = std::make_unique<Renderer>();
@@ -100,20 +100,20 @@ Renderer& Session::renderer() {
   return *renderer_;
 }
 
-Bitmap Session::Picture(int width, int height) {
+Bitmap Playthrough::Picture(int width, int height) {
   Bitmap picture = renderer().Capture(width, height);
   ThrowOnEngineErrors();
   return picture;
 }
 
-void Session::DrawOffscreen(int width, int height) {
+void Playthrough::DrawOffscreen(int width, int height) {
   renderer().DrawOffscreen(width, height);
   ThrowOnEngineErrors();
 }
 
-DrawStats Session::draw_stats() const { return renderer_ ? renderer_->stats() : DrawStats{}; }
+DrawStats Playthrough::draw_stats() const { return renderer_ ? renderer_->stats() : DrawStats{}; }
 
-void Session::ThrowOnEngineErrors() {
+void Playthrough::ThrowOnEngineErrors() {
   const std::vector<std::string> errors = log::TakeEngineErrors();
   if (errors.empty()) return;
   std::string text = errors.front();

@@ -20,7 +20,7 @@ namespace muster::playtest {
 class FrameWatchdog;
 
 /// What every verb takes from the command line.
-struct SessionOptions {
+struct PlaythroughOptions {
   uint64_t seed = 1;
   /// The machine's language, as a locale code.
   std::string language = "en";
@@ -30,14 +30,14 @@ struct SessionOptions {
 
 /// The real game on the baked content, in a throw-away data folder, with a clock that moves only
 /// with its frames. It draws only when asked for a picture. Any engine error throws a Failure.
-class Session {
+class Playthrough {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;
 
-  explicit Session(const SessionOptions& options);
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  explicit Playthrough(const PlaythroughOptions& options);
+  ~Playthrough();
+  Playthrough(const Playthrough&) = delete;
+  Playthrough& operator=(const Playthrough&) = delete;
 
   /// Begins a new world on the same data folder, at `scene`, or with no scene when it is empty.
   void Start(const std::string& scene);
