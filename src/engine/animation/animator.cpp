@@ -112,8 +112,12 @@ int Animator::StateLayer(std::string_view state, int layer) const {
   return -1;
 }
 
-void Animator::Play(std::string_view state, int layer, float normalizedTime) {
-  CrossFade(state, 0, layer, normalizedTime);
+void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
+  if (!normalizedTime) {
+    const int found = StateLayer(state, layer);
+    if (found >= 0 && current_state(found).name == state && !IsInTransition(found)) return;
+  }
+  CrossFade(state, 0, layer, normalizedTime.value_or(0));
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -47,9 +48,10 @@ class Animator : public Component {
   int GetInteger(std::string_view name) const;
   bool HasParameter(std::string_view name) const;
 
-  /// Jumps to a state at once, from `normalizedTime` lengths in. A negative `layer` takes the
+  /// Jumps to a state at once, from `normalizedTime` lengths in; without a time, a state that
+  /// plays already goes on and any other starts from its beginning. A negative `layer` takes the
   /// first layer that has the state.
-  void Play(std::string_view state, int layer = -1, float normalizedTime = 0);
+  void Play(std::string_view state, int layer = -1, std::optional<float> normalizedTime = {});
   /// Blends into a state over `seconds`.
   void CrossFade(std::string_view state, float seconds, int layer = -1, float normalizedTime = 0);
 
@@ -63,7 +65,7 @@ class Animator : public Component {
   /// What a layer plays, or would play next frame after a `Play`.
   struct StateInfo {
     std::string_view name;
-    /// Lengths played; it goes past 1 as a looping state goes round.
+    /// Lengths played; past 1 once the state has played through, and on with each loop.
     float normalizedTime = 0;
     /// Seconds of one pass.
     float length = 0;

@@ -200,6 +200,20 @@ TEST_F(AnimatorTest, FiresTheEventsAtTheStartOfAStatePlayedFromANormalizedTime) 
   EXPECT_NEAR(animator->current_state().normalizedTime, 0.5f + 40.0f / 60, 1e-3f);
 }
 
+TEST_F(AnimatorTest, PlayGoesOnWithTheStateThatPlaysUnlessGivenATime) {
+  const Ref<Animator> animator =
+      Make(R"({"layers": {"Base": {"states": {"Loop": "Clip/Loop", "Once": "Clip/Once"}}}})");
+  animator->Play("Once");
+  StepSeconds(0.4f);
+  animator->Play("Once");
+  StepFrames(1);
+  EXPECT_GT(animator->current_state().normalizedTime, 0.4f);
+  animator->Play("Once", 0, 0);
+  StepFrames(1);
+  EXPECT_LT(animator->current_state().normalizedTime, 0.1f);
+  EXPECT_EQ(CountOf(heard(), "Start"), 2);
+}
+
 TEST_F(AnimatorTest, LatchesATriggerUntilATransitionTakesIt) {
   const Ref<Animator> animator = Make(R"({
       "parameters": {"go": "trigger"},
