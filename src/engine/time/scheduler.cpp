@@ -79,17 +79,13 @@ void Scheduler::Resume(Task& task) {
 }
 
 void Scheduler::Call(Task& task) {
-  // The call may cancel itself or end its owner, which releases the task: it runs from here.
-  std::function<void()> call;
   if (task.interval > 0) {
     task.due += task.interval;
-    call = task.call;
   } else {
     task.dead = true;  // before the call, which may ask whether it is still pending
     tasks_.erase(task.id);
-    call = std::move(task.call);
   }
-  Guarded(task.owner, call);
+  Guarded(task.owner, task.call);
   if (task.dead) Release(task);
 }
 
@@ -190,8 +186,8 @@ void Scheduler::Release(Task& task) {
   if (task.owner) std::erase(task.owner->tasks_, &task);
   task.owner = nullptr;
   Routine ended = std::move(task.body);  // its frame goes last, as its locals may stop others
-  task.call = nullptr;
-  task.wait = {};
+  // The call and the wait's condition stay until the task is compacted away: either may be the
+  // very code that ended it, still running.
 }
 
 void Scheduler::Compact() {

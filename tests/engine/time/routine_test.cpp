@@ -222,6 +222,13 @@ class SelfEnding : public Component {
     Note("cancelling");
     CancelInvoke(&SelfEnding::CancelSelf);
   }
+  Routine EndInCondition() {
+    co_await Until([self = Ref<SelfEnding>(this), label = std::string(64, 'y')] {
+      DestroyImmediate(self->object());
+      Note(label.substr(0, 3));
+      return false;
+    });
+  }
   void EndObject() {
     const std::string label = "ending " + name();  // a capture that must outlive the call
     DestroyImmediate(object());
@@ -247,6 +254,11 @@ TEST_F(RoutineTest, ACallMayCancelItselfOrEndItsObject) {
       0.1f);
   StepSeconds(0.5f);
   EXPECT_THAT(Take(), ElementsAre("xxx"));
+  const Ref<SelfEnding> third = Object::Create("Third")->AddComponent<SelfEnding>();
+  third->Run(&SelfEnding::EndInCondition);
+  StepFrames(2);
+  EXPECT_THAT(Take(), ElementsAre("yyy"));
+  EXPECT_FALSE(third);
 }
 
 }  // namespace
