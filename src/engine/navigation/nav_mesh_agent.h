@@ -9,7 +9,7 @@ namespace muster {
 ///
 /// Code may set the object's position at any time (a knock-back, a leap, a teleport): the agent
 /// takes the new place as its own and, while the object is off the mesh, lets it be until it
-/// comes back within reach. Calls on a disabled agent, or one off the mesh, do nothing.
+/// comes back within reach. Calls on a disabled agent, or one off the mesh, are harmless.
 class NavMeshAgent : public Component {
  public:
   ~NavMeshAgent() override;
@@ -17,7 +17,8 @@ class NavMeshAgent : public Component {
 
   /// Heads for `point`, or for the nearest point that can be reached. It is cheap to call every
   /// frame: the way is searched afresh only when the point has moved far. Answers false on a
-  /// disabled agent or one off the mesh.
+  /// disabled agent, which forgets the call, and on one off the mesh, which heads there once it
+  /// is back on.
   bool SetDestination(Vec3 point);
   /// Where it heads: the reachable point nearest to the one asked for, once the way is known.
   Vec3 destination() const { return destination_; }
