@@ -181,6 +181,23 @@ TEST_F(AnimatorTest, AnEventThatLeavesTheClipEndsItsEventsInTheSameFrame) {
   EXPECT_EQ(CountOf(heard(), "Start"), 1) << "the new clip begins with its own events";
 }
 
+TEST_F(AnimatorTest, AClipFadingOutFiresNoMoreAndAnyStateCutsAFadeShort) {
+  const Ref<Animator> animator = Make(R"({
+      "parameters": {"dead": "bool"},
+      "layers": {"Base": {"states": {"Tail": "Clip/Tail", "Loop": "Clip/Loop", "Die": "Clip/Once"},
+        "transitions": [{"from": "any", "to": "Die", "when": "dead"}]}}})");
+  StepSeconds(0.5f);
+  animator->CrossFade("Loop", 1);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(animator->IsInTransition());
+  EXPECT_EQ(CountOf(heard(), "Hit"), 1) << "the loop's, not the tail's at 0.8 s";
+  animator->SetBool("dead", true);
+  StepFrames(1);
+  EXPECT_TRUE(animator->IsInState("Die"));
+  EXPECT_FALSE(animator->IsInTransition());
+  EXPECT_EQ(CountOf(heard(), "Start"), 1);
+}
+
 TEST_F(AnimatorTest, FollowsAnExitInsideALongFrameAndKeepsBothClipsEvents) {
   Make(R"({"layers": {"Base": {
       "states": {"Once": "Clip/Once", "Loop": "Clip/Loop"},
