@@ -99,6 +99,17 @@ TEST_F(ImageTest, ASlicedSpriteKeepsItsCornersAndShrinksThemWhenItMust) {
   EXPECT_EQ(Bounds(Drawn()), (Rect{{260, 590}, {360, 690}}));
 }
 
+TEST_F(ImageTest, AnOutlineIsDrawnBehindTheImage) {
+  const Ref<Outline> outline = box_->AddComponent<Outline>();
+  outline->SetDistance({3, 2});
+  const std::vector<Vec2> corners = Drawn();
+  ASSERT_EQ(corners.size(), 5u * 4);
+  EXPECT_EQ(Bounds({corners.begin(), corners.begin() + 16}), (Rect{{257, 588}, {463, 692}}));
+  EXPECT_EQ(Bounds({corners.begin() + 16, corners.end()}), (Rect{{260, 590}, {460, 690}}));
+  outline->SetEnabled(false);
+  EXPECT_EQ(Drawn().size(), 4u);
+}
+
 TEST_F(ImageTest, NativeSizeAndAspectFollowTheSprite) {
   auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(80, 40)));
   ReadJson(Json::Parse(R"({"density": 2})"), *sprite);
