@@ -49,6 +49,10 @@ void OfferSettingsFile(const std::filesystem::path& file) {
 
 /// Runs one world's frames until it asks to end or the window closes.
 World::Exit RunFrames(Window& window, Renderer& renderer, World& world) {
+  window.SetRedraw([&] {
+    renderer.Draw(window.letterbox().viewport());
+    window.Present();
+  });
   Clock::time_point last = Clock::now();
   while (world.exit_request() == World::Exit::None) {
     const bool slept = window.HandleEvents();

@@ -189,6 +189,10 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SHOWN:
       minimised_ = false;
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (in_background() && !minimised_ && redraw_) redraw_();
+      break;
     default:
       break;
   }

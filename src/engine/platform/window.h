@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ class Window {
   /// comes back or is closed, so that a hidden game uses no processor; then it answers true.
   bool HandleEvents();
   bool close_requested() const { return closeRequested_; }
+  /// Draws the game's last picture again, for a window that the desktop uncovers or resizes while
+  /// the game stands still in the background.
+  void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   /// Minimised, hidden or without the keyboard's focus.
   bool in_background() const { return minimised_ || !focused_; }
 
@@ -47,6 +51,7 @@ class Window {
   void UpdateBackground();
 
   std::unique_ptr<Handles> handles_;
+  std::function<void()> redraw_;
   bool closeRequested_ = false;
   bool minimised_ = false;
   bool focused_ = true;

@@ -251,6 +251,8 @@ TEST_F(WindowTest, InTheBackgroundHeldKeysAreLetGoAndTheGameSleeps) {
       id_);
   ASSERT_EQ(std::system(comeBack.c_str()), 0);
 
+  int redraws = 0;
+  window_->SetRedraw([&] { ++redraws; });
   // Hidden, the window sleeps inside this call until it is shown and focused again.
   const auto slept = std::chrono::steady_clock::now();
   EXPECT_TRUE(window_->HandleEvents());
@@ -260,6 +262,8 @@ TEST_F(WindowTest, InTheBackgroundHeldKeysAreLetGoAndTheGameSleeps) {
   ASSERT_FALSE(window_->close_requested()) << "the window never came back";
   EXPECT_FALSE(window_->in_background());
   EXPECT_GT(awake - slept, std::chrono::milliseconds(300));
+  // Shown before it has the focus, it showed the game as it stands.
+  EXPECT_GE(redraws, 1);
   EXPECT_EQ(watcher.pauses, 1);
   EXPECT_EQ(watcher.resumes, 1);
 
