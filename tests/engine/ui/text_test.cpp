@@ -65,6 +65,14 @@ TEST_F(TextTest, EveryLanguageHasItsGlyphs) {
   }
   text->SetText("\U0010FFFD");
   EXPECT_TRUE(text->layout().misses_glyph());
+
+  // Latin words inside Chinese take the Latin face; the space between stays with its run.
+  text->SetText("集结 ABC");
+  const std::vector<TextLayout::Glyph>& glyphs = text->layout().glyphs();
+  ASSERT_EQ(glyphs.size(), 6u);
+  EXPECT_EQ(glyphs.front().face, 1);
+  EXPECT_EQ(glyphs[2].face, 1);
+  EXPECT_EQ(glyphs.back().face, 0);
 }
 
 TEST_F(TextTest, ALongTextShrinksToFitItsBox) {

@@ -126,6 +126,11 @@ int Fonts::FaceFor(char32_t character) const {
   return -1;
 }
 
+bool Fonts::Has(int face, char32_t character) const {
+  return face >= 0 && face < int(impl_->faces.size()) &&
+         FT_Get_Char_Index(impl_->faces[face].ft, character) != 0;
+}
+
 std::vector<Fonts::Glyph> Fonts::Shape(int face, std::u32string_view run, uint32_t first) const {
   std::vector<Glyph> glyphs;
   if (face < 0 || face >= int(impl_->faces.size()) || run.empty()) return glyphs;

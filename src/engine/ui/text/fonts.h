@@ -41,6 +41,7 @@ class Fonts : public Service<Fonts> {
   bool available() const;
   /// The first face that has the character, or -1 when none has.
   int FaceFor(char32_t character) const;
+  bool Has(int face, char32_t character) const;
   /// `first` is the index of the run's first character, for the clusters.
   std::vector<Glyph> Shape(int face, std::u32string_view run, uint32_t first) const;
   /// Of the first face, in ems: the height above and the depth below the baseline.

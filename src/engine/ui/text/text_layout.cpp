@@ -1,5 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
+#include <cctype>
+
 #include "engine/ui/text/fonts.h"
 
 namespace muster {
@@ -53,10 +55,10 @@ Shaped Shape(const std::u32string& text) {
       faces[i] = current;
       continue;
     }
-    // Spaces and shared marks stay in the face of the run around them.
+    // Spaces and marks stay in the face of the run around them, if it has them.
     const int face = fonts.FaceFor(c);
-    const bool sharedWithRun = i > 0 && (IsSpace(c) || c < 0x80) && face >= 0 && face <= current &&
-                               fonts.FaceFor(text[i - 1]) == current;
+    const bool isMark = IsSpace(c) || (c < 0x80 && std::ispunct(int(c)));
+    const bool sharedWithRun = i > 0 && isMark && fonts.Has(current, c);
     if (face < 0 && !IsSpace(c) && c >= 0x20) shaped.missesGlyph = true;
     faces[i] = sharedWithRun ? current : std::max(face, 0);
     current = faces[i];
@@ -203,7 +205,6 @@ TextLayout TextLayout::Set(const RichText& text, const TextStyle& style, const R
   float pen = 0;
   for (size_t g = 0; g < shaped.glyphs.size(); ++g) {
     const Fonts::Glyph& glyph = shaped.glyphs[g];
-    if (baselineOf[glyph.cluster] == kInfinity) continue;
     if (glyph.cluster != cluster) {
       cluster = glyph.cluster;
       pen = penOf[cluster];
