@@ -160,6 +160,7 @@ TEST(ModelRecipe, FaultsNameWhatIsWrong) {
       {R"({"bones": {"root": {}}, "parts": {"hat": {}}})", "part hat: it names no bone"},
       {R"({"bones": {"a": {"parent": "b"}, "b": {}}})", "its parent b comes later"},
       {R"({"parts": {"a": {"color": "olive"}}})", "is no colour"},
+      {R"({"budget": 20, "parts": {"a": {}, "b": {}}})", "24 triangles are over its budget of 20"},
       {R"({"bones": {"root": {}}, "clips": {"Run": {"length": 1, "keys": {"2": {"root": [0, 0, 0]}}}}})",
        "clip Run: a key at 2 s is beyond its end"},
       {R"({"bones": {"root": {}}, "clips": {"Run": {"length": 1, "keys": {"x": {}}}}})",

@@ -110,6 +110,10 @@ class ModelReader {
       }
     }
     Shade();
+    if (const Json* budget = recipe_.Find("budget");
+        budget && model_.triangles() > size_t(budget->AsInt())) {
+      throw Error("{} triangles are over its budget of {}", model_.triangles(), budget->AsInt());
+    }
     for (const auto& [clipName, clip] : recipe_["clips"].members()) {
       if (clip.is_null()) continue;
       try {
