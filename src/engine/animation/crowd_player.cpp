@@ -33,6 +33,10 @@ void CrowdPlayer::OnDisable() {
   if (CrowdRenderer* shown = renderer()) shown->SetEnabled(false);
 }
 
+void CrowdPlayer::Validate() {
+  if (!renderer()) throw Error("there is no CrowdRenderer on or below it");
+}
+
 void CrowdPlayer::Play(std::string_view clip) {
   if (clip == clipName_ && clip_ >= 0) return;
   const CrowdRenderer* shown = renderer();

@@ -44,6 +44,8 @@ class CrowdPlayer : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  /// One read from data needs a CrowdRenderer on its object or below it.
+  void Validate() override;
 
  private:
   friend class AnimationSystem;

@@ -97,6 +97,7 @@ TEST_F(CrowdPlayerContent, TheZombieHasEveryClipThatTheCrowdPlays) {
   EXPECT_FALSE(player.loop());
   player.Play("Walk");
   EXPECT_TRUE(player.loop());
+  EXPECT_THROW(Build(R"({"name": "Bodiless", "CrowdPlayer": {}})"), Error);
 }
 
 }  // namespace
