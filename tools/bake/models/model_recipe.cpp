@@ -58,6 +58,18 @@ float ReadTime(const std::string& text) {
   return time;
 }
 
+/// A key that no one reads is a slip of the pen.
+void CheckKeys(const Json& map, std::initializer_list<std::string_view> known) {
+  for (const auto& [key, value] : map.members()) {
+    if (std::ranges::find(known, key) == known.end()) throw Error("there is no key {}", key);
+  }
+}
+
+const std::initializer_list<std::string_view> kPartKeys = {
+    "shape", "size",  "bone",     "at",    "turn",  "span",    "extend", "mirror",
+    "color", "glow",  "vary",     "node",  "parts", "taper",   "shift",  "bevel",
+    "top",   "inner", "segments", "rings", "angle", "profile", "points"};
+
 /// Everything a shape needs, from the part's own keys.
 void AddShape(MeshBuilder& builder, const Json& part, const Vec3& size, const Surface& surface) {
   const std::string shape = part["shape"].is_null() ? "box" : part["shape"].AsString();
@@ -100,6 +112,8 @@ class ModelReader {
   ModelReader(const Json& recipe, std::string_view name) : recipe_(recipe), name_(name) {}
 
   BakedModel Read() {
+    CheckKeys(recipe_, {"bones", "parts", "clips", "shade", "budget"});
+    CheckKeys(recipe_["shade"], {"floor", "height"});
     ReadBones();
     for (const auto& [partName, part] : recipe_["parts"].members()) {
       if (part.is_null()) continue;
@@ -129,6 +143,11 @@ class ModelReader {
   void ReadBones() {
     for (const auto& [name, bone] : recipe_["bones"].members()) {
       if (bone.is_null()) continue;
+      try {
+        CheckKeys(bone, {"parent", "at", "mirror"});
+      } catch (const std::exception& error) {
+        throw Error("bone {}: {}", name, error.what());
+      }
       AddBone(name, bone, false);
       if (bone["mirror"].is_bool() && bone["mirror"].AsBool()) AddBone(name, bone, true);
     }
@@ -165,6 +184,7 @@ class ModelReader {
 
   void AddPart(const Json& part, const Context& context) {
     if (!part.is_object()) throw Error("a part is a map, not {}", part.Dump());
+    CheckKeys(part, kPartKeys);
     // A part that names its bone stands where the bone does (on the first side of a mirrored
     // group, which the group's frame then mirrors); one that takes its group's bone stands where
     // the group does.
@@ -243,6 +263,7 @@ class ModelReader {
   }
 
   BakedClip ReadClip(const std::string& name, const Json& clip) {
+    CheckKeys(clip, {"length", "loop", "keys"});
     BakedClip baked{name, clip.At("length").AsFloat(),
                     clip["loop"].is_bool() && clip["loop"].AsBool()};
     if (baked.length <= 0) throw Error("it lasts no time");
