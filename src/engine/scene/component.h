@@ -158,13 +158,15 @@ class Component : public Entity {
 /// Logs the exception being handled as an engine error, with the culprit's path.
 void ReportException(const Component* culprit);
 
-/// Calls into game code: what it throws is logged, and the frame goes on.
+/// Calls into game code: what it throws is logged, and the frame goes on. The culprit may end
+/// itself in the call.
 template <class F>
 void Guarded(const Component* culprit, F&& call) {
+  const AnyRef alive(culprit);
   try {
     call();
   } catch (const std::exception&) {
-    ReportException(culprit);
+    ReportException(alive ? culprit : nullptr);
   }
 }
 

@@ -40,21 +40,22 @@ void Lifecycle::DestroyDoomed() {
   }
 }
 
+// A hook may end the object at once, which does all that follows: each step looks first.
 void Lifecycle::DestroyNow(Object& object) {
-  Ref<Object> alive = object;
+  const Ref<Object> alive = object;
   MarkDoomed(object);
   if (object.activeInHierarchy_) Deactivate(object);
-  CallDestroyHooks(object);
-  if (!alive) return;  // a destroy hook destroyed it at once
+  if (alive) CallDestroyHooks(object);
+  if (!alive) return;
   std::unique_ptr<Object> owned = Release(object);
   owned.reset();
 }
 
 void Lifecycle::DestroyNow(Component& component) {
-  Ref<Component> alive = component;
+  const Ref<Component> alive = component;
   MarkDoomed(component);
   if (component.running_) Disable(component);
-  CallOnDestroy(component);
+  if (alive) CallOnDestroy(component);
   if (!alive) return;
   Forget(component);
   Object& object = *component.object_;
@@ -73,13 +74,15 @@ void Lifecycle::CallOnDestroy(Component& component) {
 }
 
 void Lifecycle::CallDestroyHooks(Object& object) {
-  // Indexes, since a hook may add components or children, which die too.
-  for (size_t i = 0; i < object.ownedComponents_.size(); ++i) {
-    Component& component = *object.ownedComponents_[i];
-    CallOnDestroy(component);
-    Forget(component);
+  // Indexes, since a hook may add components or children, which die too; and a hook may end the
+  // object at once.
+  const Ref<Object> holder = object;
+  for (size_t i = 0; holder && i < object.ownedComponents_.size(); ++i) {
+    const Ref<Component> component = *object.ownedComponents_[i];
+    CallOnDestroy(*component);
+    if (component) Forget(*component);
   }
-  for (size_t i = 0; i < object.ownedChildren_.size(); ++i) {
+  for (size_t i = 0; holder && i < object.ownedChildren_.size(); ++i) {
     CallDestroyHooks(*object.ownedChildren_[i]);
   }
 }

@@ -81,30 +81,37 @@ void Lifecycle::RefreshActivity(Object& object) {
   }
 }
 
+// Every hook may end the object, or change its activity again: each step looks first.
 void Lifecycle::Activate(Object& object) {
+  const Ref<Object> holder = object;
+  const auto stillActive = [&] { return holder && object.activeInHierarchy_; };
   object.activeInHierarchy_ = true;
   for (Ref<Component> component : Snapshot(object.components_)) {
-    if (!object.activeInHierarchy_) return;
+    if (!stillActive()) return;
     if (!component || component->doomed_) continue;
     if (!component->awake_) Wake(*component);
-    if (component && component->enabled_ && !component->running_ && object.activeInHierarchy_) {
+    if (stillActive() && component && component->enabled_ && !component->running_) {
       Enable(*component);
     }
   }
   for (Ref<Object> child : Snapshot(object.children_)) {
-    if (child && object.activeInHierarchy_) RefreshActivity(*child);
+    if (!stillActive()) return;
+    if (child) RefreshActivity(*child);
   }
 }
 
 void Lifecycle::Deactivate(Object& object) {
+  const Ref<Object> holder = object;
   object.activeInHierarchy_ = false;
   for (Ref<Component> component : Snapshot(object.components_)) {
+    if (!holder) return;
     if (component && component->running_) Disable(*component);
     if (Scheduler* scheduler = Scheduler::Find(); scheduler && component) {
       scheduler->StopRoutinesOf(*component);
     }
   }
   for (Ref<Object> child : Snapshot(object.children_)) {
+    if (!holder) return;
     if (child) RefreshActivity(*child);
   }
 }
@@ -118,9 +125,10 @@ void Lifecycle::Wake(Component& component) {
 }
 
 void Lifecycle::Enable(Component& component) {
+  const Ref<Component> alive = component;
   component.running_ = true;
   Guarded(&component, [&] { component.OnEnable(); });
-  if (!component.running_) return;
+  if (!alive || !component.running_) return;  // the hook may end or disable it
   if (component.started_) {
     List(component);
   } else {
@@ -142,13 +150,16 @@ Component& Lifecycle::AttachQuietly(Object& object, std::unique_ptr<Component> c
   return added;
 }
 
-Component& Lifecycle::AddComponent(Object& object, std::unique_ptr<Component> component) {
-  Ref<Component> added = AttachQuietly(object, std::move(component));
+void Lifecycle::AddComponent(Object& object, std::unique_ptr<Component> component) {
+  // Each hook may end the component or its object.
+  const Ref<Component> added = AttachQuietly(object, std::move(component));
+  const Ref<Object> holder = object;
   Guarded(added.get(), [&] { added->OnAttached(); });
-  if (!added || !object.activeInHierarchy_ || added->doomed_) return *added;
+  if (!added || !holder || !object.activeInHierarchy_ || added->doomed_) return;
   if (!added->awake_) Wake(*added);
-  if (added && added->enabled_ && !added->running_ && object.activeInHierarchy_) Enable(*added);
-  return *added;
+  if (added && holder && added->enabled_ && !added->running_ && object.activeInHierarchy_) {
+    Enable(*added);
+  }
 }
 
 void Lifecycle::SetEnabled(Component& component, bool enabled) {

@@ -29,7 +29,7 @@ class Lifecycle {
   /// hooks of what became active, and disable hooks of what did not stay so.
   static void RefreshActivity(Object& object);
   /// Adds a component whose object may be of any state.
-  static Component& AddComponent(Object& object, std::unique_ptr<Component> component);
+  static void AddComponent(Object& object, std::unique_ptr<Component> component);
   static void SetEnabled(Component& component, bool enabled);
   static void SetRawEnabled(Component& component, bool enabled) { component.enabled_ = enabled; }
   static void SetRawActive(Object& object, bool active) { object.activeSelf_ = active; }

@@ -288,3 +288,63 @@ TEST_F(ComponentTest, DestroyHooksMayCondemnMore) {
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+/// Ends its object from its first hook that can.
+class ShortLived : public Component {
+ protected:
+  void OnEnable() override { DestroyImmediate(object()); }
+};
+
+TEST_F(ComponentTest, AComponentMayEndItsObjectInItsEnableHook) {
+  const Ref<Object> object = Object::Create("Brief");
+  object->AddComponent<ShortLived>();
+  EXPECT_FALSE(object);
+  StepFrames();
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+/// Ends its object at once from the hook that its name says.
+class EndsInAwake : public Component {
+ protected:
+  void Awake() override { DestroyImmediate(object()); }
+};
+class EndsInDisable : public Component {
+ protected:
+  void OnDisable() override { DestroyImmediate(object()); }
+};
+class EndsInDestroy : public Component {
+ protected:
+  void OnDestroy() override { DestroyImmediate(object()); }
+};
+
+TEST_F(ComponentTest, HooksMayEndTheirObjectAtOnceWhileTheEngineWalksIt) {
+  const Ref<Object> parent = Object::Create("Parent");
+  parent->SetActive(false);
+  const Ref<Object> early = Object::Create("Early", parent);
+  early->AddComponent<EndsInAwake>();
+  early->AddComponent<HookProbe>();
+  Object::Create("Child", early)->AddComponent<HookProbe>();
+  parent->SetActive(true);
+  EXPECT_FALSE(early);
+  for (auto* make : {+[](Object& o) { o.AddComponent<EndsInDisable>(); },
+                     +[](Object& o) { o.AddComponent<EndsInDestroy>(); }}) {
+    const Ref<Object> doomed = Object::Create("Doomed");
+    make(*doomed);
+    doomed->AddComponent<HookProbe>();
+    Object::Create("Child", doomed)->AddComponent<HookProbe>();
+    Destroy(doomed);
+    StepFrames();
+    EXPECT_FALSE(doomed);
+  }
+}
+
+}  // namespace
+}  // namespace muster
