@@ -64,15 +64,18 @@ portraits:
   EXPECT_GT(covered["Icon/Outlined"], covered["Icon/Resting"] + 2 * 96);
 }
 
-TEST_F(PortraitTest, NamesAMissingClip) {
-  Put("figure.yaml", std::string(kFigure) + R"(
-portraits:
-  Icon/Waving: {model: Model/Figure, clip: Wave}
-)");
-  const BakeReport report = Bake();
-  ASSERT_EQ(report.errors.size(), 1u);
-  EXPECT_NE(report.errors[0].find("Model/Figure has no clip Wave"), std::string::npos)
-      << report.errors[0];
+TEST_F(PortraitTest, NamesWhatIsWrong) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{model: Model/Figure, clip: Wave}", "Model/Figure has no clip Wave"},
+      {"{model: Model/Figure, zoom: 2}", "there is no key zoom"},
+      {"{model: Model/Figure, size: [0, 10]}", "1 to 2048 pixels"},
+  };
+  for (const auto& [portrait, message] : cases) {
+    Put("figure.yaml", std::string(kFigure) + "portraits:\n  Icon/Waving: " + portrait + "\n");
+    const BakeReport report = Bake();
+    ASSERT_EQ(report.errors.size(), 1u) << portrait;
+    EXPECT_NE(report.errors[0].find(message), std::string::npos) << report.errors[0];
+  }
 }
 
 }  // namespace

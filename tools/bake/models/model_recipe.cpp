@@ -58,13 +58,6 @@ float ReadTime(const std::string& text) {
   return time;
 }
 
-/// A key that no one reads is a slip of the pen.
-void CheckKeys(const Json& map, std::initializer_list<std::string_view> known) {
-  for (const auto& [key, value] : map.members()) {
-    if (std::ranges::find(known, key) == known.end()) throw Error("there is no key {}", key);
-  }
-}
-
 const std::initializer_list<std::string_view> kPartKeys = {
     "shape", "size",  "bone",     "at",    "turn",  "span",    "extend", "mirror",
     "color", "glow",  "vary",     "node",  "parts", "taper",   "shift",  "bevel",
@@ -345,6 +338,12 @@ class ModelReader {
 };
 
 }  // namespace
+
+void CheckKeys(const Json& map, std::initializer_list<std::string_view> known) {
+  for (const auto& [key, value] : map.members()) {
+    if (std::ranges::find(known, key) == known.end()) throw Error("there is no key {}", key);
+  }
+}
 
 int BakedModel::FindBone(std::string_view name) const {
   for (size_t i = 0; i < bones.size(); ++i) {

@@ -13,6 +13,7 @@ Vec3 ReadPoint(const Json& value) {
 /// A picture of a model, posed `time` into one of its clips.
 void BakePortrait(const Recipe& recipe, Job& job) {
   const Json& data = recipe.data;
+  CheckKeys(data, {"model", "clip", "time", "size", "yaw", "pitch", "center", "span", "outline"});
   const std::string modelPath = data.At("model").AsString();
   const BakedModel model =
       ReadModel(job.Need("models", modelPath).data, modelPath.substr(modelPath.rfind('/') + 1));
