@@ -52,13 +52,18 @@ void EndOldScene() {
 
 /// All creations, then all starts, each in the order of the scene's data.
 void BeginNewScene(std::vector<std::unique_ptr<Object>> roots) {
-  std::vector<Object*> placed;
+  std::vector<Ref<Object>> placed;
   for (std::unique_ptr<Object>& root : roots) {
     Lifecycle::SetDormant(*root, false);
-    placed.push_back(&Lifecycle::AdoptAsRoot(std::move(root)));
+    placed.emplace_back(Lifecycle::AdoptAsRoot(std::move(root)));
   }
-  for (Object* root : placed) Lifecycle::NotifyAttached(*root);
-  for (Object* root : placed) Lifecycle::RefreshActivity(*root);
+  // By Ref, since a hook may end another root at once.
+  for (const Ref<Object>& root : placed) {
+    if (root) Lifecycle::NotifyAttached(*root);
+  }
+  for (const Ref<Object>& root : placed) {
+    if (root) Lifecycle::RefreshActivity(*root);
+  }
   Lifecycle::RunStarts();
 }
 

@@ -109,9 +109,13 @@ void World::NotifySceneUnloaded() {
 
 template <class F>
 void World::ForEachComponent(F&& call) {
-  for (Object* root : std::vector<Object*>(SceneState::Instance().roots)) {
-    for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(true)) {
-      if (component) Guarded(component.get(), [&] { call(*component); });
+  const std::vector<Object*>& roots = SceneState::Instance().roots;
+  for (const Ref<Object>& root : std::vector<Ref<Object>>(roots.begin(), roots.end())) {
+    if (!root) continue;
+    for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
+      if (component && component->object().active_in_hierarchy()) {
+        Guarded(component.get(), [&] { call(*component); });
+      }
     }
   }
 }

@@ -44,7 +44,7 @@ class World {
 
   /// Runs one frame of `realSeconds`.
   void Step(float realSeconds);
-  /// Tells every live component.
+  /// Tells every component on an active object, enabled or not.
   void SetInBackground(bool inBackground);
   void NotifyQuit();
   /// Tells every service that the old scene's objects are gone.
