@@ -254,8 +254,8 @@ TEST_F(ScrollTest, ThePositionCanBeSetAndTheEndsHold) {
   StepFrames();
   EXPECT_EQ(scroll_->scroll_position(), 0);
   const std::optional<Vec2> lastRow = TapPointOf(*content_->Find("Row15"));
-  ASSERT_TRUE(lastRow.has_value());
-  Tap(lastRow.value());
+  EXPECT_TRUE(lastRow.has_value());
+  Tap(lastRow.value_or(Vec2(-1)));
   EXPECT_EQ(clicks_, std::vector<std::string>{"Row15"});
   // Pulled past the end, it springs back.
   Drag({360, 400}, {360, 700}, 4);
