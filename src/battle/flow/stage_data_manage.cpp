@@ -1,0 +1,211 @@
+#include "battle/flow/stage_data_manage.h"
+
+#include <algorithm>
+
+#include "battle/flow/battle_rewards.h"
+#include "core/tables/loot_tables.h"
+#include "core/tables/stage_tables.h"
+#include "engine/math/random.h"
+#include "engine/math/scalar.h"
+
+// What this controller pays into and reports to (the profile and its secondary record, the daily
+// tasks, the achievements, the chest and role stores, the spawners, the drop spawner, the HUD's
+// kill rank and the scene's weather) joins as each of those lands; the places are marked below.
+namespace muster {
+
+REGISTER_COMPONENT(StageDataManage);
+
+namespace {
+
+constexpr float kCameraPitch = 56;
+
+}  // namespace
+
+void KillRankStruct::Fields(FieldList& field) {
+  field("role_type", role_type)("kill_number", kill_number);
+}
+
+void StageDataManage::Fields(FieldList& field) { field("_main_camera", _main_camera); }
+
+void StageDataManage::Awake() {
+  _stage_gold = _stage_diamond = _stage_shovel = _stage_military_exploits = 0;
+  _stage_chest_list.clear();
+  _stage_eq_list.clear();
+  _killrank_list.clear();
+}
+
+void StageDataManage::InitStage(int stageId) {
+  _stage_id = stageId;
+  // Analytics hear that the level begins, and the stage music `StageMusic(_now_play_type)` starts,
+  // once the publisher gateway and the sound manager have their bodies.
+  InitStageCamera();
+  // Cavern and guard battles take their play type from the profile's play mode, once it exists.
+  _now_play_type = ReadStageStaticData::Instance().GetDataByID(_stage_id).Play_Type;
+  StartGameByStage();
+  // The difficulty grade comes from the profile's `_stage_difficulty`; until the profile is in
+  // place every stage keeps the plain multiplier.
+  _addition_pro = DifficultyBonus(0);
+}
+
+void StageDataManage::InitStageCamera() {
+  const int yaw = ReadStageStaticData::Instance().GetDataByID(_stage_id).Degrees;
+  if (_main_camera) _main_camera->SetLocalEulerAngles({kCameraPitch, static_cast<float>(yaw), 0});
+  if (const auto moveType = MoveTypeOfYaw(yaw)) _player_move_type = *moveType;
+}
+
+void StageDataManage::StartGameByStage() {
+  // The spawner of the play type is added to "MonsterPoint" here once the spawners exist.
+  const StageStaticStruct& stage = ReadStageStaticData::Instance().GetDataByID(_stage_id);
+  if (_now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE) {
+    InitStageWeather(stage.Brightness);
+  } else if (_now_play_type == PlayType::DEFENSE) {
+    InitStageWeather(RandomWeatherCode(Random::Shared()));
+  }
+}
+
+void StageDataManage::InitStageWeather(int code) {
+  // The scene's weather control takes `DecodeWeather(code)` once the scene look has one.
+  (void)code;
+}
+
+void StageDataManage::Kill_NORMAL(RoleType killer) {
+  ++_kill_normal;
+  SaveKillMonster(killer);
+  // Daily tasks and achievements count Kill_Normal_Monster and Role_Kill_Monster here, and the
+  // secondary profile record's airdrop rolls by `AirdropRollHits` from the 101st kill on.
+}
+
+void StageDataManage::Kill_ELITE() { ++_kill_elite; }
+
+void StageDataManage::Kill_BOSS() { ++_kill_Boss; }
+
+void StageDataManage::SaveKillMonster(RoleType killer) {
+  if (killer == RoleType::No_Role) return;
+  const auto entry =
+      std::find_if(_killrank_list.begin(), _killrank_list.end(),
+                   [&](const KillRankStruct& rank) { return rank.role_type == killer; });
+  if (entry != _killrank_list.end()) {
+    ++entry->kill_number;
+  } else {
+    _killrank_list.push_back({killer, 1});
+  }
+}
+
+int StageDataManage::GetKillNumberByType(RoleType type) const {
+  const auto entry =
+      std::find_if(_killrank_list.rbegin(), _killrank_list.rend(),
+                   [&](const KillRankStruct& rank) { return rank.role_type == type; });
+  return entry == _killrank_list.rend() ? 0 : entry->kill_number;
+}
+
+int64_t StageDataManage::Credit(int64_t& accumulator, int64_t amount) {
+  if (_is_game_over) return amount;
+  const int64_t credited = CreditedLoot(amount, _addition_pro);
+  accumulator = SaturatingAdd(accumulator, credited);
+  return credited;
+}
+
+void StageDataManage::GetChest(int chestId) {
+  if (!_is_game_over) _stage_chest_list.push_back(chestId);
+}
+
+void StageDataManage::GetRoleEq(int equipmentId) {
+  if (!_is_game_over) _stage_eq_list.push_back(equipmentId);
+}
+
+bool StageDataManage::IsVip() const {
+  // The profile's VIP flag answers here once the profile is in place.
+  return false;
+}
+
+void StageDataManage::GameOver(bool victory) {
+  if (_is_game_over) return;
+  // The drops still lying in the field are collected first, so that they count.
+  _is_game_over = true;
+  const bool vip = IsVip();
+  if (vip) {
+    _stage_gold = SaturatingAdd(_stage_gold, VipGoldBonus(_stage_gold));
+    _stage_military_exploits =
+        SaturatingAdd(_stage_military_exploits, VipExploitsBonus(_stage_military_exploits));
+  }
+  const bool chapterOrEscape =
+      _now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE;
+  if (victory) {
+    RewardGame();
+    if (chapterOrEscape) {
+      GameVictory();
+    }
+  } else if (chapterOrEscape) {
+    FailReward();
+  } else {
+    RewardGame();
+  }
+}
+
+void StageDataManage::RewardGame() {
+  _once_id_list.clear();
+  // Gold, diamonds, shovels, chests, equipment, exploits and guides go into the profile and the
+  // stores here; the endless cavern adds `EndlessCavernExploits` first.
+}
+
+void StageDataManage::FailReward() {
+  _first_reward = 0;
+  const bool collected = _stage_gold > 0 || _stage_diamond > 0 || _stage_shovel > 0 ||
+                         _stage_military_exploits > 0 || _stage_tacticalGuide > 0 ||
+                         !_stage_chest_list.empty();
+  if (!collected) return;
+  _first_reward = 1;
+  // The gold goes into the profile here.
+}
+
+void StageDataManage::FailSurplusReward() {
+  // Everything but the gold goes into the profile and the stores here.
+}
+
+void StageDataManage::UpRewardGame() {
+  // Everything is paid once more and the granted chests are upgraded here.
+  _is_up_ad = true;
+  for (int64_t* amount : {&_stage_gold, &_stage_diamond, &_stage_shovel, &_stage_military_exploits,
+                          &_stage_tacticalGuide}) {
+    *amount = SaturatingMul(*amount, 2);
+  }
+}
+
+void StageDataManage::UpCavernReward() {
+  _cavern_up_pro -= 1;
+  // Each amount times `_cavern_up_pro` is paid again here.
+}
+
+void StageDataManage::GameVictory() {
+  // The profile records `_stage_id` as passed here.
+}
+
+int64_t StageDataManage::GetGoldNumber() const { return ShownGold(_stage_gold, IsVip()); }
+
+int64_t StageDataManage::GetMilitaryExploitsNumber() const {
+  return ShownExploits(_stage_military_exploits, IsVip());
+}
+
+int64_t StageDataManage::GetVipGold() const { return ShownVipGold(_stage_gold, IsVip()); }
+
+int64_t StageDataManage::GetVipMilitaryExploitsNumber() const {
+  return ShownVipExploits(_stage_military_exploits, IsVip());
+}
+
+std::map<int, std::vector<int>> StageDataManage::GetChestNumber() const {
+  std::map<int, std::vector<int>> byType;
+  for (const ChestType type : {ChestType::CHEST_GOlD, ChestType::CHEST_DIAMOND,
+                               ChestType::CHEST_PIECE, ChestType::ROLE_EQ}) {
+    byType[ToInt(type)];
+  }
+  const ReadChestData& chests = ReadChestData::Instance();
+  for (const int id : _stage_chest_list) {
+    const ChestStruct* chest = chests.ChestDataList.Find(id);
+    if (!chest) continue;
+    const auto list = byType.find(ToInt(chest->Type));
+    if (list != byType.end()) list->second.push_back(id);
+  }
+  return byType;
+}
+
+}  // namespace muster

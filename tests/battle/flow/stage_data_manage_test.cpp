@@ -1,0 +1,130 @@
+#include "battle/flow/stage_data_manage.h"
+
+#include <fmt/format.h>
+
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+class StageDataManageTest : public EngineTest {
+ protected:
+  StageDataManageTest() {
+    const std::string packed =
+        R"("Position": "0", "Time": "0", "Monster_Type": "0", "Elite_Type": "0", "BOSS_Type": "0",
+           "Normal_Point": "0", "Move_Point": "0", "Jump_Point": "0", "Move_Time": "0",
+           "Jump_Time": "0", "LandingPoint": "0", "RewardPoint": "0", "RewardList": "0")";
+    std::string stages;
+    for (const char* row : {R"("ID": 1001, "Play_Type": 1, "Degrees": 90, "Brightness": 32)",
+                            R"("ID": 1002, "Play_Type": 1, "Degrees": 45, "Brightness": 11)",
+                            R"("ID": 2001, "Play_Type": 2, "Degrees": 180, "Brightness": 23)"}) {
+      stages += fmt::format("{}{{{}, {}}}", stages.empty() ? "" : ",", row, packed);
+    }
+    AddResource("Json/stageData.json", fmt::format(R"({{"stageData": [{}]}})", stages));
+    std::string chests;
+    for (const auto& [id, type] : {std::pair{11, 1}, {21, 2}, {41, 4}, {99, 0}}) {
+      chests += fmt::format(R"({}{{"ID": {}, "Type": {}, "Number": "0", "Content": "0"}})",
+                            chests.empty() ? "" : ",", id, type);
+    }
+    AddResource("Json/chestData.json", fmt::format(R"({{"chestData": [{}]}})", chests));
+    camera_ = Build(R"({"name": "Main Camera"})");
+    stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
+    stage_->_main_camera = camera_;
+  }
+
+  Ref<Object> camera_;
+  Ref<StageDataManage> stage_;
+};
+
+TEST_F(StageDataManageTest, OpeningAStageTurnsTheCameraAndTakesItsPlayType) {
+  stage_->InitStage(2001);
+  EXPECT_EQ(stage_->_stage_id, 2001);
+  EXPECT_EQ(stage_->_now_play_type, PlayType::ESCAPE);
+  EXPECT_EQ(stage_->_player_move_type, RoleMoveType::RoleMoveType_180);
+  EXPECT_NEAR(camera_->local_euler_angles().x, 56, 0.01f);
+  EXPECT_FLOAT_EQ(stage_->_addition_pro, 1);
+  EXPECT_EQ(StageDataManage::Find(), stage_);
+}
+
+TEST_F(StageDataManageTest, AnOddYawTurnsTheCameraButNotTheJoystick) {
+  stage_->InitStage(1001);
+  EXPECT_EQ(stage_->_player_move_type, RoleMoveType::RoleMoveType_90);
+  stage_->InitStage(1002);
+  EXPECT_EQ(stage_->_player_move_type, RoleMoveType::RoleMoveType_90);
+  const Vec3 turned = camera_->rotation() * Vec3{0, 0, 1};
+  EXPECT_NEAR(std::atan2(turned.x, turned.z) * kRadToDeg, 45, 1.0f);
+}
+
+TEST_F(StageDataManageTest, KillsRankByRoleTypeInTheOrderOfTheFirstKill) {
+  stage_->Kill_NORMAL(RoleType::Role_Medic);
+  stage_->Kill_NORMAL(RoleType::Role_Medic);
+  stage_->Kill_NORMAL(RoleType::Role_MachineGun);
+  stage_->Kill_NORMAL(RoleType::No_Role);
+  stage_->Kill_ELITE();
+  stage_->Kill_BOSS();
+  EXPECT_EQ(stage_->GetAllKillNumber(), 4);
+  ASSERT_EQ(stage_->kill_ranks().size(), 2u);
+  EXPECT_EQ(stage_->kill_ranks()[0].role_type, RoleType::Role_Medic);
+  EXPECT_EQ(stage_->GetKillNumberByType(RoleType::Role_Medic), 2);
+  EXPECT_EQ(stage_->GetKillNumberByType(RoleType::Role_MachineGun), 1);
+  EXPECT_EQ(stage_->GetKillNumberByType(RoleType::Role_Ninja), 0);
+  EXPECT_EQ(stage_->GetKillNumberByType(RoleType::No_Role), 0);
+  EXPECT_EQ(stage_->_kill_elite, 1);
+  EXPECT_EQ(stage_->_kill_Boss, 1);
+}
+
+TEST_F(StageDataManageTest, LootCountsUnderTheBonusUntilTheEnd) {
+  stage_->_addition_pro = 1.3f;
+  EXPECT_EQ(stage_->GetGoldCoins(7), 9);
+  EXPECT_EQ(stage_->GetDiamond(10), 13);
+  stage_->GetChest(11);
+  stage_->GetRoleEq(5);
+  stage_->GameOver(true);
+  EXPECT_TRUE(stage_->_is_game_over);
+  EXPECT_EQ(stage_->GetGoldCoins(7), 7);
+  stage_->GetChest(21);
+  stage_->GetRoleEq(6);
+  EXPECT_EQ(stage_->GetGoldNumber(), 9);
+  EXPECT_EQ(stage_->GetDiamondNumber(), 13);
+  EXPECT_EQ(stage_->_stage_chest_list, std::vector<int>{11});
+  EXPECT_EQ(stage_->GetRoleEqNumber(), 1);
+}
+
+TEST_F(StageDataManageTest, ALostChapterKeepsItsGoldOnlyWhenSomethingWasCollected) {
+  stage_->InitStage(1001);
+  stage_->GameOver(false);
+  EXPECT_EQ(stage_->_first_reward, 0);
+
+  Restart();
+  stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
+  stage_->InitStage(1001);
+  stage_->GetDiamond(3);
+  stage_->GameOver(false);
+  EXPECT_EQ(stage_->_first_reward, 1);
+}
+
+TEST_F(StageDataManageTest, TheAdDoublesWhatTheRowsShow) {
+  stage_->GetGoldCoins(40);
+  stage_->GetShovel(1);
+  stage_->GetMilitaryExploits(7);
+  stage_->GameOver(true);
+  stage_->UpRewardGame();
+  EXPECT_TRUE(stage_->_is_up_ad);
+  EXPECT_EQ(stage_->GetGoldNumber(), 80);
+  EXPECT_EQ(stage_->GetShovelNumber(), 2);
+  EXPECT_EQ(stage_->GetMilitaryExploitsNumber(), 14);
+  EXPECT_EQ(stage_->GetVipMilitaryExploitsNumber(), 7);
+}
+
+TEST_F(StageDataManageTest, ChestsAreSortedByTheirTypeAndOthersLeftOut) {
+  for (const int id : {21, 11, 99, 41, 21}) stage_->GetChest(id);
+  const auto byType = stage_->GetChestNumber();
+  ASSERT_EQ(byType.size(), 4u);
+  EXPECT_EQ(byType.at(1), std::vector<int>{11});
+  EXPECT_EQ(byType.at(2), (std::vector<int>{21, 21}));
+  EXPECT_TRUE(byType.at(3).empty());
+  EXPECT_EQ(byType.at(4), std::vector<int>{41});
+}
+
+}  // namespace
+}  // namespace muster
