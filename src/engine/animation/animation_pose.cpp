@@ -152,7 +152,8 @@ void AnimationPose::Blend(int index, Vec4 sample, float share) {
   } else {
     // Clips of one layer are averaged by their shares.
     const float total = binding.layerShare + share;
-    binding.layerValue = muster::Blend(binding.kind, binding.layerValue, sample, share / total);
+    binding.layerValue =
+        muster::BlendValues(binding.kind, binding.layerValue, sample, share / total);
     binding.layerShare = total;
   }
 }
@@ -160,7 +161,7 @@ void AnimationPose::Blend(int index, Vec4 sample, float share) {
 void AnimationPose::Fold(Binding& binding) {
   if (binding.layerShare <= 0) return;
   const float share = std::min(binding.layerShare, 1.0f) * binding.layerWeight;
-  binding.value = muster::Blend(binding.kind, binding.value, binding.layerValue, share);
+  binding.value = muster::BlendValues(binding.kind, binding.value, binding.layerValue, share);
   binding.layerShare = 0;
 }
 

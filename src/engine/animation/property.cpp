@@ -39,7 +39,7 @@ bool detail::AddPropertyType(PropertyType type, const std::type_info& holder) {
   return true;
 }
 
-Vec4 Blend(PropertyType::Kind kind, Vec4 from, Vec4 to, float share) {
+Vec4 BlendValues(PropertyType::Kind kind, Vec4 from, Vec4 to, float share) {
   if (share == 1) return to;
   if (kind != PropertyType::Kind::Rotation) return from + (to - from) * share;
   return Pack(glm::normalize(glm::slerp(Unpack<Quat>(from), Unpack<Quat>(to), share)));

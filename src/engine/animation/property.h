@@ -76,7 +76,7 @@ T Unpack(Vec4 value) {
 
 /// Goes beyond either end for a `share` outside 0 to 1. Rotations take the
 /// short way round.
-Vec4 Blend(PropertyType::Kind kind, Vec4 from, Vec4 to, float share);
+Vec4 BlendValues(PropertyType::Kind kind, Vec4 from, Vec4 to, float share);
 
 namespace detail {
 bool AddPropertyType(PropertyType type, const std::type_info& holder);

@@ -8,7 +8,7 @@ Tween TweenProperty(TweenTarget target, std::string_view name, Vec4 to, float se
   const Property property(target.object(), name);
   return Tween(property.holder(), seconds, [property, to] {
     return [property, from = property.Get(), to](float progress) {
-      property.Set(Blend(property.kind(), from, to, progress));
+      property.Set(BlendValues(property.kind(), from, to, progress));
     };
   });
 }
