@@ -1,0 +1,142 @@
+#include "battle/flow/hud/gaming_ui.h"
+
+#include <fmt/format.h>
+
+#include "battle/flow/stage_data_manage.h"
+#include "core/text/text_table.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+
+// Still to join as their owners land: the UI data service (game state, chosen map point, loading
+// cover, portraits), the profile (saved battle speed, play mode, guide step), the novice guide,
+// the squad manager's captain switch, the result screen, the skill bar, the progress bar, the
+// pick-up feed, direction tips and the sound manager's button sound.
+namespace muster {
+
+REGISTER_COMPONENT(GamingUI);
+
+namespace {
+
+constexpr std::string_view kMenuScene = "MainUIScene";
+
+void SetShown(const Ref<Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void GamingUI::Fields(FieldList& field) {
+  UIBase::Fields(field);
+  field("Gaming_Plane", Gaming_Plane)("stop_button", stop_button)("stop_plane", stop_plane);
+  field("switchRole_button", switchRole_button)("remain_zombies_plane", remain_zombies_plane);
+  field("continuegame_button", continuegame_button)("backhome_button", backhome_button);
+  field("gameover_button", gameover_button);
+}
+
+void GamingUI::Actions(ActionList& action) {
+  UIBase::Actions(action);
+  action("OpenStopPlane", &GamingUI::OpenStopPlane)("ContinueGame", &GamingUI::ContinueGame);
+  action("BackHome", &GamingUI::BackHome)("FastSettlement", &GamingUI::FastSettlement);
+}
+
+void GamingUI::Start() {
+  // One HUD serves every battle of the run.
+  scenes::KeepAcrossScenes(*object().root());
+}
+
+void GamingUI::InitGameUI() {
+  SetShown(Gaming_Plane, true);
+  SetShown(remain_zombies_plane, true);
+  if (remain_zombies_plane && remain_zombies_plane->child_count() > 2)
+    remain_zombies_plane->child(2)->SetActive(false);
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  // The first stage hides the pause button while the novice guide runs; the guide's step joins
+  // with the profile.
+  SetShown(stop_button, true);
+  SetShown(stop_plane, false);
+  paused_ = false;
+  ShowExitsOf(stage ? stage->_now_play_type : PlayType::NORMAL);
+  UpdataKillText(0, true);
+}
+
+void GamingUI::ShowExitsOf(PlayType type) {
+  const bool endless = IsSurvival(type) || type == PlayType::CAVERN || type == PlayType::DEFENSE;
+  SetShown(continuegame_button, true);
+  SetShown(backhome_button, !endless);
+  SetShown(gameover_button, endless);
+}
+
+void GamingUI::SetCounterBanner(std::string_view sprite, std::string_view labelKey) {
+  if (Ref<Image> banner = remain_zombies_plane->GetComponent<Image>()) banner->LoadSprite(sprite);
+  remain_zombies_plane->child(0)->Require<Text>().SetText(
+      ReadTextConfig::Instance().GetText("UI", labelKey));
+}
+
+void GamingUI::UpdataKillText(int number, bool initial) {
+  if (!remain_zombies_plane) return;
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const PlayType type = stage ? stage->_now_play_type : PlayType::NORMAL;
+  if (type != PlayType::NORMAL && type != PlayType::ESCAPE) {
+    if (!initial) return;
+    const bool epic = type == PlayType::CAVERN || type == PlayType::DEFENSE;
+    SetCounterBanner(epic ? "UI/公用/顶部统计_史诗关" : "UI/公用/顶部统计_生存关",
+                     epic ? "CAVERN" : "SURVIVE");
+    return;
+  }
+  if (initial) {
+    if (type == PlayType::ESCAPE) {
+      SetCounterBanner("UI/公用/顶部统计_逃亡关", "RemainingDistance");
+    } else {
+      // A boss point of the chosen map point takes the boss banner, once the UI data holds it.
+      SetCounterBanner("UI/公用/顶部统计_普通关", "RemainZombies");
+    }
+  }
+  remain_zombies_plane->child(1)->Require<Text>().SetText(fmt::format("{}", number));
+}
+
+void GamingUI::OpenSwitchRole() { SetShown(switchRole_button, true); }
+
+void GamingUI::CloseSwitchRole() { SetShown(switchRole_button, false); }
+
+void GamingUI::OpenStopPlane() {
+  if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->_is_game_over)
+    return;
+  SetShown(stop_plane, true);
+  paused_ = true;
+  Time::SetScale(0);
+}
+
+void GamingUI::CloseStopPlane() {
+  // The profile's saved battle speed replaces 1 here once it exists.
+  Time::SetScale(1);
+  SetShown(stop_plane, false);
+  paused_ = false;
+}
+
+void GamingUI::ContinueGame() { CloseStopPlane(); }
+
+void GamingUI::BackHome() {
+  CloseStopPlane();
+  GameOver();
+}
+
+void GamingUI::FastSettlement() {
+  CloseStopPlane();
+  // Survival, cavern and guard runs end here through the result screen once it exists; other
+  // battles only resume.
+}
+
+void GamingUI::HideGamePlane() {
+  SetShown(Gaming_Plane, false);
+  SetShown(stop_plane, false);
+}
+
+void GamingUI::GameOver() {
+  HideGamePlane();
+  Time::SetScale(1);
+  if (scenes::Exists(kMenuScene)) scenes::Load(kMenuScene);
+}
+
+}  // namespace muster

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/tables/enums.h"
+#include "core/windows/window_base.h"
+#include "engine/scene/singleton.h"
+
+namespace muster {
+
+/// The battle HUD: one set of panels over the 3D view that lasts the whole run and is opened
+/// afresh for each battle. Spawners, the battle controller and the squad call it; it owns no
+/// battle logic.
+class GamingUI : public Singleton<GamingUI, UIBase> {
+ public:
+  void Fields(FieldList& field) override;
+  void Actions(ActionList& action) override;
+
+  /// Opens the HUD for the play type of the current battle.
+  void InitGameUI();
+  /// The top counter: zombies to kill, or in an escape the distance to run. The first call of a
+  /// battle also sets the banner and the label.
+  void UpdataKillText(int number, bool initial);
+  void OpenSwitchRole();
+  void CloseSwitchRole();
+
+  /// Freezes the battle and opens the pause panel; refused while a battle end is under way.
+  void OpenStopPlane();
+  void CloseStopPlane();
+  void ContinueGame();
+  /// Leaves for the menu without a result screen; the loot is not paid.
+  void BackHome();
+  /// Gives up: survival, cavern and guard runs end at once; other battles only resume.
+  void FastSettlement();
+  /// Closes the HUD and loads the menu scene.
+  void GameOver();
+  /// Closes the battle panels, for the result screen.
+  void HideGamePlane();
+
+  bool paused() const { return paused_; }
+
+  Ref<Object> Gaming_Plane;
+  Ref<Object> stop_button;
+  Ref<Object> stop_plane;
+  Ref<Object> switchRole_button;
+  Ref<Object> remain_zombies_plane;
+  Ref<Object> continuegame_button;
+  Ref<Object> backhome_button;
+  Ref<Object> gameover_button;
+
+ private:
+  void Start() override;
+  void ShowExitsOf(PlayType type);
+  void SetCounterBanner(std::string_view sprite, std::string_view labelKey);
+
+  bool paused_ = false;
+};
+
+}  // namespace muster

@@ -1,0 +1,78 @@
+#include "battle/flow/hud/gaming_ui.h"
+
+#include "battle/flow/stage_data_manage.h"
+#include "engine/scene/templates.h"
+#include "engine/time/time.h"
+#include "engine/ui/graphics/text.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+class GamingUITest : public EngineTest {
+ protected:
+  GamingUITest() {
+    stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
+    hud_ = Instantiate("UIPrefab/GamingUI")->GetComponent<GamingUI>();
+    StepFrames();
+  }
+
+  std::string TextOf(std::string_view path) const {
+    return hud_->object().Child(path).GetComponentInChildren<Text>(true)->text();
+  }
+  bool Shown(std::string_view path) const {
+    return hud_->object().Child(path).active_in_hierarchy();
+  }
+
+  Ref<StageDataManage> stage_;
+  Ref<GamingUI> hud_;
+};
+
+TEST_F(GamingUITest, AChapterStageCountsZombiesAndLeavesByTheMainMenu) {
+  hud_->InitGameUI();
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Label"), "Zombies left");
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "0");
+  hud_->UpdataKillText(37, false);
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "37");
+
+  hud_->OpenStopPlane();
+  StepFrames();
+  EXPECT_TRUE(hud_->paused());
+  EXPECT_EQ(Time::scale(), 0);
+  EXPECT_EQ(TextOf("StopPlane/Window/Ribbon/Title"), "PAUSED");
+  EXPECT_TRUE(Shown("StopPlane/Window/MainMenu"));
+  EXPECT_FALSE(Shown("StopPlane/Window/GiveUp"));
+  hud_->ContinueGame();
+  EXPECT_FALSE(Shown("StopPlane"));
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(GamingUITest, AnEscapeCountsTheDistance) {
+  stage_->_now_play_type = PlayType::ESCAPE;
+  hud_->InitGameUI();
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Label"), "Distance left");
+  hud_->UpdataKillText(120, false);
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "120");
+}
+
+TEST_F(GamingUITest, ASurvivalRunShowsItsModeAndCanOnlyBeGivenUp) {
+  stage_->_now_play_type = PlayType::SURVIVE_3;
+  hud_->InitGameUI();
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Label"), "SURVIVAL");
+  hud_->UpdataKillText(55, false);
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "0");
+  hud_->OpenStopPlane();
+  EXPECT_FALSE(Shown("StopPlane/Window/MainMenu"));
+  EXPECT_TRUE(Shown("StopPlane/Window/GiveUp"));
+}
+
+TEST_F(GamingUITest, NoPauseOnceTheBattleHasEnded) {
+  hud_->InitGameUI();
+  stage_->GameOver(true);
+  hud_->OpenStopPlane();
+  EXPECT_FALSE(hud_->paused());
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace muster
