@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/sanitizers.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/gl.h"
 #include "engine/scene/world.h"
@@ -93,6 +94,8 @@ struct Window::Handles {
 };
 
 Window::Window(const std::string& title) : handles_(std::make_unique<Handles>()) {
+  // SDL's desktop bus and the GL driver keep some set-up memory until exit.
+  const LeakCheckPause systemLibraries;
   // The same EGL as the window-less context, on every desktop that offers it.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
