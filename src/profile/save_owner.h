@@ -29,6 +29,8 @@ class SaveOwner {
   /// Reads a cloud text into a record of its own without touching the manager: the step that
   /// applies it and saves, or an empty function when the text is not a record of this manager.
   virtual Commit PrepareRestore(std::string_view text) = 0;
+  /// The start of a new day, for a manager with daily state; the profile's daily update calls it.
+  virtual void UpdateByDay() {}
 };
 
 /// The save-owning managers alive in the world, by file name.

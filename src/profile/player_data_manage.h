@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/tables/enums.h"
+#include "core/tables/sub_records.h"
+#include "engine/scene/signal.h"
+#include "profile/player_save_data.h"
+#include "profile/save_store_base.h"
+
+namespace muster {
+
+/// The player's profile: the only writer of the balances, the user level and its reward track,
+/// the settings, the guide flags and the stage progress. It drives the daily update of the other
+/// stores at a start that finds a new day.
+class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
+ public:
+  static constexpr std::string_view kSaveFile = "PlayerDataManage.json";
+
+  /// Whole local days since 1970-01-01, by the device clock.
+  static int DayNumberNow();
+
+  // Life cycle and the day.
+  void InitPlayer();
+  /// True, and the day stored and saved, when the device's date passed the stored day.
+  bool InitSignDay();
+  /// Zeroes today's counters and runs the daily update of every store with daily state.
+  void UpdatePlayer();
+  /// Every save file back to a new player's, this one last. The reset records of purchases stay.
+  void ResetData(bool bOpenLoading);
+  bool IsShowOldPlayer() const { return _save_data._is_show_old_player; }
+
+  // Balances. A balance never goes below 0; `_is_save` false leaves the save to the caller.
+  void ChangeGold(int64_t _number, bool changeUI, bool _is_save);
+  void ChangeDiamond(int64_t _number, bool changeUI, bool _is_save);
+  void ChangeShovel(int64_t _number, bool is_needGuide, bool _is_save);
+  void ChangeMilitaryExploits(int64_t _number, bool _is_save);
+  void ChangeTacticalGuide(int64_t _number, bool _is_save);
+  int64_t GetGoldNumber() const { return _save_data._gold; }
+  int64_t GetDiamondNumber() const { return _save_data._diamond; }
+  int64_t GetShovelNumber() const { return _save_data._shovel; }
+  int64_t GetMilitaryExploitsNumber() const { return _save_data._military_exploits; }
+  int64_t GetTacticalGuideNumber() const { return _save_data._tacticalGuide; }
+  bool IsVIP() const;
+
+  // The user level and its reward track.
+  void ChangeUserExp(int64_t _number, bool _is_vip);
+  /// Grants every reward of one mark of the level once; the level's track is done when each of
+  /// its distinct marks is claimed.
+  void RewardUserData(int level, int _pro);
+  /// What paying out the experience collected for VIP would reach on the track, merged by kind.
+  std::vector<RewardData> GetOpenVIPReward() const;
+  void AddTaskUpdateNumber();
+
+  // Settings, guide flags and the battle speed. Each setter saves.
+  void SetMusic(bool is_open);
+  void SetSoundEffect(bool is_open);
+  void SetEffect(bool is_open);
+  void SetSysTemLanguageChange(SystemLanguage language);
+  void SetNavalGuideStep(int step);
+  void SetFlag(bool PlayerSaveData::*flag, bool value);
+  void SetStep(int PlayerSaveData::*step, int value);
+  std::string FbUserData() const;
+  void SetFbUserData(const std::string& value);
+  void ChangeNoSeeEqList(int id, bool add);
+  void SetAnoncementIDs(const std::string& id);
+  bool CheckHasAnoncementID(const std::string& id) const;
+  void SetActivitiesIDs(const std::string& id);
+  bool CheckHasActivitiesID(const std::string& id) const;
+  void UpUnlockLevel();
+  void UpUnlockLevelAll();
+  void SetDoubleBackReward();
+  float GetDoubleBackReward() const { return _save_data.DoubleBackReward; }
+  float GetGlobleTimeScale();
+  void SetGlobleTimeScale(float timeScale_in) { _save_data.GlobleTimeScale = timeScale_in; }
+  /// The battle HUD's speed button: 1, 1.5 and for a VIP on to 3, then 1 again.
+  void LoopGlobaleTimeScale();
+
+  // Stage progress.
+  void AddPastStage(int _stage_id);
+  void ClearNewPoint();
+  static std::vector<StagePoint>& NoRepetitionADD(std::vector<StagePoint>& list, StagePoint point);
+  /// The six neighbours of a point on the staggered grid, in the order the map opens them.
+  static std::array<StagePoint, 6> Neighbours(StagePoint point);
+  std::vector<StagePoint>& GetLockPoint() { return _unlock_stage_list; }
+  std::vector<StagePoint>& GetCompletePoint() { return _complete_stage_list; }
+  std::vector<StagePoint> GetNewPoint() const;
+  void SetStagePointMode(StagePoint _point, const StageMode& _mode);
+  void ChangeStagePointMode(StagePoint _point, const StageMode& _mode);
+  std::optional<StageMode> GetStagePointMode(StagePoint _point) const;
+  void AddSelectRoleByType(RoleType _type);
+  void DeleteSelectRoleByType(RoleType _type);
+
+  /// The top bar listens: the balances changed.
+  Signal<> balances_changed;
+
+  std::string AppID;
+  int now_chapter_ID = -1;
+  std::vector<StagePoint> _complete_stage_list;
+  std::vector<StagePoint> _unlock_stage_list;
+  std::vector<StagePoint> _old_unlock_list;
+  std::vector<StagePoint> _add_new_list;
+  int _is_past_boss = 0;
+  int _play_stage_id = 0;
+  PlayType _play_mode = PlayType::NORMAL;
+  int _stage_difficulty = 0;
+  int _survive_chapter = 1;
+  /// This start began a new day: the cavern store re-arms its daily ad chance.
+  bool isResetCavernADChance = false;
+  static constexpr std::array lvs = {3, 5, 7, 10, 15, 20, 30, 50};
+
+ protected:
+  void Start() override;
+  PlayerSaveData NewRecord() const override;
+  void OnNewPlayer() override { InitPlayer(); }
+  bool Repair() override;
+
+ private:
+  static int64_t Clamped(int64_t balance, int64_t change);
+  void GrantTrackReward(const RewardData& reward);
+  void LevelUpEvents(int level);
+};
+
+}  // namespace muster
