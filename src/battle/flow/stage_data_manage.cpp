@@ -198,6 +198,7 @@ std::map<int, std::vector<int>> StageDataManage::GetChestNumber() const {
                                ChestType::CHEST_PIECE, ChestType::ROLE_EQ}) {
     byType[ToInt(type)];
   }
+  if (_stage_chest_list.empty()) return byType;
   const ReadChestData& chests = ReadChestData::Instance();
   for (const int id : _stage_chest_list) {
     const ChestStruct* chest = chests.ChestDataList.Find(id);

@@ -32,7 +32,7 @@ void GamingUI::Fields(FieldList& field) {
   field("Gaming_Plane", Gaming_Plane)("stop_button", stop_button)("stop_plane", stop_plane);
   field("switchRole_button", switchRole_button)("remain_zombies_plane", remain_zombies_plane);
   field("continuegame_button", continuegame_button)("backhome_button", backhome_button);
-  field("gameover_button", gameover_button);
+  field("gameover_button", gameover_button)("Settlement_plane", Settlement_plane);
 }
 
 void GamingUI::Actions(ActionList& action) {

@@ -45,6 +45,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> continuegame_button;
   Ref<Object> backhome_button;
   Ref<Object> gameover_button;
+  /// The result screen, which lives inside the HUD.
+  Ref<Object> Settlement_plane;
 
  private:
   void Start() override;

@@ -1,0 +1,239 @@
+#include "battle/flow/result/public_settlement.h"
+
+#include <fmt/format.h>
+
+#include "battle/flow/hud/game_first_text.h"
+#include "battle/flow/hud/gaming_ui.h"
+#include "battle/flow/stage_data_manage.h"
+#include "core/text/text_table.h"
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/render/material.h"
+#include "engine/scene/templates.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+
+// Still to join as their owners land: the UI data service's game state and chosen map point (the
+// difficulty line), the profile's VIP flag, the daily-task rows and their ticks, the ad offer, the
+// novice guide's replay, the squad's joystick and the sound manager's end sounds.
+namespace muster {
+
+REGISTER_COMPONENT(PublicSettlement);
+
+namespace {
+
+constexpr float kEndingTimeScale = 0.25f;
+constexpr float kEndingScaleSeconds = 0.5f;
+constexpr float kEndingSeconds = 2.5f;
+constexpr int kPanelLayer = 6;
+constexpr float kLostRowAlpha = 0.3f;
+constexpr float kRowScale = 0.85f;
+
+const Color kVictoryDark = Color::Bytes(71, 9, 56);
+const Color kVictoryLight = Color::Bytes(121, 4, 92);
+const Color kDefeatDark = Color::Bytes(18, 42, 87);
+const Color kDefeatLight = Color::Bytes(12, 82, 145);
+
+struct RowPicture {
+  Vec2 size;
+  float x = 0;
+};
+
+RowPicture PictureOf(int32_t type) {
+  switch (type) {
+    case kRewardDiamond:
+      return {{88, 85.8f}, 0};
+    case kRewardShovel:
+      return {{83.2f, 88}, -2};
+    case kRewardChest:
+      return {{112, 90}, 4};
+    case kRewardExploits:
+    case kRewardGuide:
+      return {{80, 78}, 0};
+    default:
+      return {{88, 80}, 0};
+  }
+}
+
+}  // namespace
+
+void PublicSettlement::Fields(FieldList& field) {
+  field("reward_parent", reward_parent)("reward_obj", reward_obj)("reward_vip_obj", reward_vip_obj);
+  field("publicSettlement_Plane", publicSettlement_Plane)("backhome_button", backhome_button);
+  field("exit_button", exit_button)("noReward_Plane", noReward_Plane);
+  field("rewardtip_text", rewardtip_text)("reward_bg_1_plane", reward_bg_1_plane);
+  field("reward_bg_2_plane", reward_bg_2_plane)("diamond_sprite", diamond_sprite);
+  field("coin_sprite", coin_sprite)("medal_sprite", medal_sprite);
+  field("victory_sprite", victory_sprite)("defeated_sprite", defeated_sprite);
+  field("ending_sprite", ending_sprite);
+}
+
+void PublicSettlement::Actions(ActionList& action) {
+  action("BackHome", &PublicSettlement::BackHome);
+  action("SettlementEndAnimal", &PublicSettlement::SettlementEndAnimal);
+}
+
+void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
+  if (gameState != GameSettlementState::None) return;
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  // A survival run always ends as a victory: it pays whatever level it reached.
+  if (stage && IsSurvival(stage->_now_play_type)) state = GameSettlementState::Victory;
+  gameState = state;
+  if (LevelType != 0 || !stage) {
+    SettlementComplate();
+    return;
+  }
+  Time::SetScale(kEndingTimeScale);
+  if (stage->_main_camera) {
+    if (const Ref<Animator> camera = stage->_main_camera->GetComponent<Animator>())
+      camera->Play("Carm", 0, 0.0f);
+  }
+  Invoke(&PublicSettlement::ReturnTimeScale, kEndingScaleSeconds);
+  Invoke(&PublicSettlement::SettlementComplate, kEndingSeconds);
+}
+
+void PublicSettlement::ReturnTimeScale() { Time::SetScale(1); }
+
+void PublicSettlement::SettlementComplate() {
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  if (!stage) return;
+  stage->GameOver(gameState == GameSettlementState::Victory);
+  is_SettlementAnimal = true;
+  reward_list = BuildRewardRows(*stage, false);
+  if (const Ref<GamingUI> hud = GamingUI::Find()) hud->HideGamePlane();
+  InitSettlement();
+}
+
+void PublicSettlement::PlayPanel(std::string_view state) {
+  if (const Ref<Animator> animator = GetComponent<Animator>())
+    animator->Play(state, kPanelLayer, 0);
+}
+
+void PublicSettlement::InitSettlement() {
+  publicSettlement_Plane->SetActive(true);
+  PlayPanel("OpenPublicSettlementPlane");
+  backhome_button->SetActive(false);
+  exit_button->SetActive(false);
+  const bool victory = gameState == GameSettlementState::Victory;
+  publicSettlement_Plane->Require<Image>("结算界面/结束图标")
+      .SetSprite(victory ? victory_sprite : defeated_sprite);
+  SuperStageUI();
+  UpdataBG();
+  UpdataLoseReward();
+  UpdataReward();
+  UpdataReceiveButton();
+}
+
+void PublicSettlement::SuperStageUI() {
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const PlayType type = stage ? stage->_now_play_type : PlayType::NORMAL;
+  if (type == PlayType::NORMAL || type == PlayType::ESCAPE)
+    rewardtip_text->SetText(UiText("REWARD"));
+  // The survival, cavern and guard titles join with their spawners.
+}
+
+void PublicSettlement::UpdataBG() {
+  const bool victory = gameState == GameSettlementState::Victory;
+  if (reward_bg_1_plane) reward_bg_1_plane->SetColor(victory ? kVictoryDark : kDefeatDark);
+  if (reward_bg_2_plane) reward_bg_2_plane->SetColor(victory ? kVictoryLight : kDefeatLight);
+}
+
+void PublicSettlement::UpdataLoseReward() {
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const PlayType type = stage->_now_play_type;
+  is_loserewad = LosesRows(gameState == GameSettlementState::Victory,
+                           type == PlayType::NORMAL || type == PlayType::ESCAPE, reward_list);
+  if (const Ref<GameFirstText> labels = GameFirstText::Find())
+    labels->UpdataRewardButtonTip(is_loserewad ? 2 : 1);
+  if (is_loserewad && !MarkLostRows(reward_list, stage->_first_reward))
+    LogError("丢失物品数据出错");
+}
+
+void PublicSettlement::UpdataReward() {
+  for (RewardStruct& row : reward_list) {
+    row.reward_obj = Instantiate(row.is_vip_reward ? reward_vip_obj : reward_obj, reward_parent);
+    row.reward_obj->SetLocalScale(Vec3{kRowScale});
+    UpdateRewardNumber(row);
+    if (row.is_vip_reward && !row.is_vip) {
+      // What a VIP would have had, greyed out: it never takes part in the animations.
+      for (const Ref<Image>& image : row.reward_obj->GetComponentsInChildren<Image>(true))
+        image->OwnMaterial().SetFloat("_Grey", 1);
+      row.is_can_aniaml = false;
+    }
+    row.reward_obj->SetActive(row.counts());
+  }
+  const bool anyShown = CountingRows(reward_list) > 0;
+  noReward_Plane->SetActive(!anyShown);
+  // With no ad offer the receive button shows at once; with nothing won only the exit does.
+  backhome_button->SetActive(anyShown);
+  exit_button->SetActive(!anyShown);
+}
+
+void PublicSettlement::UpdateRewardNumber(const RewardStruct& row) {
+  Object& root = *row.reward_obj;
+  Image& picture = root.Require<Image>("奖励1/奖励图片");
+  switch (row.reward_type) {
+    case kRewardGold:
+      picture.SetSprite(coin_sprite);
+      break;
+    case kRewardDiamond:
+      picture.SetSprite(diamond_sprite);
+      break;
+    case kRewardShovel:
+      picture.LoadSprite("UI/公用/icon-shovel");
+      break;
+    case kRewardExploits:
+      picture.SetSprite(medal_sprite);
+      break;
+    case kRewardGuide:
+      picture.LoadSprite("UI/公用/icon_战术指南");
+      break;
+    case kRewardChest:
+      picture.LoadSprite(fmt::format("UI/公用/宝箱/{}", row.reward_ID));
+      break;
+    default:
+      break;
+  }
+  const RowPicture place = PictureOf(row.reward_type);
+  RectTransform& box = picture.object().Require<RectTransform>();
+  box.SetSize(place.size);
+  box.SetAnchoredPosition({place.x, box.anchored_position().y});
+  root.Require<Text>("奖励1/数量").SetText(fmt::format("{}", row.reward_number));
+  if (is_loserewad && row.lose_obj) {
+    if (const Ref<CanvasGroup> group = root.GetComponent<CanvasGroup>())
+      group->SetAlpha(kLostRowAlpha);
+  }
+}
+
+void PublicSettlement::UpdataReceiveButton() {
+  // The cavern bonus's second line joins with the cavern.
+  Text& label = backhome_button->Require<Text>("Text");
+  label.SetText(UiText("Receive"));
+  if (const Ref<Object> second = backhome_button->Find("Text1")) second->SetActive(false);
+}
+
+void PublicSettlement::SettlementEndAnimal() { is_SettlementAnimal = false; }
+
+void PublicSettlement::DestroyReward() {
+  for (const RewardStruct& row : reward_list) {
+    if (row.reward_obj) Destroy(row.reward_obj);
+  }
+  reward_list.clear();
+}
+
+void PublicSettlement::BackHome() {
+  if (is_SettlementAnimal) return;
+  if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->IsCavernShow())
+    stage->UpCavernReward();
+  PlayPanel("ClosePublicSettlementPlane");
+  DestroyReward();
+  publicSettlement_Plane->SetActive(false);
+  is_SettlementAnimal = false;
+  gameState = GameSettlementState::None;
+  if (const Ref<GamingUI> hud = GamingUI::Find()) hud->GameOver();
+}
+
+}  // namespace muster

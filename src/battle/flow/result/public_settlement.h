@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/flow/result/reward_rows.h"
+#include "core/tables/enums.h"
+#include "engine/data/resources.h"
+#include "engine/scene/singleton.h"
+
+namespace muster {
+
+class Image;
+class Sprite;
+class Text;
+
+/// The result screen, and the one way a battle ends: whoever decides the outcome calls
+/// `SetData`, and the first call of a battle counts. It has the controller pay, then shows the
+/// rows of what was won or lost.
+class PublicSettlement : public Singleton<PublicSettlement> {
+ public:
+  void Fields(FieldList& field) override;
+  void Actions(ActionList& action) override;
+
+  /// `LevelType` 0 plays the slow-motion ending first; any other value ends at once.
+  void SetData(GameSettlementState state, int LevelType);
+  /// Pays, builds the rows and opens the screen.
+  void SettlementComplate();
+  void ReturnTimeScale();
+  void InitSettlement();
+  /// The receive button: leaves for the menu.
+  void BackHome();
+  /// The end of the opening animation: the buttons answer from now on.
+  void SettlementEndAnimal();
+
+  const std::vector<RewardStruct>& rows() const { return reward_list; }
+  bool is_animating() const { return is_SettlementAnimal; }
+
+  Ref<Object> reward_parent;
+  Ref<Object> reward_obj;
+  Ref<Object> reward_vip_obj;
+  Ref<Object> publicSettlement_Plane;
+  Ref<Object> backhome_button;
+  Ref<Object> exit_button;
+  Ref<Object> noReward_Plane;
+  Ref<Text> rewardtip_text;
+  Ref<Image> reward_bg_1_plane;
+  Ref<Image> reward_bg_2_plane;
+  Asset<Sprite> diamond_sprite;
+  Asset<Sprite> coin_sprite;
+  Asset<Sprite> medal_sprite;
+  Asset<Sprite> victory_sprite;
+  Asset<Sprite> defeated_sprite;
+  Asset<Sprite> ending_sprite;
+  GameSettlementState gameState = GameSettlementState::None;
+
+ private:
+  void SuperStageUI();
+  void UpdataBG();
+  void UpdataLoseReward();
+  void UpdataReward();
+  void UpdateRewardNumber(const RewardStruct& row);
+  void UpdataReceiveButton();
+  void DestroyReward();
+  void PlayPanel(std::string_view state);
+
+  std::vector<RewardStruct> reward_list;
+  bool is_SettlementAnimal = false;
+  bool is_loserewad = false;
+};
+
+}  // namespace muster

@@ -1,0 +1,113 @@
+#include "battle/flow/result/public_settlement.h"
+
+#include "battle/flow/hud/gaming_ui.h"
+#include "battle/flow/stage_data_manage.h"
+#include "engine/scene/templates.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+class PublicSettlementTest : public EngineTest {
+ protected:
+  PublicSettlementTest() {
+    stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
+    hud_ = Instantiate("UIPrefab/GamingUI")->GetComponent<GamingUI>();
+    result_ = hud_->object().Require<PublicSettlement>("Settlement");
+    StepFrames();
+    hud_->InitGameUI();
+  }
+
+  Object& Window() const { return result_->publicSettlement_Plane->Child("结算界面"); }
+  std::string TextOf(const Object& object, std::string_view path) const {
+    return object.Require<Text>(path).text();
+  }
+  /// The rows that show, by their amount text.
+  std::vector<std::string> ShownAmounts() const {
+    std::vector<std::string> amounts;
+    for (const RewardStruct& row : result_->rows()) {
+      if (row.reward_obj->active_self()) amounts.push_back(TextOf(*row.reward_obj, "奖励1/数量"));
+    }
+    return amounts;
+  }
+
+  Ref<StageDataManage> stage_;
+  Ref<GamingUI> hud_;
+  Ref<PublicSettlement> result_;
+};
+
+TEST_F(PublicSettlementTest, AVictoryPlaysItsEndingThenShowsWhatWasWon) {
+  stage_->GetGoldCoins(120);
+  stage_->GetDiamond(3);
+  result_->SetData(GameSettlementState::Victory, 0);
+  StepFrames();
+  EXPECT_FLOAT_EQ(Time::scale(), 0.25f);
+  EXPECT_FALSE(result_->publicSettlement_Plane->active_self());
+  // Half a game second at quarter speed takes two real ones; two more game seconds follow.
+  StepSeconds(2.2f);
+  EXPECT_FLOAT_EQ(Time::scale(), 1);
+  StepSeconds(1.6f);
+  EXPECT_FALSE(result_->publicSettlement_Plane->active_self());
+  StepSeconds(0.3f);
+  ASSERT_TRUE(result_->publicSettlement_Plane->active_self());
+  EXPECT_TRUE(stage_->_is_game_over);
+  EXPECT_FALSE(hud_->Gaming_Plane->active_self());
+  EXPECT_EQ(TextOf(Window(), "Title"), "REWARDS");
+  // Gold and its VIP row (what a VIP would have had, greyed), then the diamonds.
+  EXPECT_EQ(ShownAmounts(), (std::vector<std::string>{"120", "60", "3"}));
+  EXPECT_FALSE(result_->rows()[1].is_can_aniaml);
+  EXPECT_TRUE(result_->backhome_button->active_self());
+  EXPECT_EQ(TextOf(*result_->backhome_button, "Text"), "Collect");
+
+  // The buttons wait for the opening animation to end.
+  EXPECT_TRUE(result_->is_animating());
+  result_->BackHome();
+  EXPECT_TRUE(result_->publicSettlement_Plane->active_self());
+  StepSeconds(1);
+  EXPECT_FALSE(result_->is_animating());
+  result_->BackHome();
+  EXPECT_FALSE(result_->publicSettlement_Plane->active_self());
+  EXPECT_EQ(result_->gameState, GameSettlementState::None);
+}
+
+TEST_F(PublicSettlementTest, OnlyTheFirstEndingOfABattleCounts) {
+  stage_->GetGoldCoins(10);
+  result_->SetData(GameSettlementState::Defeated, 1);
+  result_->SetData(GameSettlementState::Victory, 1);
+  EXPECT_EQ(result_->gameState, GameSettlementState::Defeated);
+  EXPECT_EQ(stage_->_first_reward, 1);
+}
+
+TEST_F(PublicSettlementTest, ALostChapterKeepsItsGoldRowsBrightAndDimsTheRest) {
+  stage_->GetGoldCoins(40);
+  stage_->GetDiamond(2);
+  result_->SetData(GameSettlementState::Defeated, 1);
+  for (const RewardStruct& row : result_->rows()) {
+    if (!row.counts()) continue;
+    const float alpha = row.reward_obj->GetComponent<CanvasGroup>()->alpha();
+    EXPECT_FLOAT_EQ(alpha, row.reward_type == kRewardGold ? 1 : 0.3f) << row.reward_type;
+  }
+  EXPECT_EQ(result_->rows()[2].reward_type, kRewardDiamond);
+  EXPECT_TRUE(result_->rows()[2].lose_obj);
+}
+
+TEST_F(PublicSettlementTest, NothingWonShowsTheNoticeAndTheExitOnly) {
+  result_->SetData(GameSettlementState::Defeated, 1);
+  EXPECT_TRUE(result_->noReward_Plane->active_self());
+  EXPECT_TRUE(result_->exit_button->active_self());
+  EXPECT_FALSE(result_->backhome_button->active_self());
+  EXPECT_EQ(TextOf(*result_->noReward_Plane, "文本提示"), "No loot this time");
+  EXPECT_TRUE(ShownAmounts().empty());
+}
+
+TEST_F(PublicSettlementTest, ASurvivalRunEndsAsAVictoryEvenWhenGivenUp) {
+  stage_->_now_play_type = PlayType::SURVIVE_2;
+  result_->SetData(GameSettlementState::Defeated, 1);
+  EXPECT_EQ(result_->gameState, GameSettlementState::Victory);
+}
+
+}  // namespace
+}  // namespace muster
