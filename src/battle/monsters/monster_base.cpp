@@ -1,0 +1,265 @@
+#include "battle/monsters/monster_base.h"
+
+#include <limits>
+
+#include "battle/monsters/attribute_scaling.h"
+#include "battle/monsters/monster_manage.h"
+#include "engine/math/random.h"
+#include "engine/math/scalar.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/model/mesh_renderer.h"
+#include "engine/scene/templates.h"
+
+namespace muster {
+namespace {
+
+constexpr int64_t kMaxInt64 = std::numeric_limits<int64_t>::max();
+constexpr float kHitFlashSeconds = 0.1f;
+constexpr float kHitEffectScale = 2;
+constexpr float kResurrectionDelay = 2;
+constexpr float kReviveSleepSeconds = 3.5f;
+constexpr float kReviveEffectDelay = 0.5f;
+constexpr char kShadowTemplate[] = "Prefab/Monster/Shadow/ShadowTexture";
+
+void SetColliderEnabled(const Object& object, bool enabled) {
+  if (Ref<CharacterController> body = object.GetComponent<CharacterController>()) {
+    body->SetEnabled(enabled);
+  }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MonsterBase);
+
+void MonsterBase::Fields(FieldList& field) {
+  Component::Fields(field);
+  field("_blood_obj", _blood_obj)("_hit_effect", _hit_effect)(
+      "_resurrection_Buff", _resurrection_Buff)("_is_show_shadow", _is_show_shadow)(
+      "_is_vanish", _is_vanish)("_is_reward", _is_reward);
+}
+
+void MonsterBase::Awake() { _mesh_agent = GetComponent<NavMeshAgent>(); }
+
+void MonsterBase::Start() { PlayerRoleTarget = CaptainObject(); }
+
+void MonsterBase::InitAttribute(int monsterId) {
+  baseAttribute = ReadMonsterTable::Instance().GetDataByID(monsterId);
+  ScaledStats scaled =
+      ScaleMonsterBase(baseAttribute.HP, baseAttribute.Attack, CurrentScalingInputs());
+  baseAttribute.HP = scaled.hp;
+  baseAttribute.Attack = scaled.attack;
+  _skill_attack_scale = scaled.skillAttackScale;
+  moveSpeed = baseAttribute.Speed;
+  runSpeed = baseAttribute.Run_Speed;
+  TotleHp = CurrentHp = scaled.hp;
+  AttackNumber = scaled.attack;
+  if (baseAttribute.Type == MonsterType::Boss) _is_vanish = false;
+  m_Materials = object().GetComponentsInChildren<SolidRenderer>();
+  object().SetLocalScale(baseAttribute.Size);
+  if (_is_show_shadow) CreateShadow();
+}
+
+void MonsterBase::CreateShadow() {
+  Ref<Object> original = TryLoadTemplate(kShadowTemplate);
+  if (!original) return;
+  _shadow = Instantiate(original, object());
+  _shadow->SetLocalPosition({0, 0.2f, 0});
+  _shadow->SetLocalEulerAngles({90, 0, 0});
+  _shadow->SetLocalScale(2.5f);
+}
+
+Routine MonsterBase::RecoverAttack_Rate() {
+  co_await Seconds(baseAttribute.Attack_Rate);
+  IsAttack_Rate = false;
+}
+
+void MonsterBase::Update() {
+  if (_is_death) return;
+  GuardOverflow();
+  CountDownTimers(Time::delta());
+}
+
+void MonsterBase::GuardOverflow() {
+  for (int64_t* value : {&TotleHp, &CurrentHp, &AttackNumber}) {
+    if (*value < 0) *value = kMaxInt64;
+  }
+}
+
+void MonsterBase::CountDownTimers(float seconds) {
+  BeHitTimePass += seconds;
+  if (IsSlow) {
+    CurrentUsedSlowSustainTime += seconds;
+    if (CurrentUsedSlowSustainTime >= SlowSustainTime) {
+      CurrentUsedSlowSustainTime = SlowSustainTime = 0;
+      RecoverMonsterSpeed();
+      IsSlow = false;
+      if (_down_speed_obj) Destroy(_down_speed_obj);
+    }
+  }
+  if (_is_hit_scale) {
+    _hit_scale_time += seconds;
+    if (_hit_scale_time >= _hit_scale_cd) {
+      _is_hit_scale = false;
+      _hit_scale = 1;
+      _hit_scale_time = 0;
+    }
+  }
+}
+
+void MonsterBase::UpdateHp(int64_t value) {
+  if (_is_death) return;
+  int64_t v = SaturateToInt64(static_cast<double>(static_cast<float>(value) * _hit_scale));
+  // The HP bar of bosses and elites follows here once the battle HUD's bars join.
+  if (v >= 0) {
+    CurrentHp = std::min(SaturatingAdd(CurrentHp, v), TotleHp);
+  } else {
+    CurrentHp = SaturatingAdd(CurrentHp, v);
+  }
+  bool escapeBoss = baseAttribute.Type == MonsterType::Boss &&
+                    CurrentScalingInputs().playType == PlayType::ESCAPE;
+  if (escapeBoss && CurrentHp <= 0) {
+    // An escape stage's boss only falls for a moment and comes back stronger.
+    CurrentHp = 0;
+    _is_death = true;
+    for (const Ref<Object>& effect : _buff_list) {
+      if (effect) Destroy(effect);
+    }
+    StopMove();
+    Invoke(&MonsterBase::ResurrectionBoss, kResurrectionDelay);
+    return;
+  }
+  if (CurrentHp <= 0) {
+    CurrentHp = 0;
+    BossDie();
+    _is_death = true;
+    if (_shadow) _shadow->SetActive(false);
+    // The battle controller counts elite and boss kills here once it joins the battle.
+    return;
+  }
+  Stop(&MonsterBase::SetHitColor);
+  Run(&MonsterBase::SetHitColor);
+  if (_hit_effect && BeHitTimePass > kHitEffectInterval) ShowHitEffect();
+}
+
+void MonsterBase::ShowHitEffect() {
+  Ref<Object> effect = Instantiate(_hit_effect, position() + Vec3(0, kHitEffectHeight, 0));
+  effect->SetLocalScale(kHitEffectScale);
+  Destroy(effect, kBodySeconds);
+  BeHitTimePass = 0;
+}
+
+Routine MonsterBase::SetHitColor() {
+  for (const Ref<SolidRenderer>& renderer : m_Materials) {
+    if (renderer) renderer->Flash(kHitFlashSeconds);
+  }
+  co_await Seconds(kHitFlashSeconds);
+}
+
+void MonsterBase::BossDie() {
+  if (_down_speed_obj) Destroy(_down_speed_obj);
+  if (Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->MonsterDeath();
+  StopMove();
+  SetColliderEnabled(object(), false);
+  object().SetParent({});
+  if (_is_vanish) Destroy(object(), kBodySeconds);
+  for (const Ref<Object>& effect : _buff_list) {
+    if (effect) Destroy(effect);
+  }
+  if (_is_reward) DropItem();
+}
+
+void MonsterBase::DropItem() {
+  if (RandomFloat(0, 1) > static_cast<float>(baseAttribute.Drop_Pro) / 100) return;
+  for (const MonsterDrop& drop : baseAttribute._reward_list) {
+    if (RandomFloat(0, 1) <= static_cast<float>(drop._drop_weight) / 1000) {
+      // The battle's drop manager scatters the item library's draw here once it joins.
+    }
+  }
+}
+
+void MonsterBase::ResurrectionBoss() {
+  _is_death = false;
+  baseAttribute.Attack = SaturatingMul(baseAttribute.Attack, kResurrectionFactor);
+  AttackNumber = SaturatingMul(AttackNumber, kResurrectionFactor);
+  TotleHp = SaturatingMul(TotleHp, kResurrectionFactor);
+  CurrentHp = TotleHp;
+  StartMove();
+  SetColliderEnabled(object(), true);
+  if (_resurrection_Buff) _resurrection_Buff->SetActive(true);
+}
+
+void MonsterBase::DownMonsterSpeed(float factor, float seconds, Ref<Object> effect) {
+  SlowSustainTime = seconds;
+  CurrentUsedSlowSustainTime = 0;
+  IsSlow = true;
+  DownMonsterSpeed(factor);
+  if (_down_speed_obj && _down_speed_obj != effect) Destroy(_down_speed_obj);
+  _down_speed_obj = effect;
+  if (factor == 0) StopMove();
+}
+
+void MonsterBase::DownMonsterSpeed(float factor) {
+  moveSpeed *= factor;
+  runSpeed *= factor;
+}
+
+void MonsterBase::RecoverMonsterSpeed() {
+  moveSpeed = baseAttribute.Speed;
+  runSpeed = baseAttribute.Run_Speed;
+}
+
+void MonsterBase::ActivationMonster() { is_ActivationState = true; }
+
+void MonsterBase::SleepMonster() {
+  if (!is_ActivationState) return;
+  StopMove();
+  is_ActivationState = false;
+}
+
+void MonsterBase::StopMove() {
+  if (!_mesh_agent) return;
+  _mesh_agent->speed = 0;
+  if (_mesh_agent->is_on_nav_mesh()) _mesh_agent->SetDestination(position());
+}
+
+void MonsterBase::StartMove() {
+  if (!_mesh_agent || !_mesh_agent->is_on_nav_mesh() || !PlayerRoleTarget) return;
+  _mesh_agent->SetDestination(PlayerRoleTarget->position());
+  _mesh_agent->speed = moveSpeed;
+}
+
+void MonsterBase::DeepenDamage(float scale, float seconds) {
+  _hit_scale = scale;
+  _hit_scale_time = 0;
+  _hit_scale_cd = seconds;
+  _is_hit_scale = true;
+}
+
+void MonsterBase::SetOnlyOneTarget(Ref<Object> target) {
+  _only_one_target = target;
+  _is_only_one_target = true;
+  PlayerRoleTarget = target;
+}
+
+void MonsterBase::SetUIState(int monsterId) {
+  _is_death = true;
+  if (_blood_obj) _blood_obj->SetActive(false);
+  baseAttribute = ReadMonsterTable::Instance().AllMonsterDataDic.at(monsterId);
+}
+
+void MonsterBase::Repel(Vec3 point, float distance, Ref<Object> effect) {
+  Vec3 away = point - position();
+  if (glm::dot(away, away) > 0) object().SetPosition(position() - glm::normalize(away) * distance);
+  _sleep_all_time = kReviveSleepSeconds;
+  _is_soldier_revive = true;
+  Run(&MonsterBase::SetReviveEffect, effect);
+}
+
+Routine MonsterBase::SetReviveEffect(Ref<Object> effect) {
+  if (_revive_effect) Destroy(_revive_effect);
+  co_await Seconds(kReviveEffectDelay);
+  if (effect) _revive_effect = Instantiate(effect, position());
+}
+
+}  // namespace muster

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_manage.h"
+#include "engine/data/files.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/templates.h"
+#include "support/engine_test.h"
+
+namespace muster {
+
+/// A flat 90 x 90 arena with its nav mesh, a monster table of two zombies (1001, and 1024 that
+/// is never called up), "Monster" at the origin and a spawner on "MonsterPoint".
+class MonsterTest : public EngineTest {
+ protected:
+  static constexpr const char* kTable = R"({"monster": [
+      {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
+       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
+      {"ID": 1024, "Key": 1024, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
+       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
+       "Skin": 0}]})";
+
+  static constexpr const char* kArena = R"({"name": "Arena", "children": {
+      "Ground": {"layer": "Grounds", "position": [0, -0.5, 0],
+                 "BoxCollider": {"size": [90, 1, 90]}},
+      "Navigation": {"NavMeshSurface": {"ground_layers": "Grounds"}}}})";
+
+  static constexpr const char* kZombie = R"({"name": "Zombie", "layer": "Monster",
+      "tag": "Monster",
+      "CharacterController": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
+      "NavMeshAgent": {"speed": 5, "acceleration": 50, "stopping_distance": 1.5},
+      "CommonMonsterBase": {"_monster_id": 1001}})";
+
+  MonsterTest() {
+    // A folder of its own, with the layers of the baked one.
+    const std::filesystem::path baked = options_.resourceFolder;
+    AddResource("Json/monster.json", kTable);
+    AddResource("Settings/Layers.json", ReadFile(baked / "Settings/Layers.json").value_or(""));
+    Restart();
+    arena_ = Build(kArena);
+    Build(R"({"name": "Monster"})");
+    StepFrames(1);
+  }
+
+  /// A spawner whose points stand at these places.
+  MonsterManage& MakeSpawner(const std::vector<Vec3>& points) {
+    Ref<Object> holder = Object::Create("MonsterPoint");
+    holder->SetActive(false);
+    for (size_t i = 0; i < points.size(); ++i) {
+      Object::Create(std::to_string(i), holder)->SetPosition(points[i]);
+    }
+    Ref<MonsterManage> spawner = holder->AddComponent<MonsterManage>();
+    holder->SetActive(true);
+    return *spawner;
+  }
+
+  /// A zombie set up and in play at once, facing +z.
+  CommonMonsterBase& MakeZombie(Vec3 at, int id = 1001) {
+    Ref<Object> zombie = Build(kZombie);
+    zombie->SetPosition(at);
+    CommonMonsterBase& base = zombie->Require<CommonMonsterBase>();
+    base.SetMonsterData(id);
+    base.ActivationMonster();
+    return base;
+  }
+
+  /// A squad member: what zombies look for.
+  static Ref<Object> Member(Vec3 at) {
+    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
+        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]}})");
+    member->SetPosition(at);
+    return member;
+  }
+
+  Ref<Object> arena_;
+};
+
+}  // namespace muster

@@ -1,0 +1,146 @@
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/time/time.h"
+#include "monster_fixture.h"
+
+namespace muster {
+namespace {
+
+constexpr float kClimb = 2.7f;
+
+class ZombieBehaviour : public MonsterTest {
+ protected:
+  ZombieBehaviour() { MakeSpawner({}); }
+
+  /// A zombie at the origin facing +z, past its climb out of the ground and its first half
+  /// second in play, when hits do not count.
+  CommonMonsterBase& InPlay() {
+    CommonMonsterBase& zombie = MakeZombie(Vec3(0));
+    zombie.object().SetForward({0, 0, 1});
+    StepSeconds(kClimb + 0.6f);
+    return zombie;
+  }
+};
+
+TEST_F(ZombieBehaviour, ChasesOnlyWhatStandsInFront) {
+  Member({0, 0, -6});
+  CommonMonsterBase& zombie = InPlay();
+  EXPECT_FALSE(zombie._target_obj) << "a member straight behind is not seen";
+
+  Ref<Object> ahead = Member({2, 0, 15});
+  StepSeconds(0.3f);
+  EXPECT_EQ(zombie._target_obj, ahead);
+  EXPECT_EQ(zombie.GetComponent<NavMeshAgent>()->speed, 15) << "it runs at a seen target";
+  EXPECT_TRUE(StepUntil([&] { return Distance(zombie.position(), ahead->position()) < 6; }, 5));
+}
+
+TEST_F(ZombieBehaviour, CannotBeHitWhileClimbingOut) {
+  CommonMonsterBase& zombie = MakeZombie(Vec3(0));
+  StepSeconds(1);
+  zombie.MonsterBeHit(100, RoleType::Role_Medic, 0);
+  EXPECT_EQ(zombie._hp, 150);
+}
+
+TEST_F(ZombieBehaviour, FirstStrikeWaitsForTheAttackRate) {
+  Member({0, 0, 3});
+  CommonMonsterBase& zombie = MakeZombie(Vec3(0));
+  zombie.object().SetForward({0, 0, 1});
+  StepSeconds(kClimb);
+  float entered = Time::now();
+  ASSERT_TRUE(StepUntil([&] { return zombie.is_attack; }, 5));
+  EXPECT_GE(Time::now() - entered, zombie._attack_rate - 0.05f);
+}
+
+TEST_F(ZombieBehaviour, HitsScaleKnockBackAndKill) {
+  MonsterManage& spawner = *MonsterManage::Find();
+  spawner._monster_life_number = 2;
+  CommonMonsterBase& first = InPlay();
+  first.SetTargetObj(Member({0, 0, 10}));
+  first.MonsterBeHit(100, RoleType::Role_Medic, 3);
+  EXPECT_EQ(first._hp, 50);
+  EXPECT_FALSE(first.is_Repel) << "a medic never knocks back";
+  first.MonsterBeHit(10, RoleType::Role_Shotgun, 3);
+  EXPECT_EQ(first._hp, 40);
+  EXPECT_TRUE(first.is_Repel);
+
+  CommonMonsterBase& second = MakeZombie(Vec3(10, 0, 0));
+  StepSeconds(kClimb + 0.6f);
+  second.DeepenDamage(2, 5);
+  second.MonsterBeHit(100, RoleType::Role_MachineGun, 3);
+  EXPECT_TRUE(second._is_death);
+  EXPECT_EQ(spawner.monster_life_number(), 1);
+  second.MonsterBeHit(100, RoleType::Role_MachineGun, 3);
+  EXPECT_EQ(spawner.monster_life_number(), 1) << "a dead zombie dies once";
+  Ref<Object> body = &second.object();
+  StepSeconds(3.1f);
+  EXPECT_FALSE(body);
+}
+
+TEST_F(ZombieBehaviour, AHitBeyondSixtyFourBitsTakesAShare) {
+  CommonMonsterBase& zombie = InPlay();
+  StepSeconds(0.6f);
+  zombie.DeepenDamage(4, 5);
+  zombie.MonsterBeHit(std::numeric_limits<int64_t>::max() / 2, RoleType::Role_Medic, 0);
+  EXPECT_EQ(zombie._hp, 150 - 12);
+}
+
+TEST_F(ZombieBehaviour, KnockBackStandsStillWhileTheFightIsPaused) {
+  CommonMonsterBase& zombie = InPlay();
+  Ref<Object> member = Member({0, 0, 10});
+  zombie.SetTargetObj(member);
+  StepSeconds(0.6f);
+  Vec3 start = zombie.position();
+  zombie.EnemyRepel(4);
+  ASSERT_TRUE(zombie.is_Repel);
+  Time::SetScale(0);
+  StepFrames(30);
+  EXPECT_EQ(zombie.position(), start);
+  EXPECT_TRUE(zombie.is_Repel);
+  Time::SetScale(1);
+  StepFrames(10);
+  EXPECT_FALSE(zombie.is_Repel) << "ten frames";
+  EXPECT_NEAR(Distance(zombie.position(), start), 4, 0.3f);
+  EXPECT_LT(zombie.position().z, start.z) << "away from its target";
+  zombie.EnemyRepel(4);
+  EXPECT_FALSE(zombie.is_Repel) << "a second knock-back waits a second";
+}
+
+TEST_F(ZombieBehaviour, DeathFlightStandsStillWhileTheFightIsPaused) {
+  CommonMonsterBase& zombie = InPlay();
+  zombie.SetTargetObj(Member({0, 0, 10}));
+  StepSeconds(0.6f);
+  zombie.MonsterBeHit(1000, RoleType::Role_Rocketeer, 0);
+  ASSERT_TRUE(zombie._is_death);
+  if (!zombie._is_fly) GTEST_SKIP() << "the body burst";
+  Vec3 start = zombie.position();
+  Time::SetScale(0);
+  StepFrames(30);
+  EXPECT_EQ(zombie.position(), start);
+  Time::SetScale(1);
+  StepFrames(20);
+  EXPECT_FALSE(zombie._is_fly);
+  float flown = Distance(zombie.position(), start);
+  EXPECT_GE(flown, 1.9f);
+  EXPECT_LE(flown, 7.1f);
+}
+
+TEST_F(ZombieBehaviour, DeathClipsFollowTheKiller) {
+  EXPECT_EQ(DeathClipOf(RoleType::Role_MachineGun), "Die2");
+  EXPECT_EQ(DeathClipOf(RoleType::Role_Medic), "Die1");
+  EXPECT_EQ(DeathClipOf(RoleType::Role_Rocketeer), "Die3");
+  EXPECT_EQ(DeathClipOf(static_cast<RoleType>(99)), "");
+  EXPECT_TRUE(KnocksBack(RoleType::Role_Cook));
+  EXPECT_FALSE(KnocksBack(RoleType::Role_Medic));
+}
+
+TEST_F(ZombieBehaviour, ASecondSlowReplacesTheFirst) {
+  CommonMonsterBase& zombie = InPlay();
+  zombie.DownMonsterSpeed(0.5f, 2, {});
+  zombie.DownMonsterSpeed(0.5f, 2, {});
+  EXPECT_EQ(zombie._min_speed, 2.5f);
+  EXPECT_EQ(zombie._max_speed, 7.5f);
+  StepSeconds(2.1f);
+  EXPECT_EQ(zombie._max_speed, 15);
+}
+
+}  // namespace
+}  // namespace muster
