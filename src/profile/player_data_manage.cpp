@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "profile/player_config.h"
+#include "profile/roles_data_manage.h"
 #include "profile/save_cipher.h"
 
 namespace muster {
