@@ -416,7 +416,8 @@ std::vector<EqSkillData> RolesDataManage::GetEqSkillByRole(RoleType type, int le
 }
 
 float RolesDataManage::GetFloatByDouble(float f) {
-  return static_cast<float>(static_cast<int>(f * kPercent + 0.5f)) * 0.01f;
+  // Rounds half up for gains, which are positive; the screens rely on these exact hundredths.
+  return std::trunc(f * kPercent + 0.5f) * 0.01f;
 }
 
 void RolesDataManage::AddNewType(RoleType type) {
