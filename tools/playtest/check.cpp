@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "core/tables/table_rules.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
@@ -48,6 +49,14 @@ class ContentChecker {
     }
   }
 
+  /// The game's tables and texts: each table loads whole, and keeps the rules the game relies on.
+  void CheckTables() {
+    Try("tables", "Json", [] { FindTableFaults(); });
+    ReportAll("tables", FindTableFaults());
+    Try("texts", "Xml", [] { FindTextTableFaults(); });
+    ReportAll("texts", FindTextTableFaults());
+  }
+
   /// What the last world leaves behind as it ends.
   void EndWorld() {
     Try("world", "the last", [&] { playthrough_.End(); });
@@ -58,6 +67,14 @@ class ContentChecker {
 
  private:
   static constexpr int kSceneFrames = 10;
+
+  void ReportAll(std::string_view kind, const std::vector<std::string>& faults) {
+    ++checked_;
+    for (const std::string& fault : faults) {
+      ++faults_;
+      Report(fmt::format("{}: {}", kind, fault));
+    }
+  }
 
   template <class F>
   void Try(std::string_view kind, const std::string& path, F load) {
@@ -91,6 +108,7 @@ int CheckContent(const VerbArguments& arguments) {
   checker.LoadAll<AnimatorController>(AnimatorController::kExtension, "animator");
   checker.LoadAll<AudioClip>(AudioClip::kExtension, "sound");
   checker.LoadAll<Sprite>(".sprite", "sprite");
+  checker.CheckTables();
   checker.BuildTemplates();
   checker.PlayScenes();
   checker.EndWorld();
