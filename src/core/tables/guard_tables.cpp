@@ -1,5 +1,7 @@
 #include "core/tables/guard_tables.h"
 
+#include "core/static_helper.h"
+
 namespace muster {
 namespace {
 
@@ -73,22 +75,24 @@ void ReadDefenseRelateData::Init() {
   std::vector<DefenseBaseProp> baseRows;
   if (!Reload(baseRows)) return;
   defenseBaseProp = baseRows[0];
-  LogInfo("defenseBaseProp.listUnLockRole[0].oneValue:{}",
-          defenseBaseProp.listUnLockRole[0].oneValue);
+  StaticHelper::DebugInfoGreen(fmt::format("defenseBaseProp.listUnLockRole[0].oneValue:{}",
+                                           defenseBaseProp.listUnLockRole[0].oneValue));
 
   auto& strengths = defenseStrengthDataClass.DefenseStrengthData;
   if (!Reload(strengths)) return;
-  LogInfo("defenseStrengthDataClass.DefenseStrengthData[0].SpeedAttack:{}",
-          strengths[0].SpeedAttack);
+  StaticHelper::DebugInfoGreen(fmt::format(
+      "defenseStrengthDataClass.DefenseStrengthData[0].SpeedAttack:{}", strengths[0].SpeedAttack));
 
   auto& ranks = militaryRankDataClass.MilitaryRankData;
   if (!Reload(ranks)) return;
-  LogInfo("militaryRankDataClass.MilitaryRankData[0].Layers:{}", ranks[0].Layers);
+  StaticHelper::DebugInfoGreen(
+      fmt::format("militaryRankDataClass.MilitaryRankData[0].Layers:{}", ranks[0].Layers));
 
   auto& drops = numberOfDropClass.NumberOfDrop;
   if (!Reload(drops)) return;
-  LogInfo("numberOfDropClass.NumberOfDrop[0].listTotalScoreAndTimes[0].twoValue:{}",
-          drops[0].listTotalScoreAndTimes[0].twoValue);
+  StaticHelper::DebugInfoGreen(
+      fmt::format("numberOfDropClass.NumberOfDrop[0].listTotalScoreAndTimes[0].twoValue:{}",
+                  drops[0].listTotalScoreAndTimes[0].twoValue));
 }
 
 }  // namespace muster

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/tables/table_rules.h"
+#include "core/tables/tables.h"
+#include "core/text/text_columns.h"
+#include "engine/base/text.h"
+#include "engine/data/resources.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+/// The game's own tables and texts, copied to a folder of the test's where one can be broken.
+class TableRulesTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    for (const std::string& path : resources::List(".json")) {
+      if (path.starts_with("Json/"))
+        tables_[path] = resources::ReadBytes(path, ".json").value_or("");
+    }
+    texts_ = resources::ReadBytes(kTextTablePath, ".xml").value_or("");
+  }
+
+  /// Replaces the first match of `pattern` in a table or the text table, then puts all in place.
+  void Break(const std::string& path, const std::string& pattern, const std::string& by) {
+    std::string& text = path == kTextTablePath ? texts_ : tables_.at(path);
+    const std::string broken =
+        std::regex_replace(text, std::regex(pattern), by, std::regex_constants::format_first_only);
+    ASSERT_NE(broken, text) << "nothing matches " << pattern;
+    text = broken;
+  }
+
+  void Install() {
+    for (const auto& [path, bytes] : tables_) AddResource(path + ".json", bytes);
+    AddResource(std::string(kTextTablePath) + ".xml", texts_);
+  }
+
+  static bool HasFault(const std::vector<std::string>& faults, std::string_view part) {
+    return std::ranges::any_of(faults, [&](const std::string& f) { return Contains(f, part); });
+  }
+
+  std::map<std::string, std::string> tables_;
+  std::string texts_;
+};
+
+TEST_F(TableRulesTest, TheGameTablesAndTextsKeepEveryRule) {
+  EXPECT_EQ(FindTableFaults(), std::vector<std::string>{});
+  EXPECT_EQ(FindTextTableFaults(), std::vector<std::string>{});
+  // The counts the design fixes.
+  EXPECT_EQ(ReadRolesData::Instance().RolesDataList.size(), 2500u);
+  EXPECT_EQ(ReadChapterData::Instance().ChapterDataList.size(), 28u);
+  EXPECT_EQ(ReadCavernStageData::Instance().StageDataList.size(), 301u);
+}
+
+TEST_F(TableRulesTest, ADanglingIdIsNamedWithItsRow) {
+  struct Case {
+    const char* table;
+    const char* pattern;
+    const char* by;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"Json/stageData", R"("Monster_Type":"1004\|1005;)", R"("Monster_Type":"1004|4242;)",
+       "Json/stageData row 1001: Monster_Type names monster 4242, which does not exist"},
+      {"Json/ChapterData", R"("Stage_List":"1001\|)", R"("Stage_List":"999|1001|)",
+       "Json/ChapterData row 1001: Stage_List names stage 999, which does not exist"},
+      {"Json/monster", R"("Reward":"601\|300)", R"("Reward":"777|300)",
+       "Json/monster row 1001: Reward names item library 777, which does not exist"},
+      {"Json/monster", R"("Skill_ID":"3011\|)", R"("Skill_ID":"3999|)",
+       "Json/monster row 20101: Skill_ID names skill row 3999, which does not exist"},
+      {"Json/taskLibrary", R"("Tasks":"11\|)", R"("Tasks":"19|)",
+       "Json/taskLibrary row 1: task 19 does not exist"},
+      {"Json/DefenseBaseProp", R"("InitDifficulty":1011)", R"("InitDifficulty":5)",
+       "InitDifficulty 5 is no cavern row"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    SetUp();
+    Break(test.table, test.pattern, test.by);
+    Install();
+    Restart();
+    EXPECT_TRUE(HasFault(FindTableFaults(), test.fault));
+  }
+}
+
+TEST_F(TableRulesTest, ValuesTheGameCannotUseAreFaults) {
+  struct Case {
+    const char* table;
+    const char* pattern;
+    const char* by;
+    const char* fault;
+    /// What the reader itself logs as it loads, if anything.
+    const char* loadError = nullptr;
+  };
+  const Case cases[] = {
+      {"Json/userData", R"("Exp":100,)", R"("Exp":0,)", "Json/userData row 1: Exp must be above 0"},
+      {"Json/stageData", R"("Degrees":0,)", R"("Degrees":45,)",
+       "Json/stageData row 1001: Degrees 45 is not 0, 90, 180 or 270"},
+      {"Json/stageData", R"("Position":"4\|2")", R"("Position":"9|9")",
+       "stage 1002 at 9|9 cannot be reached on the map"},
+      {"Json/role", R"("Boom":2.5,)", R"("Boom":1.5,)", "Boom must be above 1.5 for kind 4"},
+      {"Json/GiftData", R"("Reward":"0\|5000\|0;1\|100\|0")", R"("Reward":"0|5000|0;0|100|0")",
+       "Json/GiftData row 1: reward kind 0 is in the pack twice",
+       "Json/GiftData (ID 1): reward kind 0 is listed twice"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    SetUp();
+    Break(test.table, test.pattern, test.by);
+    Install();
+    Restart();
+    EXPECT_TRUE(HasFault(FindTableFaults(), test.fault));
+    if (test.loadError) ExpectEngineError(test.loadError);
+  }
+}
+
+TEST_F(TableRulesTest, ABrokenRowIsLoggedWithItsPlace) {
+  Break("Json/stageData", R"("Time":"8\|0\|0\|0;)", R"("Time":"8|0|0|x;)");
+  Install();
+  FindTableFaults();
+  ExpectEngineError("Json/stageData, row 1 (ID 1001): Time: \"x\" is not a whole number");
+}
+
+TEST_F(TableRulesTest, AMissingTranslationOrKeyIsNamed) {
+  Break(std::string(kTextTablePath), R"( Fre="Chargement...")", "");
+  Break(std::string(kTextTablePath), R"(KEY="角色7名称")", R"(KEY="角色7")");
+  Install();
+  const std::vector<std::string> faults = FindTextTableFaults();
+  EXPECT_TRUE(HasFault(faults, "UI:LOADING: the column Fre is empty"));
+  EXPECT_TRUE(HasFault(faults, "role kind 7 needs the text 角色名:角色7名称"));
+}
+
+}  // namespace
+}  // namespace muster
