@@ -7,10 +7,12 @@
 #include "core/tables/stage_tables.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
+#include "profile/player_config.h"
+#include "profile/player_data_manage.h"
 
-// What this controller pays into and reports to (the profile and its secondary record, the daily
-// tasks, the achievements, the chest and role stores, the spawners, the drop spawner, the HUD's
-// kill rank and the scene's weather) joins as each of those lands; the places are marked below.
+// What this controller reports to beyond the profile (the daily tasks, the achievements, the chest
+// and role stores, the spawners, the drop spawner, the HUD's kill rank and the scene's weather)
+// joins as each of those lands; the places are marked below.
 namespace muster {
 
 REGISTER_COMPONENT(StageDataManage);
@@ -39,12 +41,13 @@ void StageDataManage::InitStage(int stageId) {
   // Analytics hear that the level begins, and the stage music `StageMusic(_now_play_type)` starts,
   // once the publisher gateway and the sound manager have their bodies.
   InitStageCamera();
-  // Cavern and guard battles take their play type from the profile's play mode, once it exists.
   _now_play_type = ReadStageStaticData::Instance().GetDataByID(_stage_id).Play_Type;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (profile &&
+      (profile->_play_mode == PlayType::CAVERN || profile->_play_mode == PlayType::DEFENSE))
+    _now_play_type = profile->_play_mode;
   StartGameByStage();
-  // The difficulty grade comes from the profile's `_stage_difficulty`; until the profile is in
-  // place every stage keeps the plain multiplier.
-  _addition_pro = DifficultyBonus(0);
+  _addition_pro = DifficultyBonus(profile ? profile->_stage_difficulty : 0);
 }
 
 void StageDataManage::InitStageCamera() {
@@ -61,6 +64,9 @@ void StageDataManage::StartGameByStage() {
   } else if (_now_play_type == PlayType::DEFENSE) {
     InitStageWeather(RandomWeatherCode(Random::Shared()));
   }
+  if (_now_play_type == PlayType::DEFENSE) return;
+  if (const Ref<PlayerConfig> config = PlayerConfig::Find())
+    config->AddAirDropNumber(_now_play_type, _stage_id);
 }
 
 void StageDataManage::InitStageWeather(int code) {
@@ -114,19 +120,38 @@ void StageDataManage::GetRoleEq(int equipmentId) {
 }
 
 bool StageDataManage::IsVip() const {
-  // The profile's VIP flag answers here once the profile is in place.
-  return false;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->IsVIP();
+}
+
+void StageDataManage::PayAmounts(int64_t gold, int64_t diamond, int64_t shovel, int64_t exploits,
+                                 int64_t guides) {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return;
+  // One save for the lot, as soon as every balance has changed.
+  profile->ChangeGold(gold, true, false);
+  profile->ChangeDiamond(diamond, true, false);
+  profile->ChangeShovel(shovel, true, false);
+  profile->ChangeMilitaryExploits(exploits, false);
+  profile->ChangeTacticalGuide(guides, false);
+  profile->SaveData(false);
 }
 
 void StageDataManage::GameOver(bool victory) {
   if (_is_game_over) return;
   // The drops still lying in the field are collected first, so that they count.
   _is_game_over = true;
-  const bool vip = IsVip();
-  if (vip) {
-    _stage_gold = SaturatingAdd(_stage_gold, VipGoldBonus(_stage_gold));
-    _stage_military_exploits =
-        SaturatingAdd(_stage_military_exploits, VipExploitsBonus(_stage_military_exploits));
+  const int64_t goldBonus = VipGoldBonus(_stage_gold);
+  const int64_t exploitsBonus = VipExploitsBonus(_stage_military_exploits);
+  if (IsVip()) {
+    _stage_gold = SaturatingAdd(_stage_gold, goldBonus);
+    _stage_military_exploits = SaturatingAdd(_stage_military_exploits, exploitsBonus);
+  }
+  // What VIP would have brought is summed for every player: it is paid if they join later.
+  if (const Ref<PlayerConfig> config = PlayerConfig::Find()) {
+    config->StatisticsGoldByVIP(goldBonus);
+    config->StatisticsMilitaryExploitsByVIP(exploitsBonus);
+    config->SaveData(false);
   }
   const bool chapterOrEscape =
       _now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE;
@@ -140,12 +165,16 @@ void StageDataManage::GameOver(bool victory) {
   } else {
     RewardGame();
   }
+  if (victory) return;
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->ClearNewPoint();
 }
 
 void StageDataManage::RewardGame() {
   _once_id_list.clear();
-  // Gold, diamonds, shovels, chests, equipment, exploits and guides go into the profile and the
-  // stores here; the endless cavern adds `EndlessCavernExploits` first.
+  // The chests and equipment go into their stores here, and the endless cavern adds
+  // `EndlessCavernExploits`, once those exist.
+  PayAmounts(_stage_gold, _stage_diamond, _stage_shovel, _stage_military_exploits,
+             _stage_tacticalGuide);
 }
 
 void StageDataManage::FailReward() {
@@ -155,15 +184,18 @@ void StageDataManage::FailReward() {
                          !_stage_chest_list.empty();
   if (!collected) return;
   _first_reward = 1;
-  // The gold goes into the profile here.
+  PayAmounts(_stage_gold, 0, 0, 0, 0);
 }
 
 void StageDataManage::FailSurplusReward() {
-  // Everything but the gold goes into the profile and the stores here.
+  // The chests other than the kept reward go into the chest store here once it exists.
+  PayAmounts(0, _stage_diamond, _stage_shovel, _stage_military_exploits, _stage_tacticalGuide);
 }
 
 void StageDataManage::UpRewardGame() {
-  // Everything is paid once more and the granted chests are upgraded here.
+  // The chest store upgrades the granted chests here once it exists.
+  PayAmounts(_stage_gold, _stage_diamond, _stage_shovel, _stage_military_exploits,
+             _stage_tacticalGuide);
   _is_up_ad = true;
   for (int64_t* amount : {&_stage_gold, &_stage_diamond, &_stage_shovel, &_stage_military_exploits,
                           &_stage_tacticalGuide}) {
@@ -173,11 +205,14 @@ void StageDataManage::UpRewardGame() {
 
 void StageDataManage::UpCavernReward() {
   _cavern_up_pro -= 1;
-  // Each amount times `_cavern_up_pro` is paid again here.
+  const auto share = [&](int64_t amount) { return CreditedLoot(amount, _cavern_up_pro); };
+  PayAmounts(share(_stage_gold), share(_stage_diamond), share(_stage_shovel),
+             share(_stage_military_exploits), share(_stage_tacticalGuide));
 }
 
 void StageDataManage::GameVictory() {
-  // The profile records `_stage_id` as passed here.
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
+    profile->AddPastStage(_stage_id);
 }
 
 int64_t StageDataManage::GetGoldNumber() const { return ShownGold(_stage_gold, IsVip()); }

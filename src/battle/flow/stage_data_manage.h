@@ -108,6 +108,7 @@ class StageDataManage : public Singleton<StageDataManage> {
   void Awake() override;
   int64_t Credit(int64_t& accumulator, int64_t amount);
   bool IsVip() const;
+  void PayAmounts(int64_t gold, int64_t diamond, int64_t shovel, int64_t exploits, int64_t guides);
 
   std::vector<KillRankStruct> _killrank_list;
 };

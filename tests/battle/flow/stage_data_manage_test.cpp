@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "profile/player_config.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -124,6 +127,88 @@ TEST_F(StageDataManageTest, ChestsAreSortedByTheirTypeAndOthersLeftOut) {
   EXPECT_EQ(byType.at(2), (std::vector<int>{21, 21}));
   EXPECT_TRUE(byType.at(3).empty());
   EXPECT_EQ(byType.at(4), std::vector<int>{41});
+}
+
+/// A battle with the profile behind it, as a start from the menu leaves it.
+class BattlePayoutTest : public StageDataManageTest {
+ protected:
+  Ref<PlayerDataManage> Launch() {
+    const Ref<Object> holder = Object::Create("LoadJsonData");
+    holder->AddComponent<WriteReadDJsonData>();
+    config_ = holder->AddComponent<PlayerConfig>();
+    profile_ = holder->AddComponent<PlayerDataManage>();
+    StepFrames();
+    return profile_;
+  }
+  void NewBattle() {
+    stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
+  }
+
+  Ref<PlayerConfig> config_;
+  Ref<PlayerDataManage> profile_;
+};
+
+TEST_F(BattlePayoutTest, AVictoryPaysEverythingAndPassesTheStageForGood) {
+  Launch();
+  const int64_t gold = profile_->GetGoldNumber();
+  stage_->InitStage(1001);
+  stage_->GetGoldCoins(40);
+  stage_->GetDiamond(2);
+  stage_->GetShovel(1);
+  stage_->GetMilitaryExploits(7);
+  stage_->GetTacticalGuide(3);
+  stage_->GameOver(true);
+  EXPECT_EQ(profile_->GetGoldNumber(), gold + 40);
+  EXPECT_EQ(profile_->GetDiamondNumber(), 2);
+  EXPECT_EQ(profile_->GetShovelNumber(), 1);
+  EXPECT_EQ(profile_->GetMilitaryExploitsNumber(), 7);
+  EXPECT_EQ(profile_->GetTacticalGuideNumber(), 3);
+  // What VIP would have added is summed for a later VIP.
+  EXPECT_EQ(config_->GetGoldByVIP(), 20);
+  EXPECT_EQ(config_->GetMilitaryExploitsByVIP(), 3);
+
+  Restart();
+  Launch();
+  EXPECT_EQ(profile_->GetGoldNumber(), gold + 40);
+  EXPECT_EQ(profile_->GetTacticalGuideNumber(), 3);
+  EXPECT_EQ(profile_->_save_data._past_stage_list, std::vector<int>{1001});
+}
+
+TEST_F(BattlePayoutTest, ALostChapterPaysItsGoldAndTheAdPaysTheRest) {
+  Launch();
+  const int64_t gold = profile_->GetGoldNumber();
+  stage_->InitStage(1001);
+  stage_->GetGoldCoins(25);
+  stage_->GetDiamond(4);
+  stage_->GameOver(false);
+  EXPECT_EQ(profile_->GetGoldNumber(), gold + 25);
+  EXPECT_EQ(profile_->GetDiamondNumber(), 0);
+  EXPECT_TRUE(profile_->_save_data._past_stage_list.empty());
+  stage_->FailSurplusReward();
+  EXPECT_EQ(profile_->GetGoldNumber(), gold + 25);
+  EXPECT_EQ(profile_->GetDiamondNumber(), 4);
+}
+
+TEST_F(BattlePayoutTest, TheWatchedAdPaysOnceMoreAndDoublesTheRows) {
+  Launch();
+  const int64_t gold = profile_->GetGoldNumber();
+  stage_->InitStage(1001);
+  stage_->GetGoldCoins(30);
+  stage_->GameOver(true);
+  stage_->UpRewardGame();
+  EXPECT_EQ(profile_->GetGoldNumber(), gold + 60);
+  EXPECT_EQ(stage_->GetGoldNumber(), 60);
+}
+
+TEST_F(BattlePayoutTest, TheChosenDifficultyRaisesEveryPickUp) {
+  Launch();
+  profile_->_stage_difficulty = 2;
+  stage_->InitStage(1001);
+  EXPECT_EQ(stage_->GetGoldCoins(7), 9);
+  profile_->_stage_difficulty = 0;
+  NewBattle();
+  stage_->InitStage(1001);
+  EXPECT_EQ(stage_->GetGoldCoins(7), 7);
 }
 
 }  // namespace

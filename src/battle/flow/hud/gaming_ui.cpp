@@ -2,15 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/flow/stage_data_manage.h"
 #include "core/text/text_table.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "profile/player_data_manage.h"
 
 // Still to join as their owners land: the UI data service (game state, chosen map point, loading
-// cover, portraits), the profile (saved battle speed, play mode, guide step), the novice guide,
+// cover, portraits), the novice guide and its guide step,
 // the squad manager's captain switch, the result screen, the skill bar, the progress bar, the
 // pick-up feed, direction tips and the sound manager's button sound.
 namespace muster {
@@ -32,6 +35,7 @@ void GamingUI::Fields(FieldList& field) {
   field("Gaming_Plane", Gaming_Plane)("stop_button", stop_button)("stop_plane", stop_plane);
   field("switchRole_button", switchRole_button)("remain_zombies_plane", remain_zombies_plane);
   field("continuegame_button", continuegame_button)("backhome_button", backhome_button);
+  field("AddSpeedText", AddSpeedText)("AddSpeedButton", AddSpeedButton);
   field("gameover_button", gameover_button)("Settlement_plane", Settlement_plane);
 }
 
@@ -39,6 +43,7 @@ void GamingUI::Actions(ActionList& action) {
   UIBase::Actions(action);
   action("OpenStopPlane", &GamingUI::OpenStopPlane)("ContinueGame", &GamingUI::ContinueGame);
   action("BackHome", &GamingUI::BackHome)("FastSettlement", &GamingUI::FastSettlement);
+  action("AddGameSpeed", &GamingUI::AddGameSpeed);
 }
 
 void GamingUI::Start() {
@@ -59,6 +64,33 @@ void GamingUI::InitGameUI() {
   paused_ = false;
   ShowExitsOf(stage ? stage->_now_play_type : PlayType::NORMAL);
   UpdataKillText(0, true);
+  ApplySavedSpeed();
+}
+
+void GamingUI::ApplySavedSpeed() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return;
+  const float speed = std::max(profile->GetGlobleTimeScale(), 1.0f);
+  Time::SetScale(speed);
+  ShowSpeed(speed);
+}
+
+void GamingUI::ShowSpeed(float speed) {
+  if (AddSpeedText) AddSpeedText->SetText(SpeedLabel(speed));
+}
+
+std::string GamingUI::SpeedLabel(float speed) {
+  // The shortest form: x1.5, x2.
+  std::string number = fmt::format("{:.1f}", speed);
+  if (number.ends_with(".0")) number.resize(number.size() - 2);
+  return "x" + number;
+}
+
+void GamingUI::AddGameSpeed() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile || paused_) return;
+  profile->LoopGlobaleTimeScale();
+  ShowSpeed(profile->GetGlobleTimeScale());
 }
 
 void GamingUI::ShowExitsOf(PlayType type) {
@@ -109,8 +141,8 @@ void GamingUI::OpenStopPlane() {
 }
 
 void GamingUI::CloseStopPlane() {
-  // The profile's saved battle speed replaces 1 here once it exists.
   Time::SetScale(1);
+  ApplySavedSpeed();
   SetShown(stop_plane, false);
   paused_ = false;
 }
@@ -118,6 +150,8 @@ void GamingUI::CloseStopPlane() {
 void GamingUI::ContinueGame() { CloseStopPlane(); }
 
 void GamingUI::BackHome() {
+  // The chapter map's new points become known ones: nothing of this battle is kept.
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->ClearNewPoint();
   CloseStopPlane();
   GameOver();
 }
@@ -136,6 +170,8 @@ void GamingUI::HideGamePlane() {
 void GamingUI::GameOver() {
   HideGamePlane();
   Time::SetScale(1);
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
+    profile->_play_mode = PlayType::None;
   if (scenes::Exists(kMenuScene)) scenes::Load(kMenuScene);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "core/tables/enums.h"
 #include "core/windows/window_base.h"
 #include "engine/scene/singleton.h"
 
 namespace muster {
+
+class Text;
 
 /// The battle HUD: one set of panels over the 3D view that lasts the whole run and is opened
 /// afresh for each battle. Spawners, the battle controller and the squad call it; it owns no
@@ -25,6 +29,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   /// Freezes the battle and opens the pause panel; refused while a battle end is under way.
   void OpenStopPlane();
   void CloseStopPlane();
+  /// The next battle speed: up by a half to 1.5, or to 3 for a VIP, then back to 1.
+  void AddGameSpeed();
+  /// "x1.5", "x2".
+  static std::string SpeedLabel(float speed);
   void ContinueGame();
   /// Leaves for the menu without a result screen; the loot is not paid.
   void BackHome();
@@ -47,10 +55,14 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> gameover_button;
   /// The result screen, which lives inside the HUD.
   Ref<Object> Settlement_plane;
+  Ref<Text> AddSpeedText;
+  Ref<Object> AddSpeedButton;
 
  private:
   void Start() override;
   void ShowExitsOf(PlayType type);
+  void ApplySavedSpeed();
+  void ShowSpeed(float speed);
   void SetCounterBanner(std::string_view sprite, std::string_view labelKey);
 
   bool paused_ = false;

@@ -15,9 +15,10 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "profile/player_data_manage.h"
 
 // Still to join as their owners land: the UI data service's game state and chosen map point (the
-// difficulty line), the profile's VIP flag, the daily-task rows and their ticks, the ad offer, the
+// difficulty line), the daily-task rows and their ticks, the ad offer, the
 // novice guide's replay, the squad's joystick and the sound manager's end sounds.
 namespace muster {
 
@@ -102,7 +103,8 @@ void PublicSettlement::SettlementComplate() {
   if (!stage) return;
   stage->GameOver(gameState == GameSettlementState::Victory);
   is_SettlementAnimal = true;
-  reward_list = BuildRewardRows(*stage, false);
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  reward_list = BuildRewardRows(*stage, profile && profile->IsVIP());
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->HideGamePlane();
   InitSettlement();
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/text.h"
+#include "profile/player_config.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -72,6 +75,33 @@ TEST_F(GamingUITest, NoPauseOnceTheBattleHasEnded) {
   hud_->OpenStopPlane();
   EXPECT_FALSE(hud_->paused());
   EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(GamingUITest, TheSpeedButtonStepsThroughTheSpeedsAndTheyLast) {
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  holder->AddComponent<WriteReadDJsonData>();
+  holder->AddComponent<PlayerConfig>();
+  holder->AddComponent<PlayerDataManage>();
+  StepFrames();
+  const Ref<GamingUI> hud = hud_;
+  hud->InitGameUI();
+  const Text& label = hud->AddSpeedText.operator*();
+  EXPECT_EQ(label.text(), "x1");
+  std::vector<std::string> labels;
+  for (int press = 0; press < 3; ++press) {
+    hud->AddGameSpeed();
+    labels.push_back(label.text());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"x1.5", "x1", "x1.5"}));
+  EXPECT_FLOAT_EQ(Time::scale(), 1.5f);
+  // The pause stops time whatever the speed; continuing brings the chosen speed back.
+  hud->OpenStopPlane();
+  hud->AddGameSpeed();
+  EXPECT_FLOAT_EQ(Time::scale(), 0);
+  hud->ContinueGame();
+  EXPECT_FLOAT_EQ(Time::scale(), 1.5f);
+  EXPECT_EQ(GamingUI::SpeedLabel(2), "x2");
+  EXPECT_EQ(GamingUI::SpeedLabel(2.5f), "x2.5");
 }
 
 }  // namespace
