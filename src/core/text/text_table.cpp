@@ -3,10 +3,19 @@
 #include "core/text/text_columns.h"
 #include "engine/data/resources.h"
 #include "engine/data/xml.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
-ReadTextConfig::ReadTextConfig() { UseLanguage(DeviceLanguage()); }
+ReadTextConfig::ReadTextConfig() {
+  // The player's choice is kept in the profile; without one, the device's language.
+  SystemLanguage language = DeviceLanguage();
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    language = profile->_save_data.systemLanguage;
+    if (language == DeviceLanguage()) profile->SetSysTemLanguageChange(language);
+  }
+  UseLanguage(language);
+}
 
 std::string ReadTextConfig::GetText(std::string_view _type, std::string_view _key) const {
   const std::string* text = FindText(_type, _key);
@@ -18,7 +27,13 @@ bool ReadTextConfig::HasText(std::string_view sheet, std::string_view key) const
 }
 
 void ReadTextConfig::ChangeLanguage(int type) {
-  UseLanguage(LanguageOfMenuIndex(type).value_or(language_));
+  const std::optional<SystemLanguage> chosen = LanguageOfMenuIndex(type);
+  if (chosen) {
+    if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+      profile->SetSysTemLanguageChange(*chosen);
+    }
+  }
+  UseLanguage(chosen.value_or(language_));
 }
 
 void ReadTextConfig::UseLanguage(SystemLanguage language) {

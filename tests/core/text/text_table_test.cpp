@@ -2,6 +2,9 @@
 
 #include "core/text/text_columns.h"
 #include "core/text/text_table.h"
+#include "profile/player_config.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -59,6 +62,22 @@ TEST_F(TextTableTest, TheMenuPicksALanguageAndAnyOtherIndexKeepsIt) {
   texts.ChangeLanguage(11);
   EXPECT_EQ(texts.language(), SystemLanguage::ChineseTraditional);
   EXPECT_EQ(texts.GetText("UI", "Start"), "開始");
+}
+
+TEST_F(TextTableTest, ThePlayersChoiceIsKeptInTheProfile) {
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  holder->AddComponent<WriteReadDJsonData>();
+  holder->AddComponent<PlayerConfig>();
+  const Ref<PlayerDataManage> profile = holder->AddComponent<PlayerDataManage>();
+  StepFrames();
+  profile->SetSysTemLanguageChange(SystemLanguage::Korean);
+  auto& texts = ReadTextConfig::Instance();
+  EXPECT_EQ(texts.GetText("UI", "Start"), "시작") << "the profile's language is the first";
+  texts.ChangeLanguage(7);
+  EXPECT_EQ(profile->_save_data.systemLanguage, SystemLanguage::German);
+  texts.ChangeLanguage(11);
+  EXPECT_EQ(profile->_save_data.systemLanguage, SystemLanguage::German);
+  EXPECT_EQ(texts.GetText("UI", "Start"), "Starten");
 }
 
 }  // namespace
