@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "battle/flow/battle_rewards.h"
+#include "battle/flow/spawners/normal_monster_manage.h"
 #include "core/tables/loot_tables.h"
 #include "core/tables/stage_tables.h"
+#include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
+#include "engine/scene/scenes.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 
@@ -20,6 +23,7 @@ REGISTER_COMPONENT(StageDataManage);
 namespace {
 
 constexpr float kCameraPitch = 56;
+constexpr std::string_view kSpawnerHost = "MonsterPoint";
 
 }  // namespace
 
@@ -57,8 +61,15 @@ void StageDataManage::InitStageCamera() {
 }
 
 void StageDataManage::StartGameByStage() {
-  // The spawner of the play type is added to "MonsterPoint" here once the spawners exist.
+  // The escape rule, the survival, cavern and guard spawners join here as they are built.
   const StageStaticStruct& stage = ReadStageStaticData::Instance().GetDataByID(_stage_id);
+  if (_now_play_type == PlayType::NORMAL) {
+    if (const Ref<Object> host = scenes::FindObject(kSpawnerHost)) {
+      host->AddComponent<NormalMonsterManage>()->InitMonsterData(_stage_id);
+    } else {
+      LogError("a chapter stage without \"{}\" spawns nothing", kSpawnerHost);
+    }
+  }
   if (_now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE) {
     InitStageWeather(stage.Brightness);
   } else if (_now_play_type == PlayType::DEFENSE) {
@@ -141,6 +152,8 @@ void StageDataManage::GameOver(bool victory) {
   if (_is_game_over) return;
   // The drops still lying in the field are collected first, so that they count.
   _is_game_over = true;
+  // The spawner stops deciding anything behind the result screen.
+  if (const Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->is_game_over = true;
   const int64_t goldBonus = VipGoldBonus(_stage_gold);
   const int64_t exploitsBonus = VipExploitsBonus(_stage_military_exploits);
   if (IsVip()) {

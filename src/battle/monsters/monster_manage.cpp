@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/flow/hud/gaming_ui.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "core/tables/monster_tables.h"
@@ -156,7 +157,7 @@ int MonsterManage::remaining_monsters() const {
 }
 
 void MonsterManage::UpdateNumberText() {
-  // The battle HUD shows remaining_monsters() here once it joins the battle.
+  if (const Ref<GamingUI> hud = GamingUI::Find()) hud->UpdataKillText(remaining_monsters(), false);
 }
 
 Ref<Object> CaptainObject() {

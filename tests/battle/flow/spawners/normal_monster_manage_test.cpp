@@ -1,0 +1,100 @@
+#include "battle/flow/spawners/normal_monster_manage.h"
+
+#include "battle/monsters/monster_fixture.h"
+
+namespace muster {
+namespace {
+
+/// A stage row with its waves and each wave's zombie ids.
+std::string StageRow(int id, std::string_view waves, std::string_view monsters) {
+  std::string row = fmt::format(
+      R"({{"ID": {}, "Play_Type": 1, "Create_Time": 1, "Time": "{}", "Monster_Type": "{}")", id,
+      waves, monsters);
+  for (const char* packed :
+       {"Position", "Elite_Type", "BOSS_Type", "Normal_Point", "Move_Point", "Jump_Point",
+        "Move_Time", "Jump_Time", "LandingPoint", "RewardPoint", "RewardList"}) {
+    row += fmt::format(R"(, "{}": "0")", packed);
+  }
+  return row + "}";
+}
+
+class ChapterSpawner : public MonsterTest {
+ protected:
+  ChapterSpawner() {
+    AddResource("Prefab/Monster/Monster_1001.template", kZombie);
+    // Three waves: three zombies, a malformed item that is an empty wave, two zombies; and a
+    // stage whose zombie has no template.
+    AddResource("Json/stageData.json",
+                fmt::format(R"({{"stageData": [{}, {}]}})",
+                            StageRow(1001, "3|0|0|0;1|2|3;2|0|0|0", "1001;1001;1001"),
+                            StageRow(1002, "2|0|0|0", "1024")));
+  }
+
+  NormalMonsterManage& Start(int stage) {
+    const Ref<Object> host = Object::Create("MonsterPoint");
+    host->SetActive(false);
+    int index = 0;
+    for (const Vec3& point : {Vec3(35, 0, 0), Vec3(-35, 0, 0), Vec3(0, 0, 35), Vec3(0, 0, -20)})
+      Object::Create(std::to_string(index++), host)->SetPosition(point);
+    const Ref<NormalMonsterManage> spawner = host->AddComponent<NormalMonsterManage>();
+    host->SetActive(true);
+    spawner->SortCreatePoints(Vec3(0));
+    spawner->InitMonsterData(stage);
+    return *spawner;
+  }
+
+  void KillAll(NormalMonsterManage& spawner) {
+    for (const Ref<Object>& zombie : spawner._monster_parent->children()) {
+      Destroy(zombie);
+      spawner.MonsterDeath();
+    }
+    StepFrames();
+  }
+};
+
+TEST_F(ChapterSpawner, WavesComeATickAtATimeWithAPauseBetween) {
+  NormalMonsterManage& spawner = Start(1001);
+  EXPECT_EQ(spawner._max_wave, 3);
+  EXPECT_EQ(spawner.remaining_monsters(), 5);
+  StepSeconds(1.05f);
+  EXPECT_EQ(spawner.monster_life_number(), 1);
+  StepSeconds(2);
+  EXPECT_EQ(spawner.monster_life_number(), 3);
+  EXPECT_EQ(spawner._wave, 1);
+  // The pause, then the empty wave's one tick, then the pause again.
+  StepSeconds(21.5f);
+  EXPECT_EQ(spawner.monster_life_number(), 3);
+  EXPECT_EQ(spawner._wave, 2);
+  StepSeconds(1);
+  EXPECT_EQ(spawner.monster_life_number(), 4);
+  for (const Ref<Object>& zombie : spawner._monster_parent->children())
+    EXPECT_GT(glm::length(zombie->position()), 30) << "nine in ten come from afar, here all";
+}
+
+TEST_F(ChapterSpawner, KillingEverythingWinsOnlyOnceTheLastWaveIsOut) {
+  NormalMonsterManage& spawner = Start(1001);
+  StepSeconds(3.05f);
+  KillAll(spawner);
+  EXPECT_EQ(spawner.remaining_monsters(), 2);
+  StepSeconds(5);
+  EXPECT_FALSE(spawner.is_game_over);
+  StepSeconds(20);
+  EXPECT_TRUE(spawner.is_create_over);
+  EXPECT_FALSE(spawner.is_game_over);
+  KillAll(spawner);
+  StepSeconds(1.05f);
+  EXPECT_TRUE(spawner.is_game_over);
+  EXPECT_EQ(spawner.remaining_monsters(), 0);
+}
+
+TEST_F(ChapterSpawner, AZombieWithoutATemplateIsCountedSoTheStageCanEnd) {
+  NormalMonsterManage& spawner = Start(1002);
+  StepSeconds(2.05f);
+  EXPECT_EQ(spawner.monster_life_number(), 0);
+  EXPECT_TRUE(spawner.is_create_over);
+  StepFrames();
+  EXPECT_TRUE(spawner.is_game_over);
+}
+
+}  // namespace
+}  // namespace muster
