@@ -1,0 +1,79 @@
+#include "battle/squad/role_base.h"
+
+#include <algorithm>
+
+#include "engine/data/fields.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/time/time.h"
+#include "profile/roles_data_manage.h"
+
+namespace muster {
+
+void RoleBase::Fields(FieldList& field) {
+  Component::Fields(field);
+  field("_launch_point", _launch_point)("_weapon_obj", _weapon_obj);
+}
+
+void RoleBase::Awake() {
+  _is_join = false;
+  _animator = GetComponent<RoleAnimatorController>();
+  _bullet_parent = scenes::FindObject("AllBullet");
+}
+
+void RoleBase::SetRoleData(RoleType _role_type) {
+  const RolesDataManage& roles = RolesDataManage::Instance();
+  _role_data = roles.GetRoleAddEqData(_role_type);
+  _is_can_used_skill = roles.IsRoleEqUnLock(_role_data.Skill_Eq);
+  if (_is_can_used_skill) _skill_level = std::max(1, roles.GetEqLevel(_role_data.Skill_Eq));
+}
+
+void RoleBase::Synthesis() {
+  _role_data.Attack_Rate /= 1.25f;
+  _role_data.Attack = static_cast<int64_t>(static_cast<float>(_role_data.Attack) * 1.8f);
+}
+
+void RoleBase::SetRoleAction(RoleAnimationType type) {
+  if (_animator) _animator->PlayAnimation(type);
+}
+
+void RoleBase::PlaySkillEffectSound(int /*_role_Gender*/) {
+  // The voices are the sound manager's, which is not in the game yet.
+}
+
+Ref<Object> RoleBase::LaunchTowardsTarget(Ref<Object> launch) {
+  const Vec3 from = launch ? launch->position() : position();
+  const Ref<Object> shot = Instantiate(_weapon_obj, from, kNoRotation);
+  if (Ref<StraightProjectile> flight = shot->GetComponent<StraightProjectile>()) {
+    flight->SetWeaponData(_role_data);
+  }
+  const Vec3 target = _launch_target_point->position();
+  // Level at muzzle height, whatever the target's height.
+  shot->LookAt(Vec3(target.x, from.y, target.z));
+  if (_bullet_parent) shot->SetParent(_bullet_parent);
+  return shot;
+}
+
+void StraightProjectile::Fields(FieldList& field) {
+  Component::Fields(field);
+  field("_speed", _speed)("_attack_range", _attack_range);
+}
+
+void StraightProjectile::SetWeaponData(const RolesStruct& data) {
+  _weapon_attack = data.Attack;
+  _attack_range = data.Attack_Distance;
+  _struct_data = data;
+}
+
+void StraightProjectile::Update() {
+  const float step = _speed * Time::delta();
+  object().MoveBy(object().forward() * step);
+  FlyDistance += step;
+  if (FlyDistance >= _attack_range) Destroy(object());
+}
+
+REGISTER_COMPONENT(RoleBase);
+REGISTER_COMPONENT(StraightProjectile);
+
+}  // namespace muster

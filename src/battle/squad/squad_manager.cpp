@@ -1,0 +1,452 @@
+#include "battle/squad/squad_manager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "engine/animation/tween/tweens.h"
+#include "engine/base/log.h"
+#include "engine/data/fields.h"
+#include "engine/math/random.h"
+#include "engine/render/view/follow_camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "engine/time/time.h"
+#include "engine/ui/controls/joystick.h"
+#include "profile/roles_data_manage.h"
+
+namespace muster {
+
+namespace {
+
+constexpr float kNearestLanding = 10;
+constexpr float kFarthestLanding = 15;
+constexpr float kReviveWait = 1.5f;
+constexpr float kReviveFlashWait = 2.36f;
+constexpr float kReviveEffectSeconds = 9;
+constexpr float kNeverAgain = 100;
+constexpr int kTopMergeLevel = 3;
+
+std::string ModelPath(const RolesDataSave& record) {
+  return fmt::format("Prefab/Role/Player/Rank{}/role_{}", record._role_rank > 0 ? 1 : 0,
+                     static_cast<int>(record._role_type));
+}
+
+}  // namespace
+
+void SoldierMgr::Fields(FieldList& field) {
+  Singleton::Fields(field);
+  field("_col", _col)("_soliderGameObject", _soliderGameObject)("_joystick", _joystick);
+  field("_follow_camera", _follow_camera);
+}
+
+RoleController& SoldierMgr::ControllerOf(const Soldier& soldier) {
+  return soldier.Require<RoleController>();
+}
+
+// --- Queries ----------------------------------------------------------------------------------
+
+Vec3 SoldierMgr::HandleOnGetCaptainPosition() const {
+  return _captain ? _captain->position() : Vec3(0);
+}
+
+Vec3 SoldierMgr::HandleOnGetCaptainDir() const { return _captain ? _captain->forward() : Vec3(0); }
+
+Vec3 SoldierMgr::HandleOnGetCaptainTarget() const {
+  return _captain ? _captain->_targetPosition : Vec3(0);
+}
+
+bool SoldierMgr::InspectRoleType(RoleType type) const {
+  return std::ranges::any_of(_soldiers, [&](const Ref<Soldier>& member) {
+    return member && ControllerOf(*member)._role_type == type;
+  });
+}
+
+const std::vector<Skill_Pro>& SoldierMgr::GetSkillPro() {
+  std::vector<Skill_Pro> main;
+  std::vector<Skill_Pro> late;
+  for (const Ref<Soldier>& member : _soldiers) {
+    if (!member) continue;
+    const RoleController& role = ControllerOf(*member);
+    if (role.GetDieState() || !role.GetSKillState() || role._role_type == RoleType::Role_Player) {
+      continue;
+    }
+    const float charge = role.GetSkillPro();
+    const auto same = [&](const Skill_Pro& entry) { return entry._type == role._role_type; };
+    auto found = std::ranges::find_if(main, same);
+    if (found == main.end()) found = std::ranges::find_if(late, same);
+    if (found != late.end() && found != main.end()) {
+      found->_pro = std::max(found->_pro, charge);
+    } else {
+      const bool goesLast =
+          role._role_type == RoleType::Role_Scout || role._role_type == RoleType::Role_Rocketeer;
+      (goesLast ? late : main).push_back({role._role_type, charge});
+    }
+  }
+  _skill_pro_list = std::move(main);
+  _skill_pro_list.insert(_skill_pro_list.end(), late.begin(), late.end());
+  return _skill_pro_list;
+}
+
+// --- Waking and creation ----------------------------------------------------------------------
+
+void SoldierMgr::Awake() {
+  _is_revive = false;
+  Formation::Col = _col;
+  _soldiers.clear();
+  _land_solid_list.clear();
+  _solid_list.clear();
+  FindBirthPoint();
+}
+
+void SoldierMgr::Start() {
+  LoadModels();
+  Init();
+}
+
+void SoldierMgr::FindBirthPoint() {
+  const Ref<Object> births = scenes::FindObject("BirthPoint");
+  if (births && births->child_count() > 0) {
+    _BirthPoint = births->child(RandomInt(0, births->child_count()))->position();
+  } else {
+    // Escape stages name their start among "PlayerSpawn" in the stage row, which the battle
+    // controller reads; until then the squad starts where its manager stands.
+    _BirthPoint = position();
+  }
+}
+
+void SoldierMgr::LoadModels() {
+  _solid_list.clear();
+  const RolesDataManage& roles = RolesDataManage::Instance();
+  for (RoleType type : roles.GetUnlockRole(1)) {
+    const RolesDataSave* record = roles.GetRoleDataByType(type);
+    if (!record) continue;
+    const Ref<Object> model = LoadTemplate(ModelPath(*record));
+    if (!model) continue;
+    // Parked out of sight and asleep: members are copies of it, woken as they are made.
+    const Ref<Object> parked = Instantiate(model, Vec3(0, kParkHeight, 0));
+    parked->SetActive(false);
+    if (Ref<ChangRoleModel> dress = parked->GetComponent<ChangRoleModel>()) dress->ChangeRole();
+    _solid_list[type] = parked;
+  }
+}
+
+void SoldierMgr::Init() {
+  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  _soliderCount = static_cast<int>(roles.size());
+  for (RoleType type : roles) InitRoleByType(type);
+  InstallCaptain();
+  if (_captain) {
+    if (Ref<Object> camTarget = _captain->object().Find("CamTarget")) {
+      _CameraPosition = camTarget->local_position();
+    }
+  }
+  formationChange_.Fire(FormationType::Surround);
+  // The battle controller's InitStage starts music, spawner and bonus here once it is in the
+  // game.
+  InspectScout();
+  ready_ = true;
+}
+
+void SoldierMgr::HandOverQueries(Soldier& soldier) {
+  // A member may outlive the manager by a frame as the scene ends: it then hears zeros.
+  const Ref<SoldierMgr> self = this;
+  soldier._getSoldierCount = [self] { return self ? self->HandleOnGetSoldierCount() : 0; };
+  soldier._getCaptainTarget = [self] { return self ? self->HandleOnGetCaptainTarget() : Vec3(0); };
+  soldier._getCaptainPosition = [self] {
+    return self ? self->HandleOnGetCaptainPosition() : Vec3(0);
+  };
+  soldier._getCaptainDir = [self] { return self ? self->HandleOnGetCaptainDir() : Vec3(0); };
+}
+
+Ref<Soldier> SoldierMgr::InitRoleByType(RoleType type) {
+  const Ref<Object> member =
+      Instantiate(_soliderGameObject, _BirthPoint, kNoRotation, Ref<Object>(&object()));
+  Soldier& soldier = member->Require<Soldier>();
+  _soldiers.push_back(soldier);
+  soldier.Init(static_cast<int>(_soldiers.size()) - 1);
+  HandOverQueries(soldier);
+  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
+  ControllerOf(soldier).SetRoleModel(type);
+  return soldier;
+}
+
+void SoldierMgr::InstallCaptain() {
+  if (_soldiers.empty()) {
+    _captain = nullptr;
+    return;
+  }
+  _captain = _soldiers.front();
+  _captain->_isCaptain = true;
+  if (_captain->_move) _captain->_move->canMove = false;
+  ControllerOf(*_captain).SetRoleJoystick(_joystick);
+  if (_follow_camera) {
+    const Ref<Object> camTarget = _captain->object().Find("CamTarget");
+    _follow_camera->SetFollow(camTarget ? camTarget : Ref<Object>(&_captain->object()));
+  }
+}
+
+void SoldierMgr::InspectScout() {
+  _Scout_life = InspectRoleType(RoleType::Role_Scout);
+  if (InspectRoleType(RoleType::Role_Doc)) _is_can_revive = true;
+  ShowSwitchButton();
+}
+
+void SoldierMgr::ShowSwitchButton() {
+  // The switch-captain button is the HUD's: it shows with two members or more.
+}
+
+void SoldierMgr::RenumberFrom(size_t first) {
+  for (size_t place = first; place < _soldiers.size(); ++place) {
+    if (_soldiers[place]) _soldiers[place]->_index = static_cast<int>(place);
+  }
+}
+
+// --- Changes of the squad ---------------------------------------------------------------------
+
+void SoldierMgr::ChangeCaptain() {
+  if (_soldiers.empty()) return;
+  if (_captain) {
+    _captain->_isCaptain = false;
+    if (_captain->_move) _captain->_move->canMove = true;
+    ControllerOf(*_captain).CancelRoleJoystick();
+  }
+  std::rotate(_soldiers.begin(), _soldiers.begin() + 1, _soldiers.end());
+  RenumberFrom(0);
+  InstallCaptain();
+  formationChange_.Fire(FormationType::Surround);
+}
+
+void SoldierMgr::DOShakePosition() {
+  // Nothing to shake while the squad is being revived.
+  if (!_captain) return;
+  const Ref<Object> camTarget = _captain->object().Find("CamTarget");
+  if (!camTarget) return;
+  Stop(_CameraReset);
+  ShakePosition(camTarget, kShakeSeconds, 10, 1000, 180, false);
+  _CameraReset = Run(&SoldierMgr::CameraReset);
+}
+
+Routine SoldierMgr::CameraReset() {
+  co_await Seconds(kShakeSeconds);
+  if (_captain) {
+    if (Ref<Object> camTarget = _captain->object().Find("CamTarget")) {
+      camTarget->SetLocalPosition(_CameraPosition);
+    }
+  }
+  _CameraReset = {};
+}
+
+void SoldierMgr::UpStarAllRole() {
+  for (const Ref<Soldier>& member : _soldiers) {
+    if (member) ControllerOf(*member).RoleSynthesis();
+  }
+}
+
+void SoldierMgr::OpenUIOver() {
+  if (_captain) ControllerOf(*_captain).HideDownJoystick();
+}
+
+void SoldierMgr::JoinRole(Ref<Object> obj) {
+  Soldier& newcomer = obj->Require<Soldier>();
+  RoleController& role = obj->Require<RoleController>();
+  const auto equal = std::ranges::find_if(_soldiers, [&](const Ref<Soldier>& member) {
+    if (!member) return false;
+    const RoleController& other = ControllerOf(*member);
+    return other._role_type == role._role_type &&
+           other._role_synthesis_level == role._role_synthesis_level &&
+           other._role_synthesis_level != kTopMergeLevel;
+  });
+  std::erase(_land_solid_list, Ref<Soldier>(newcomer));
+  if (equal != _soldiers.end()) {
+    formationChange_.Remove(&newcomer);
+    ControllerOf(**equal).RoleSynthesis();
+    role.RoleSynthesisDisappear();
+    RoleSynthesis(role._role_type);
+  } else {
+    _soldiers.push_back(newcomer);
+  }
+  RenumberFrom(0);
+  formationChange_.Fire(FormationType::Surround);
+  // The join counts towards tasks and achievements once those are in the game.
+  ShowSwitchButton();
+}
+
+void SoldierMgr::RoleSynthesis(RoleType type) {
+  std::vector<size_t> places;
+  for (size_t place = 0; place < _soldiers.size(); ++place) {
+    if (!_soldiers[place]) continue;
+    const RoleController& role = ControllerOf(*_soldiers[place]);
+    if (role._role_type == type && role._role_synthesis_level != kTopMergeLevel) {
+      places.push_back(place);
+    }
+  }
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = i + 1; j < places.size(); ++j) {
+      RoleController& first = ControllerOf(*_soldiers[places[i]]);
+      RoleController& second = ControllerOf(*_soldiers[places[j]]);
+      if (first._role_synthesis_level != second._role_synthesis_level) continue;
+      first.RoleSynthesis();
+      second.RoleSynthesisDisappear();
+      formationChange_.Remove(_soldiers[places[j]].get());
+      _soldiers.erase(_soldiers.begin() + static_cast<std::ptrdiff_t>(places[j]));
+      return;
+    }
+  }
+}
+
+// --- Waiting roles ----------------------------------------------------------------------------
+
+void SoldierMgr::UpdateRoleCreatePoint() {
+  _role_create_point.clear();
+  const Vec3 captain = HandleOnGetCaptainPosition();
+  for (const Vec3& point : _monster_create_point) {
+    const float gap = SqrDistance(point, captain);
+    if (gap < kFarthestLanding * kFarthestLanding && gap > kNearestLanding * kNearestLanding) {
+      _role_create_point.push_back(point);
+    }
+  }
+}
+
+Ref<Soldier> SoldierMgr::PlaceWaitingRole(Vec3 point) {
+  const Ref<Object> member =
+      Instantiate(_soliderGameObject, point, kNoRotation, Ref<Object>(&object()));
+  Soldier& soldier = member->Require<Soldier>();
+  _land_solid_list.push_back(soldier);
+  soldier.Init(static_cast<int>(_land_solid_list.size()) - 1);
+  HandOverQueries(soldier);
+  ControllerOf(soldier).SetLandData(point);
+  return soldier;
+}
+
+bool SoldierMgr::InitLandRole() {
+  // During a revive there is no captain to land near, nor models to make the role from.
+  if (!_captain || _solid_list.empty()) return false;
+  UpdateRoleCreatePoint();
+  if (_role_create_point.empty()) return false;
+  const Vec3 point = RandomItem(_role_create_point);
+  const bool taken = std::ranges::any_of(_land_solid_list, [&](const Ref<Soldier>& waiting) {
+    return waiting && SqrDistance(waiting->position(), point) < 1e-10f;
+  });
+  if (taken) return false;
+  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  if (roles.empty()) return false;
+  Soldier& soldier = *PlaceWaitingRole(point);
+  RoleController& role = ControllerOf(soldier);
+  role.SetRoleModel(RandomItem(roles));
+  role._is_no_attack = true;
+  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
+  return true;
+}
+
+void SoldierMgr::InitLandRoleByPoint(Vec3 point) {
+  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  if (roles.empty() || _solid_list.empty()) return;
+  Soldier& soldier = *PlaceWaitingRole(point);
+  RoleController& role = ControllerOf(soldier);
+  role._is_show_arrow = false;
+  role.SetRoleModel(RandomItem(roles));
+  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
+}
+
+Ref<Soldier> SoldierMgr::InitEndPointRoleByPoint(Vec3 point) {
+  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  if (roles.empty() || _solid_list.empty()) return nullptr;
+  const Ref<Object> member = Instantiate(_soliderGameObject, point, kNoRotation);
+  Soldier& soldier = member->Require<Soldier>();
+  soldier.Init(0);
+  HandOverQueries(soldier);
+  RoleController& role = ControllerOf(soldier);
+  role.SetLandData(point);
+  role.SetRoleModel(RandomItem(roles));
+  role.SetSurviveEndPointState();
+  role.StopUsedSkill();
+  return soldier;
+}
+
+// --- Deaths and the revive --------------------------------------------------------------------
+
+void SoldierMgr::DieCaptain() {
+  if (_soldiers.empty()) return;
+  Soldier& dead = *_soldiers.front();
+  formationChange_.Remove(&dead);
+  _BirthPoint = dead.position();
+  _soldiers.erase(_soldiers.begin());
+  if (!_soldiers.empty()) {
+    Destroy(dead.holder(), kMemberRemovalDelay);
+    RenumberFrom(0);
+    InstallCaptain();
+    formationChange_.Fire(FormationType::Surround);
+    InspectScout();
+  } else if (_is_can_revive && _revive_num > 0) {
+    _is_can_revive = false;
+    --_revive_num;
+    _is_revive = true;
+    Destroy(dead.holder(), kMemberRemovalDelay);
+    _captain = nullptr;
+    Run(&SoldierMgr::Revive);
+  } else {
+    LogInfo("GameOver Defeated");
+    // The result screen's defeat comes with the battle flow.
+  }
+}
+
+void SoldierMgr::DiePlayer(Ref<Object> obj) {
+  Soldier& dead = obj->Require<Soldier>();
+  formationChange_.Remove(&dead);
+  Destroy(dead.holder(), kMemberRemovalDelay);
+  std::erase(_soldiers, Ref<Soldier>(dead));
+  RenumberFrom(1);
+  formationChange_.Fire(FormationType::Surround);
+  InspectScout();
+}
+
+void SoldierMgr::DieLandSolid(Ref<Object> obj) {
+  Soldier& dead = obj->Require<Soldier>();
+  Destroy(dead.holder(), kMemberRemovalDelay);
+  std::erase(_land_solid_list, Ref<Soldier>(dead));
+}
+
+Routine SoldierMgr::Revive() {
+  co_await Seconds(kReviveWait);
+  // The revive flash is the HUD's.
+  co_await Seconds(kReviveFlashWait);
+  LoadModels();
+  ReviveInit();
+}
+
+void SoldierMgr::ReviveInit() {
+  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  _soliderCount = static_cast<int>(roles.size());
+  for (RoleType type : roles) ControllerOf(*InitRoleByType(type)).SetRevive();
+  InstallCaptain();
+  formationChange_.Fire(FormationType::Surround);
+  InspectScout();
+}
+
+void SoldierMgr::SetReviveEffectObj(Ref<Object> effect) {
+  _revive_effect_time = kReviveEffectSeconds;
+  _revive_effect_obj = effect;
+  _is_bang = true;
+}
+
+void SoldierMgr::Update() {
+  if (_revive_effect_time <= 0) {
+    if (_revive_obj) Destroy(_revive_obj);
+    _revive_obj = nullptr;
+    return;
+  }
+  if (_is_bang && _bang_time <= 0 && _revive_effect_obj) {
+    _revive_obj = Instantiate(_revive_effect_obj, _BirthPoint);
+    _is_bang = false;
+    _bang_time += kNeverAgain;
+  }
+  _bang_time -= Time::delta();
+  _revive_effect_time -= Time::delta();
+}
+
+REGISTER_COMPONENT(SoldierMgr);
+
+}  // namespace muster

@@ -1,0 +1,103 @@
+#include "battle/squad/squad_fixture.h"
+
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
+#include "profile/save_store.h"
+
+namespace muster {
+
+namespace {
+
+/// One level-1 row a kind: HP 1000, attack 100, a shot every 0.5 s at 20 units.
+std::string RoleRow(int id, int kind, int skillEq) {
+  return fmt::format(
+      R"({{"ID": {}, "Type": {}, "Rank": 0, "Level": 1, "Weapon_Level": 1, "Common_Eq": "{}", "Skill_Eq": {},
+          "HP": 1000, "Attack": 100, "Attack_Rate": 0.5, "Move_Speed": 6,
+          "Attack_Distance": 20, "Shot": 3, "Boom": 4, "Recovery_Pro": 30, "Repel": 1}})",
+      id, kind, skillEq, skillEq);
+}
+
+}  // namespace
+
+SquadTest::SquadTest() {
+  AddResource("Json/role.json", "{\"role\": [" + RoleRow(1, 1, 101) + "," + RoleRow(2, 2, 201) +
+                                    "," + RoleRow(13, 13, 1301) + "]}");
+  AddResource("Json/stageData.json", R"({"stageData": []})");
+  AddResource("Json/userData.json", R"({"userData": []})");
+  AddResource("Json/role_skill.json", R"({"role_skill": [
+      {"ID": 1, "Role_Type": 1, "Level": 1, "Attack": 0, "Defense": 0},
+      {"ID": 2, "Role_Type": 2, "Level": 1, "Time": 2}]})");
+  AddResource("Json/role_eq.json", R"({"role_eq": [
+      {"ID": 101, "Role_Type": 1, "Type": 5, "Add_Type": 2, "Number": 0},
+      {"ID": 201, "Role_Type": 2, "Type": 5, "Add_Type": 2, "Number": 0},
+      {"ID": 1301, "Role_Type": 13, "Type": 5, "Add_Type": 2, "Number": 0}]})");
+  AddResource("Prefab/Role/Member.template", R"({
+      "name": "Member", "tag": "Player",
+      "Soldier": {}, "SoldierMove": {}, "RoleController": {"_leader_tip": "Leader"},
+      "children": {"CamTarget": {"position": [0, 2, 0]}, "Leader": {"active": false}}})");
+  AddResource("Prefab/Bullet/Gun.template", R"({
+      "name": "GunBullet", "MachineGunWeapon": {"_speed": 50},
+      "SphereCollider": {"radius": 0.2, "is_trigger": true}})");
+  AddResource("Prefab/Bullet/Arc.template", R"({"name": "Arc"})");
+  AddResource("Prefab/Role/Player/Rank0/role_1.template", R"({
+      "name": "role_1", "MachineGun": {"_launch_point": "Muzzle",
+                                       "_weapon_obj": "template:Prefab/Bullet/Gun"},
+      "children": {"Muzzle": {"position": [0, 1.5, 0.8]}}})");
+  AddResource("Prefab/Role/Player/Rank0/role_2.template", R"({
+      "name": "role_2", "DoctorLogic": {"_weapon_obj": "template:Prefab/Bullet/Arc"}})");
+  AddResource("Prefab/Role/Player/Rank0/role_13.template", R"({
+      "name": "role_13", "RoleBase": {}})");
+}
+
+SoldierMgr& SquadTest::MakeSquad(const std::vector<RoleType>& kinds) {
+  const Ref<Object> managers = Object::Create("LoadJsonData");
+  managers->AddComponent<WriteReadDJsonData>();
+  managers->AddComponent<PlayerDataManage>();
+  RolesDataManage& roles = *managers->AddComponent<RolesDataManage>();
+  StepFrames();
+  for (RolesDataSave& record : roles._save_data) record._role_level = 0;
+  for (RoleType kind : kinds) {
+    RolesDataSave& record = *roles.GetRoleDataByType(kind);
+    record._role_level = 1;
+    // Each owns its skill piece, so that its skill is unlocked.
+    record._role_eq = {static_cast<int>(kind) * 100 + 1};
+  }
+  roles.InitRoleEq();
+  Object::Create("AllBullet");
+  const Ref<Object> births = Object::Create("BirthPoint");
+  Object::Create("Spot", births)->SetPosition({5, 0, 5});
+
+  const Ref<Object> holder = Object::Create("SoldierMgr");
+  holder->SetActive(false);
+  squad_ = holder->AddComponent<SoldierMgr>().get();
+  squad_->_soliderGameObject = LoadTemplate("Prefab/Role/Member");
+  holder->SetActive(true);
+  StepFrames();
+  return *squad_;
+}
+
+Ref<Object> SquadTest::MakeMonster(Vec3 at) {
+  const Ref<Object> monster = Object::Create("Zombie");
+  monster->SetTag("Monster");
+  monster->SetPosition(at);
+  monster->AddComponent<SphereCollider>();
+  return monster;
+}
+
+RoleController& SquadTest::Role(const Ref<Soldier>& member) {
+  return member->Require<RoleController>();
+}
+
+RoleController& SquadTest::Captain() const { return Role(squad_->_captain); }
+
+void SquadTest::Kill(RoleController& role) { role.HitPlayer(role.GetHP() + 1, false); }
+
+int SquadTest::Shots() { return scenes::FindObject("AllBullet")->child_count(); }
+
+}  // namespace muster
