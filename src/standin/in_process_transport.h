@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/net/http_transport.h"
+
+namespace muster {
+
+class LocalPublisher;
+
+/// Carries requests to the local publisher inside this process: no port is opened, and each
+/// reply comes on a later frame, as one from a server would.
+class InProcessTransport : public HttpTransport {
+ public:
+  explicit InProcessTransport(std::shared_ptr<LocalPublisher> publisher)
+      : publisher_(std::move(publisher)) {}
+
+  void Begin(const std::shared_ptr<HttpExchange>& exchange) override;
+  void Pump() override;
+
+ private:
+  std::shared_ptr<LocalPublisher> publisher_;
+  /// Begun since the last pump; answered at the next one.
+  std::vector<std::weak_ptr<HttpExchange>> waiting_;
+};
+
+}  // namespace muster

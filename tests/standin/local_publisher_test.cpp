@@ -1,0 +1,144 @@
+#include "standin/local_publisher.h"
+
+#include "publisher_fixture.h"
+
+namespace muster {
+namespace {
+
+class LocalPublisherTest : public PublisherTest {
+ protected:
+  std::optional<ChannelOrder> PlaceOrder(const std::string& goodsid, int channel = 16) {
+    std::optional<std::optional<ChannelOrder>> slot;
+    KestrowLoginManager::ChannelReOrder("uid", goodsid, "", channel,
+                                        [&slot](const std::optional<ChannelOrder>& order) {
+                                          EXPECT_FALSE(slot.has_value());
+                                          slot = order;
+                                        });
+    return Await(slot);
+  }
+
+  std::vector<OrderInfo> Restorable() {
+    std::optional<std::vector<OrderInfo>> lines;
+    KestrowLoginManager::Resumepurchase(
+        [&lines](int code, const std::optional<std::vector<OrderInfo>>& orders) {
+          EXPECT_EQ(code, kResultOk);
+          lines = orders.value_or(std::vector<OrderInfo>{});
+        });
+    return Await(lines);
+  }
+
+  Result Sync(const std::string& archive, int64_t version) {
+    std::optional<Result> result;
+    KestrowLoginManager::CommitArchive(archive, version, Into(result));
+    return Await(result);
+  }
+};
+
+TEST_F(LocalPublisherTest, TheSameDeviceGetsTheSameAccountAfterARestart) {
+  LogIn("device-1");
+  const std::string first = KestrowLoginManager::userid();
+  EXPECT_FALSE(first.empty());
+  StartPublisher();
+  KestrowLoginManager::Reset();
+  LogIn("device-1");
+  EXPECT_EQ(KestrowLoginManager::userid(), first);
+  LogIn("device-2");
+  EXPECT_NE(KestrowLoginManager::userid(), first);
+}
+
+TEST_F(LocalPublisherTest, TheArchiveGoesUpAndComesBackFromDisk) {
+  LogIn();
+  EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), -1);
+  const Result empty = Sync("", 0);
+  EXPECT_EQ(empty.code, kResultOk);
+  EXPECT_EQ(empty.text, "");
+  EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), 0);
+
+  const std::string archive = R"({"Player.json":"{\"name\":\"Grüße\"}"})";
+  EXPECT_EQ(Sync(archive, 1).code, kResultOk);
+  EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), 1);
+  // A stale version stores nothing and hears of the newer copy.
+  EXPECT_EQ(Sync("older", 1).text, archive);
+
+  StartPublisher();
+  KestrowLoginManager::Reset();
+  LogIn();
+  const Result loaded = Sync("", 0);
+  EXPECT_EQ(loaded.text, archive);
+  EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), 1);
+}
+
+TEST_F(LocalPublisherTest, APaidOrderIsFoundAgainUntilItIsConsumed) {
+  LogIn();
+  const auto order = PlaceOrder("90129ce1-33dc-458c-9d96-d7d9ae7d96a5");
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->goodsPrice, 499);
+  EXPECT_TRUE(Restorable().empty()) << "an unpaid order is not restorable";
+
+  std::optional<Result> unpaid;
+  KestrowLoginManager::ConsumeOrder(order->goodsid, order->orderid, Into(unpaid));
+  EXPECT_EQ(Await(unpaid).text, "订单状态0");
+
+  ASSERT_TRUE(publisher_->MarkPaid(order->getOrderId(16)));
+  StartPublisher();
+  const auto lines = Restorable();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].orderID, order->orderid);
+  EXPECT_EQ(lines[0].goodsInfo, "9");
+
+  std::optional<Result> consumed;
+  KestrowLoginManager::ConsumeOrder(order->goodsid, order->orderid, Into(consumed));
+  EXPECT_EQ(Await(consumed).code, kResultOk);
+  EXPECT_EQ(consumed->text, order->orderid);
+  EXPECT_TRUE(Restorable().empty());
+}
+
+TEST_F(LocalPublisherTest, OrdersNeedALoginAndKnownGoods) {
+  EXPECT_FALSE(PlaceOrder("90129ce1-33dc-458c-9d96-d7d9ae7d96a5"));
+  LogIn();
+  EXPECT_FALSE(PlaceOrder("no such goods"));
+  const auto limited = PlaceOrder("904a87dc-b35b-4947-8d28-9d857819c8ea", 11);
+  ASSERT_TRUE(limited);
+  EXPECT_EQ(limited->getOrderId(11), limited->cpOrderId);
+}
+
+TEST_F(LocalPublisherTest, SwitchesVersionAndListsDecipher) {
+  std::optional<Result> config;
+  KestrowLoginManager::SverConfig(Into(config));
+  const auto map = Json::Parse(Await(config).text)["Map"];
+  for (const char* key :
+       {"redeeminfo", "iapswitch", "towerInitAd", "towerScrollAd", "oneKeyOpenChest"}) {
+    EXPECT_TRUE(map[key].is_string()) << key;
+  }
+  EXPECT_EQ(map["iapswitch"].AsString(), "1.0.0:true");
+
+  std::optional<Result> version;
+  KestrowLoginManager::GetGameServerVersion(16, Into(version));
+  EXPECT_EQ(Json::Parse(Await(version).text)["version"].AsInt(), 1);
+
+  std::optional<Result> notices;
+  KestrowLoginManager::GetAnoncementRps("16", "1", "US", Into(notices));
+  EXPECT_EQ(Await(notices).text, "[]");
+}
+
+TEST_F(LocalPublisherTest, RefusesAForgedSignatureAndAReplayedNonce) {
+  Json body = Json::MakeObject();
+  body.Set("markid", "x");
+  KestrowLoginManager::AddAnonymousKeys(body);
+  body.Set("sign", "0123456789ABCDEF0123456789ABCDEF");
+  EXPECT_EQ(Json::Parse(publisher_->Handle("/api/User/Login", body.Dump()).body)["code"].AsInt(),
+            4003);
+  body.Set("sign", KestrowLoginManager::GetSign([&] {
+             Json copy = body;
+             copy.Erase("sign");
+             return copy;
+           }()));
+  EXPECT_EQ(Json::Parse(publisher_->Handle("/api/User/Login", body.Dump()).body)["code"].AsInt(),
+            200);
+  EXPECT_EQ(Json::Parse(publisher_->Handle("/api/User/Login", body.Dump()).body)["code"].AsInt(),
+            4001);
+  EXPECT_EQ(publisher_->Handle("/api/Nothing", body.Dump()).status, 404);
+}
+
+}  // namespace
+}  // namespace muster
