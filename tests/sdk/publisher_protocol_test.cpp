@@ -81,7 +81,7 @@ TEST(PublisherProtocol, KeysSkipHyphensAndNeedFourCharacters) {
 }
 
 TEST(PublisherProtocol, DesMatchesOpensslBothWays) {
-  const std::string key = *publisher::TokenKey("9d3e-41aa-b7", kGameKey);
+  const std::string key = publisher::TokenKey("9d3e-41aa-b7", kGameKey).value_or("");
   const std::string plain = R"({"Archive":"Grüße","Archiveversion":3})";
   const std::string theirs = OpensslDes(plain, key, "");
   ASSERT_FALSE(theirs.empty()) << "the openssl command did not run";

@@ -70,26 +70,29 @@ TEST_F(LocalPublisherTest, TheArchiveGoesUpAndComesBackFromDisk) {
 
 TEST_F(LocalPublisherTest, APaidOrderIsFoundAgainUntilItIsConsumed) {
   LogIn();
-  const auto order = PlaceOrder("90129ce1-33dc-458c-9d96-d7d9ae7d96a5");
-  ASSERT_TRUE(order);
-  EXPECT_EQ(order->goodsPrice, 499);
+  const auto placed = PlaceOrder("90129ce1-33dc-458c-9d96-d7d9ae7d96a5");
+  ASSERT_TRUE(placed);
+  const ChannelOrder order = placed.value_or(ChannelOrder{});
+  EXPECT_EQ(order.goodsPrice, 499);
   EXPECT_TRUE(Restorable().empty()) << "an unpaid order is not restorable";
 
   std::optional<Result> unpaid;
-  KestrowLoginManager::ConsumeOrder(order->goodsid, order->orderid, Into(unpaid));
+  KestrowLoginManager::ConsumeOrder(order.goodsid, order.orderid, Into(unpaid));
   EXPECT_EQ(Await(unpaid).text, "订单状态0");
 
-  ASSERT_TRUE(publisher_->MarkPaid(order->getOrderId(16)));
+  ASSERT_TRUE(publisher_->MarkPaid(order.getOrderId(16)));
   StartPublisher();
   const auto lines = Restorable();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].orderID, order->orderid);
-  EXPECT_EQ(lines[0].goodsInfo, "9");
+  EXPECT_EQ(lines.front().orderID, order.orderid);
+  EXPECT_EQ(lines.front().goodsInfo, "9");
 
   std::optional<Result> consumed;
-  KestrowLoginManager::ConsumeOrder(order->goodsid, order->orderid, Into(consumed));
-  EXPECT_EQ(Await(consumed).code, kResultOk);
-  EXPECT_EQ(consumed->text, order->orderid);
+  KestrowLoginManager::ConsumeOrder(order.goodsid, order.orderid, Into(consumed));
+  const Result confirmation = Await(consumed);
+  EXPECT_EQ(confirmation.code, kResultOk);
+  EXPECT_EQ(confirmation.text, order.orderid);
+
   EXPECT_TRUE(Restorable().empty());
 }
 
@@ -97,9 +100,10 @@ TEST_F(LocalPublisherTest, OrdersNeedALoginAndKnownGoods) {
   EXPECT_FALSE(PlaceOrder("90129ce1-33dc-458c-9d96-d7d9ae7d96a5"));
   LogIn();
   EXPECT_FALSE(PlaceOrder("no such goods"));
-  const auto limited = PlaceOrder("904a87dc-b35b-4947-8d28-9d857819c8ea", 11);
-  ASSERT_TRUE(limited);
-  EXPECT_EQ(limited->getOrderId(11), limited->cpOrderId);
+  const ChannelOrder limited =
+      PlaceOrder("904a87dc-b35b-4947-8d28-9d857819c8ea", 11).value_or(ChannelOrder{});
+  EXPECT_FALSE(limited.cpOrderId.empty());
+  EXPECT_EQ(limited.getOrderId(11), limited.cpOrderId);
 }
 
 TEST_F(LocalPublisherTest, SwitchesVersionAndListsDecipher) {

@@ -61,7 +61,8 @@ class PublisherTest : public EngineTest {
   void LogIn(const std::string& markid = "device-1") {
     std::optional<Result> login;
     KestrowLoginManager::Login({.userID = markid}, Into(login));
-    ASSERT_EQ(Await(login).code, kResultOk) << login->text;
+    const Result result = Await(login);
+    ASSERT_EQ(result.code, kResultOk) << result.text;
   }
 
   std::shared_ptr<LocalPublisher> publisher_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -25,9 +26,21 @@ int64_t CodeOf(const Json& reply) {
 }
 
 bool HasIntegerCode(const KestrowLoginManager::Reply& reply) {
-  if (!reply.json) return false;
-  const Json* code = reply.json->Find("code");
+  if (!reply.json.is_object()) return false;
+  const Json* code = reply.json.Find("code");
   return code != nullptr && code->is_integer();
+}
+
+void ReadReply(const KestrowLoginManager::ReplyHandler& handler, const HttpResponse& response) {
+  KestrowLoginManager::Reply reply{.transportFailed = response.IsAnyError(),
+                                   .errorMessage = response.ErrorMessage(),
+                                   .text = response.Text()};
+  if (!reply.transportFailed) {
+    if (auto json = Json::TryParse(reply.text); json && json->is_object()) {
+      reply.json = std::move(*json);
+    }
+  }
+  Answer(handler, reply);
 }
 
 /// The unsigned body in its final form.
@@ -80,18 +93,8 @@ std::string KestrowLoginManager::GetSign(const Json& jsonData) {
 }
 
 void KestrowLoginManager::PostJson(const std::string& switcher, Json jsonData,
-                                   ReplyHandler onFinishedCall, int timeout) {
+                                   const ReplyHandler& onFinishedCall, int timeout) {
   LogInfo("PostJson {}", switcher);
-  auto answer = [onFinishedCall](const HttpResponse& response) {
-    Reply reply{.transportFailed = response.IsAnyError(),
-                .errorMessage = response.ErrorMessage(),
-                .text = response.Text()};
-    if (!reply.transportFailed) {
-      auto json = Json::TryParse(reply.text);
-      if (json && json->is_object()) reply.json = std::move(json);
-    }
-    Answer(onFinishedCall, reply);
-  };
   if (!holder_) {
     LogError("PostJson: no component runs the requests of {}", switcher);
     Answer(onFinishedCall, Reply{.transportFailed = true,
@@ -99,7 +102,8 @@ void KestrowLoginManager::PostJson(const std::string& switcher, Json jsonData,
                                  .text = "Network Error: 0, Message: not started"});
     return;
   }
-  HttpSender(apiUrl_).HttpPost(*holder_, switcher, jsonData.Dump(), answer, timeout);
+  HttpSender(apiUrl_).HttpPost(*holder_, switcher, jsonData.Dump(),
+                               std::bind_front(&ReadReply, onFinishedCall), timeout);
 }
 
 std::string KestrowLoginManager::CheckErrcode(const Reply& response) {
@@ -110,7 +114,7 @@ std::string KestrowLoginManager::CheckErrcode(const Reply& response) {
   } else if (!HasIntegerCode(response)) {
     check = "其他";
   } else {
-    code = response.json->At("code").AsInt64();
+    code = response.json.At("code").AsInt64();
     switch (code) {
       case publisher::kCodeOk:
       case publisher::kCodeAlsoOk:
@@ -145,11 +149,12 @@ std::string KestrowLoginManager::CheckErrcode(const Reply& response) {
 }
 
 bool KestrowLoginManager::IsCode200(const Reply& reply) {
-  return !reply.transportFailed && reply.json && CodeOf(*reply.json) == publisher::kCodeOk;
+  return !reply.transportFailed && reply.json.is_object() &&
+         CodeOf(reply.json) == publisher::kCodeOk;
 }
 
 bool KestrowLoginManager::IsNumber200(const Reply& reply) {
-  return HasIntegerCode(reply) && reply.json->At("code").AsInt64() == publisher::kCodeOk;
+  return HasIntegerCode(reply) && reply.json.At("code").AsInt64() == publisher::kCodeOk;
 }
 
 std::string KestrowLoginManager::DecryptDES(const std::string& decryptString,
@@ -181,14 +186,14 @@ namespace {
 /// The reply's "data" as a string, deciphered by `decipher`, then parsed.
 template <class Decipher>
 std::optional<Json> CipheredData(const KestrowLoginManager::Reply& reply, Decipher decipher) {
-  const Json& data = (*reply.json)["data"];
+  const Json& data = reply.json["data"];
   if (!data.is_string()) return std::nullopt;
   return ParseObjectOrArray(decipher(data.AsString()));
 }
 
 }  // namespace
 
-void KestrowLoginManager::Login(const UserGraph& userGraph, ResultCallback callback) {
+void KestrowLoginManager::Login(const UserGraph& userGraph, const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("markid", userGraph.userID);
   body.Set("type", userGraph.platform);
@@ -202,12 +207,12 @@ void KestrowLoginManager::Login(const UserGraph& userGraph, ResultCallback callb
         if (reply.transportFailed) {
           return Answer(callback, kResultFailed, "kestrow登录: 错误 = " + reply.errorMessage);
         }
-        if (!reply.json)
+        if (!reply.json.is_object())
           return Answer(callback, kResultFailed, std::string("kestrow登录 JSON解析错误"));
-        if (const int64_t code = CodeOf(*reply.json); code != publisher::kCodeOk) {
+        if (const int64_t code = CodeOf(reply.json); code != publisher::kCodeOk) {
           return Answer(callback, kResultFailed, fmt::format("kestrow登录: code = {}", code));
         }
-        const Json& data = (*reply.json)["data"];
+        const Json& data = reply.json["data"];
         if (!data["tokenid"].is_string() || !data["userid"].is_string()) {
           return Answer(callback, kResultFailed, std::string("kestrow登录 JSON解析错误"));
         }
@@ -218,7 +223,7 @@ void KestrowLoginManager::Login(const UserGraph& userGraph, ResultCallback callb
       kNoTimeout);
 }
 
-void KestrowLoginManager::EPLoginVertify(const std::string& sid, UserCallback callback) {
+void KestrowLoginManager::EPLoginVertify(const std::string& sid, const UserCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("epSid", sid);
   AddAnonymousKeys(body);
@@ -241,7 +246,7 @@ void KestrowLoginManager::EPLoginVertify(const std::string& sid, UserCallback ca
 }
 
 void KestrowLoginManager::CommitArchive(const std::string& archiveStr, int64_t archiveVersion,
-                                        ResultCallback callback) {
+                                        const ResultCallback& callback) {
   Json body = GetBaseJsonData();
   body.Set("archive", archiveStr);
   body.Set("archiveVersion", archiveVersion);
@@ -252,7 +257,7 @@ void KestrowLoginManager::CommitArchive(const std::string& archiveStr, int64_t a
         if (reply.transportFailed) {
           return Answer(callback, kResultFailed, "获取存档 错误:" + reply.errorMessage);
         }
-        if (!reply.json)
+        if (!reply.json.is_object())
           return Answer(callback, kResultFailed, std::string("获取存档 : JSON解析错误"));
         if (!IsCode200(reply)) return Answer(callback, kResultFailed, std::string());
         const auto content = CipheredData(reply, GetDecryptDESDecodeMsg);
@@ -269,26 +274,26 @@ void KestrowLoginManager::CommitArchive(const std::string& archiveStr, int64_t a
 
 void KestrowLoginManager::ChannelReOrder(const std::string& uid, const std::string& goodsid,
                                          const std::string& activityid, int channel,
-                                         OrderCallback callback) {
+                                         const OrderCallback& callback) {
   constexpr int kZadra = 3;
   constexpr int kEp = 11;
   if (channel == kZadra) return ZadraReOrder(uid, goodsid, activityid, channel, callback);
   if (channel == kEp) return EPReOrder(uid, goodsid, activityid, channel, callback);
-  ChannelReOrder(goodsid, activityid, channel, std::move(callback));
+  ChannelReOrder(goodsid, activityid, channel, callback);
 }
 
 void KestrowLoginManager::ChannelReOrder(const std::string& goodsid, const std::string& activityid,
-                                         int channel, OrderCallback callback) {
+                                         int channel, const OrderCallback& callback) {
   Json body = GetBaseJsonData();
   body.Set("goodsid", goodsid);
   body.Set("activityid", activityid);
   body.Set("channel", channel);
-  PostChannelOrder("/api/Channelpay/Order", std::move(body), std::move(callback));
+  PostChannelOrder("/api/Channelpay/Order", std::move(body), callback);
 }
 
 void KestrowLoginManager::ZadraReOrder(const std::string& zadrauid, const std::string& goodsid,
                                        const std::string& activityid, int channel,
-                                       OrderCallback callback) {
+                                       const OrderCallback& callback) {
   Json body = GetBaseJsonData();
   body.Set("extuid", zadrauid);
   body.Set("level", 1);
@@ -299,27 +304,27 @@ void KestrowLoginManager::ZadraReOrder(const std::string& zadrauid, const std::s
   body.Set("goodsid", goodsid);
   body.Set("activityid", activityid);
   body.Set("channel", channel);
-  PostChannelOrder("/api/Channelpay/ZadraOrder", std::move(body), std::move(callback));
+  PostChannelOrder("/api/Channelpay/ZadraOrder", std::move(body), callback);
 }
 
 void KestrowLoginManager::EPReOrder(const std::string& epId, const std::string& goodsid,
                                     const std::string& activityid, int channel,
-                                    OrderCallback callback) {
+                                    const OrderCallback& callback) {
   Json body = GetBaseJsonData();
   body.Set("accountId", epId);
   body.Set("goodsid", goodsid);
   body.Set("activityid", activityid);
   body.Set("channel", channel);
-  PostChannelOrder("/api/Channelpay/EpOrder", std::move(body), std::move(callback));
+  PostChannelOrder("/api/Channelpay/EpOrder", std::move(body), callback);
 }
 
 void KestrowLoginManager::PostChannelOrder(const std::string& path, Json body,
-                                           OrderCallback callback) {
+                                           const OrderCallback& callback) {
   PostJson(
       path, Signed(std::move(body)),
       [callback](const Reply& reply) {
         if (!CheckErrcode(reply).empty()) return Answer(callback, std::nullopt);
-        const Json& data = (*reply.json)["data"];
+        const Json& data = reply.json["data"];
         if (!data.is_object()) return Answer(callback, std::nullopt);
         Answer(callback, std::optional<ChannelOrder>(FromJson<ChannelOrder>(data)));
       },
@@ -327,7 +332,7 @@ void KestrowLoginManager::PostChannelOrder(const std::string& path, Json body,
 }
 
 void KestrowLoginManager::ConsumeOrder(const std::string& goodsid, const std::string& orderid,
-                                       ResultCallback callback) {
+                                       const ResultCallback& callback) {
   Json body = GetBaseJsonData();
   body.Set("goodsid", goodsid);
   body.Set("orderid", orderid);
@@ -348,7 +353,7 @@ void KestrowLoginManager::ConsumeOrder(const std::string& goodsid, const std::st
       kLongTimeout);
 }
 
-void KestrowLoginManager::Resumepurchase(OrdersCallback callback) {
+void KestrowLoginManager::Resumepurchase(const OrdersCallback& callback) {
   PostJson(
       "/api/User/Resumepurchase", Signed(GetBaseJsonData()),
       [callback](const Reply& reply) {
@@ -378,14 +383,14 @@ void KestrowLoginManager::Resumepurchase(OrdersCallback callback) {
       kLongTimeout);
 }
 
-void KestrowLoginManager::PurchaseRetrun(ResultCallback callback) {
+void KestrowLoginManager::PurchaseRetrun(const ResultCallback& callback) {
   PostJson(
       "/api/User/PurchaseReturn", Signed(GetBaseJsonData()),
       [callback](const Reply& reply) {
         if (!CheckErrcode(reply).empty()) {
           return Answer(callback, kResultFailed, reply.transportFailed ? reply.errorMessage : "");
         }
-        const Json& data = (*reply.json)["data"];
+        const Json& data = reply.json["data"];
         const auto plain =
             data.is_string() ? GetDecryptDESDecodeMsg(data.AsString()) : std::nullopt;
         if (!plain) return Answer(callback, kResultFailed, std::string());
@@ -398,14 +403,14 @@ void KestrowLoginManager::AnswerPlainCiphered(const Reply& reply, const ResultCa
   CheckErrcode(reply);
   if (reply.transportFailed) return Answer(callback, kResultFailed, reply.errorMessage);
   if (!IsNumber200(reply)) return Answer(callback, kResultFailed, "Error = " + reply.text);
-  const Json& data = (*reply.json)["data"];
+  const Json& data = reply.json["data"];
   const auto plain =
       data.is_string() ? GetGetDecryptDESWithoutToken(data.AsString()) : std::nullopt;
   if (!plain) return Answer(callback, kResultFailed, "Error = " + reply.text);
   Answer(callback, kResultOk, *plain);
 }
 
-void KestrowLoginManager::SverConfig(ResultCallback callback) {
+void KestrowLoginManager::SverConfig(const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("appVer", "0");
   body.Set("lastVer", 0);
@@ -416,7 +421,7 @@ void KestrowLoginManager::SverConfig(ResultCallback callback) {
 }
 
 void KestrowLoginManager::ObtainItemByCode(const std::string& channel, const std::string& code,
-                                           ResultCallback callback) {
+                                           const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("channel", channel);
   body.Set("redeemcode", code);
@@ -426,7 +431,7 @@ void KestrowLoginManager::ObtainItemByCode(const std::string& channel, const std
       [callback](const Reply& reply) { AnswerPlainCiphered(reply, callback); }, kNoTimeout);
 }
 
-void KestrowLoginManager::GetGameServerVersion(int channel, ResultCallback callback) {
+void KestrowLoginManager::GetGameServerVersion(int channel, const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("channel", channel);
   AddAnonymousKeys(body);
@@ -438,19 +443,20 @@ void KestrowLoginManager::GetGameServerVersion(int channel, ResultCallback callb
           return Answer(callback, kResultFailed,
                         "GetGameServerVersion: 错误 = " + reply.errorMessage);
         }
-        if (!reply.json || !(*reply.json)["data"].is_object()) {
+        if (!reply.json["data"].is_object()) {
           return Answer(callback, kResultFailed, std::string("GetGameServerVersionJSON解析错误"));
         }
-        if (const int64_t code = CodeOf(*reply.json); code != publisher::kCodeOk) {
+        if (const int64_t code = CodeOf(reply.json); code != publisher::kCodeOk) {
           return Answer(callback, kResultFailed, std::to_string(code));
         }
-        Answer(callback, kResultOk, (*reply.json)["data"].Dump());
+        Answer(callback, kResultOk, reply.json["data"].Dump());
       },
       kNoTimeout);
 }
 
 void KestrowLoginManager::GetAnoncementRps(const std::string& channel, const std::string& version,
-                                           const std::string& language, ResultCallback callback) {
+                                           const std::string& language,
+                                           const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("channel", channel);
   body.Set("version", version);
@@ -462,7 +468,7 @@ void KestrowLoginManager::GetAnoncementRps(const std::string& channel, const std
 }
 
 void KestrowLoginManager::GetActivityRps(const std::string& channel, const std::string& language,
-                                         ResultCallback callback) {
+                                         const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("channel", channel);
   body.Set("language", language);
@@ -474,7 +480,7 @@ void KestrowLoginManager::GetActivityRps(const std::string& channel, const std::
 
 void KestrowLoginManager::UploadScore(const std::string& rankingid, int score,
                                       const std::string& info,
-                                      std::function<void(bool)> FinishAct) {
+                                      const std::function<void(bool)>& FinishAct) {
   Json body = GetBaseJsonData();
   body.Set("rankingid", rankingid);
   body.Set("score", score);

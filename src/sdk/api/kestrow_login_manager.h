@@ -26,8 +26,8 @@ class KestrowLoginManager {
     bool transportFailed = false;
     std::string errorMessage;
     std::string text;
-    /// The reply as a JSON object, when it is one.
-    std::optional<Json> json;
+    /// The reply when it is a JSON object, else null.
+    Json json;
   };
   using ReplyHandler = std::function<void(const Reply&)>;
   using OrderCallback = std::function<void(const std::optional<ChannelOrder>&)>;
@@ -58,8 +58,8 @@ class KestrowLoginManager {
   /// An anonymous body's trailing keys.
   static void AddAnonymousKeys(Json& body);
   static std::string GetSign(const Json& jsonData);
-  static void PostJson(const std::string& switcher, Json jsonData, ReplyHandler onFinishedCall,
-                       int timeout);
+  static void PostJson(const std::string& switcher, Json jsonData,
+                       const ReplyHandler& onFinishedCall, int timeout);
   static std::string CheckErrcode(const Reply& response);
   /// The text, or the input unchanged when it does not decipher.
   static std::string DecryptDES(const std::string& decryptString, const std::string& decryptKey);
@@ -67,40 +67,42 @@ class KestrowLoginManager {
   static std::optional<std::string> GetDecryptDESDecodeMsg(const std::string& text);
 
   // Account, archive and orders.
-  static void Login(const UserGraph& userGraph, ResultCallback callback);
-  static void EPLoginVertify(const std::string& sid, UserCallback callback);
+  static void Login(const UserGraph& userGraph, const ResultCallback& callback);
+  static void EPLoginVertify(const std::string& sid, const UserCallback& callback);
   static void CommitArchive(const std::string& archiveStr, int64_t archiveVersion,
-                            ResultCallback callback);
+                            const ResultCallback& callback);
   static void ChannelReOrder(const std::string& uid, const std::string& goodsid,
-                             const std::string& activityid, int channel, OrderCallback callback);
+                             const std::string& activityid, int channel,
+                             const OrderCallback& callback);
   static void ChannelReOrder(const std::string& goodsid, const std::string& activityid, int channel,
-                             OrderCallback callback);
+                             const OrderCallback& callback);
   static void ZadraReOrder(const std::string& zadrauid, const std::string& goodsid,
-                           const std::string& activityid, int channel, OrderCallback callback);
+                           const std::string& activityid, int channel,
+                           const OrderCallback& callback);
   static void EPReOrder(const std::string& epId, const std::string& goodsid,
-                        const std::string& activityid, int channel, OrderCallback callback);
+                        const std::string& activityid, int channel, const OrderCallback& callback);
   static void ConsumeOrder(const std::string& goodsid, const std::string& orderid,
-                           ResultCallback callback);
-  static void Resumepurchase(OrdersCallback callback);
-  static void PurchaseRetrun(ResultCallback callback);
+                           const ResultCallback& callback);
+  static void Resumepurchase(const OrdersCallback& callback);
+  static void PurchaseRetrun(const ResultCallback& callback);
 
   // Switches, codes, versions, notices and rankings.
-  static void SverConfig(ResultCallback callback);
+  static void SverConfig(const ResultCallback& callback);
   static void ObtainItemByCode(const std::string& channel, const std::string& code,
-                               ResultCallback callback);
-  static void GetGameServerVersion(int channel, ResultCallback callback);
+                               const ResultCallback& callback);
+  static void GetGameServerVersion(int channel, const ResultCallback& callback);
   static void GetAnoncementRps(const std::string& channel, const std::string& version,
-                               const std::string& language, ResultCallback callback);
+                               const std::string& language, const ResultCallback& callback);
   static void GetActivityRps(const std::string& channel, const std::string& language,
-                             ResultCallback callback);
+                             const ResultCallback& callback);
   /// Answers whether the server took the score.
   static void UploadScore(const std::string& rankingid, int score, const std::string& info,
-                          std::function<void(bool)> FinishAct);
+                          const std::function<void(bool)>& FinishAct);
   /// The ranking page of the player, outside the signed API.
   static std::string GetLeaderboardLink(const std::string& rankId);
 
  private:
-  static void PostChannelOrder(const std::string& path, Json body, OrderCallback callback);
+  static void PostChannelOrder(const std::string& path, Json body, const OrderCallback& callback);
   /// Code 200 as a number or as decimal text.
   static bool IsCode200(const Reply& reply);
   /// Code 200 as a JSON number only.
