@@ -29,35 +29,35 @@ HttpSender& HttpSender::DefaultInstance() {
 }
 
 void HttpSender::HttpGet(Component& holder, const std::string& switcher, const FormMap& form,
-                         Callback onCompleted, int timeoutSeconds) const {
+                         const Callback& onCompleted, int timeoutSeconds) const {
   std::string url = BaseUrl + switcher;
   char separator = '?';
   for (const auto& [key, value] : form) {
     url += separator + key + "=" + value;
     separator = '&';
   }
-  Send(holder, {.method = HttpMethod::Get, .url = url}, std::move(onCompleted), timeoutSeconds);
+  Send(holder, {.method = HttpMethod::Get, .url = url}, onCompleted, timeoutSeconds);
 }
 
 void HttpSender::HttpPost(Component& holder, const std::string& switcher, const FormMap& form,
-                          Callback onCompleted, int timeoutSeconds) const {
+                          const Callback& onCompleted, int timeoutSeconds) const {
   HttpForm fields;
   for (const auto& [key, value] : form) fields.AddField(key, value);
-  HttpPostss(holder, switcher, fields, std::move(onCompleted), timeoutSeconds);
+  HttpPostss(holder, switcher, fields, onCompleted, timeoutSeconds);
 }
 
 void HttpSender::HttpPost(Component& holder, const std::string& switcher, std::string body,
-                          Callback onCompleted, int timeoutSeconds) const {
+                          const Callback& onCompleted, int timeoutSeconds) const {
   Send(holder,
        {.method = HttpMethod::Post,
         .url = BaseUrl + switcher,
         .contentType = "application/json;charset=utf-8",
         .body = std::move(body)},
-       std::move(onCompleted), timeoutSeconds);
+       onCompleted, timeoutSeconds);
 }
 
 void HttpSender::HttpPostss(Component& holder, const std::string& switcher,
-                            const HttpForm& formData, Callback onCompleted,
+                            const HttpForm& formData, const Callback& onCompleted,
                             int timeoutSeconds) const {
   auto encoded = formData.Encode();
   Send(holder,
@@ -65,10 +65,10 @@ void HttpSender::HttpPostss(Component& holder, const std::string& switcher,
         .url = BaseUrl + switcher,
         .contentType = std::move(encoded.contentType),
         .body = std::move(encoded.body)},
-       std::move(onCompleted), timeoutSeconds);
+       onCompleted, timeoutSeconds);
 }
 
-void HttpSender::Send(Component& holder, HttpRequest request, Callback onCompleted,
+void HttpSender::Send(Component& holder, HttpRequest request, const Callback& onCompleted,
                       int timeoutSeconds) const {
   request.timeoutSeconds = timeoutSeconds >= 1 ? timeoutSeconds : 0;
   Ref<Component> owner = &holder;

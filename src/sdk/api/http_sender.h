@@ -45,19 +45,20 @@ class HttpSender {
 
   /// Keys and values go into the query as they stand: callers pass URL-safe text only.
   void HttpGet(Component& holder, const std::string& switcher, const FormMap& form,
-               Callback onCompleted, int timeoutSeconds = -1) const;
+               const Callback& onCompleted, int timeoutSeconds = -1) const;
   void HttpPost(Component& holder, const std::string& switcher, const FormMap& form,
-                Callback onCompleted, int timeoutSeconds = -1) const;
+                const Callback& onCompleted, int timeoutSeconds = -1) const;
   /// A raw JSON body.
   void HttpPost(Component& holder, const std::string& switcher, std::string body,
-                Callback onCompleted, int timeoutSeconds = -1) const;
+                const Callback& onCompleted, int timeoutSeconds = -1) const;
   void HttpPostss(Component& holder, const std::string& switcher, const HttpForm& formData,
-                  Callback onCompleted, int timeoutSeconds = -1) const;
+                  const Callback& onCompleted, int timeoutSeconds = -1) const;
 
   std::string BaseUrl;
 
  private:
-  void Send(Component& holder, HttpRequest request, Callback onCompleted, int timeoutSeconds) const;
+  void Send(Component& holder, HttpRequest request, const Callback& onCompleted,
+            int timeoutSeconds) const;
 };
 
 }  // namespace muster
