@@ -45,8 +45,21 @@ struct ChestStruct {
   /// The chest it can be upgraded to, or 0.
   int UP_ID = 0;
 
+  /// What a chest answers in place of a role or a piece when it has none to give: the chest
+  /// screens pay 1000 gold for it.
+  static constexpr int kNothing = 9999;
+
   void Fields(FieldList& field);
   void Unpack(const PackedRow& row);
+
+  /// The equipment id that an equipment chest gives, drawn among the pieces that an unlocked role
+  /// can still use; `kNothing` when there is none. Throws for a piece the tables or the role
+  /// store lack.
+  int GetRoleFragment() const;
+  /// The role kinds that get the chest's fragments, one entry per fragment; [kNothing] when no
+  /// role can take any, and empty when the count comes out below 1. Throws for a role kind the
+  /// role store lacks, and for a card chest that lists a role twice.
+  std::vector<int> GetRoleIDFragment() const;
 };
 
 /// A weighted list of rewards.
