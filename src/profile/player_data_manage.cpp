@@ -11,6 +11,7 @@
 #include "profile/player_config.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_cipher.h"
+#include "shop/chest_data_manage.h"
 
 namespace muster {
 
