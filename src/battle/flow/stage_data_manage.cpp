@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_rewards.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
+#include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
 #include "core/tables/stage_tables.h"
 #include "engine/base/log.h"
@@ -42,8 +43,7 @@ void StageDataManage::Awake() {
 
 void StageDataManage::InitStage(int stageId) {
   _stage_id = stageId;
-  // Analytics hear that the level begins, and the stage music `StageMusic(_now_play_type)` starts,
-  // once the publisher gateway and the sound manager have their bodies.
+  // Analytics hear that the level begins here once the publisher gateway has its body.
   InitStageCamera();
   _now_play_type = ReadStageStaticData::Instance().GetDataByID(_stage_id).Play_Type;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
@@ -51,6 +51,8 @@ void StageDataManage::InitStage(int stageId) {
       (profile->_play_mode == PlayType::CAVERN || profile->_play_mode == PlayType::DEFENSE))
     _now_play_type = profile->_play_mode;
   StartGameByStage();
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+    sound->PlayLoopMusic(StageMusic(_now_play_type, Random::Shared()));
   _addition_pro = DifficultyBonus(profile ? profile->_stage_difficulty : 0);
 }
 

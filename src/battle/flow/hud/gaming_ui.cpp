@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/flow/stage_data_manage.h"
+#include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
@@ -15,7 +16,7 @@
 // Still to join as their owners land: the UI data service (game state, chosen map point, loading
 // cover, portraits), the novice guide and its guide step,
 // the squad manager's captain switch, the result screen, the skill bar, the progress bar, the
-// pick-up feed, direction tips and the sound manager's button sound.
+// pick-up feed and direction tips.
 namespace muster {
 
 REGISTER_COMPONENT(GamingUI);
@@ -135,6 +136,7 @@ void GamingUI::CloseSwitchRole() { SetShown(switchRole_button, false); }
 void GamingUI::OpenStopPlane() {
   if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->_is_game_over)
     return;
+  PlaySound(EffectSoundType::按钮_小);
   SetShown(stop_plane, true);
   paused_ = true;
   Time::SetScale(0);
@@ -147,16 +149,21 @@ void GamingUI::CloseStopPlane() {
   paused_ = false;
 }
 
-void GamingUI::ContinueGame() { CloseStopPlane(); }
+void GamingUI::ContinueGame() {
+  PlaySound(EffectSoundType::按钮_小);
+  CloseStopPlane();
+}
 
 void GamingUI::BackHome() {
   // The chapter map's new points become known ones: nothing of this battle is kept.
+  PlaySound(EffectSoundType::按钮_小);
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->ClearNewPoint();
   CloseStopPlane();
   GameOver();
 }
 
 void GamingUI::FastSettlement() {
+  PlaySound(EffectSoundType::按钮_小);
   CloseStopPlane();
   // Survival, cavern and guard runs end here through the result screen once it exists; other
   // battles only resume.
@@ -170,6 +177,7 @@ void GamingUI::HideGamePlane() {
 void GamingUI::GameOver() {
   HideGamePlane();
   Time::SetScale(1);
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find()) sound->ClearAllMusic();
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
     profile->_play_mode = PlayType::None;
   if (scenes::Exists(kMenuScene)) scenes::Load(kMenuScene);

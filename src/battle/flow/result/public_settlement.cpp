@@ -5,6 +5,7 @@
 #include "battle/flow/hud/game_first_text.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
+#include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
@@ -19,7 +20,7 @@
 
 // Still to join as their owners land: the UI data service's game state and chosen map point (the
 // difficulty line), the daily-task rows and their ticks, the ad offer, the
-// novice guide's replay, the squad's joystick and the sound manager's end sounds.
+// novice guide's replay and the squad's joystick.
 namespace muster {
 
 REGISTER_COMPONENT(PublicSettlement);
@@ -83,6 +84,7 @@ void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
   // A survival run always ends as a victory: it pays whatever level it reached.
   if (stage && IsSurvival(stage->_now_play_type)) state = GameSettlementState::Victory;
   gameState = state;
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find()) sound->SlowDownMusic();
   if (LevelType != 0 || !stage) {
     SettlementComplate();
     return;
@@ -120,6 +122,7 @@ void PublicSettlement::InitSettlement() {
   backhome_button->SetActive(false);
   exit_button->SetActive(false);
   const bool victory = gameState == GameSettlementState::Victory;
+  PlaySound(victory ? EffectSoundType::结算_胜利 : EffectSoundType::结算_失败);
   publicSettlement_Plane->Require<Image>("结算界面/结束图标")
       .SetSprite(victory ? victory_sprite : defeated_sprite);
   SuperStageUI();
@@ -230,6 +233,7 @@ void PublicSettlement::BackHome() {
   if (is_SettlementAnimal) return;
   if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->IsCavernShow())
     stage->UpCavernReward();
+  PlaySound(EffectSoundType::按钮_大);
   PlayPanel("ClosePublicSettlementPlane");
   DestroyReward();
   publicSettlement_Plane->SetActive(false);
