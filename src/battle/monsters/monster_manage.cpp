@@ -5,6 +5,8 @@
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
 #include "core/tables/monster_tables.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -161,8 +163,9 @@ void MonsterManage::UpdateNumberText() {
 }
 
 Ref<Object> CaptainObject() {
-  // The squad manager's captain, once the squad joins the battle.
-  return {};
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  if (!squad || !squad->_captain) return {};
+  return &squad->_captain->object();
 }
 
 }  // namespace muster

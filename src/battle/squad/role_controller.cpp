@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/flow/stage_data_manage.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -294,8 +295,8 @@ bool RoleController::StepScriptedMove() {
 
 void RoleController::MoveCaptain() {
   object().SetPosition(WithY(position(), _initY));
-  // The stage's camera yaw comes from the battle controller; until it is in the game, every
-  // stage is seen from the south.
+  if (const Ref<StageDataManage> stage = StageDataManage::Find())
+    _role_move_type = stage->_player_move_type;
   switch (_role_move_type) {
     case RoleMoveType::RoleMoveType_0:
       _role_move_x = 1, _role_move_z = 1;

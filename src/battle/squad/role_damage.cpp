@@ -1,6 +1,7 @@
 // The hits, heals, states and merges of a role controller: the one way in for every enemy.
 #include <cmath>
 
+#include "battle/flow/stage_data_manage.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
@@ -30,7 +31,8 @@ void RoleController::HitPlayer(int64_t _hp, bool _is_play_sound) {
   tmp_hp = _hp;
   attack_new = true;
   const bool invincible = (_invincible_time > 0 || _invincible_time_hd > 0) && !_is_revive;
-  // The battle's end is the battle controller's to tell, and comes with it.
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  if (stage && stage->_is_game_over) return;
   if (!_is_can_join || invincible || _is_death) return;
   int64_t damage = Scaled(_hp, _harm_reduction_pro);
   // An amount that overflowed takes a share of what is left, and the health bar is lowered by

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "battle/flow/hud/gaming_ui.h"
+#include "battle/flow/result/public_settlement.h"
+#include "battle/flow/stage_data_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "engine/animation/tween/tweens.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/joystick.h"
+#include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 
 namespace muster {
@@ -32,6 +36,13 @@ constexpr int kTopMergeLevel = 3;
 std::string ModelPath(const RolesDataSave& record) {
   return fmt::format("Prefab/Role/Player/Rank{}/role_{}", record._role_rank > 0 ? 1 : 0,
                      static_cast<int>(record._role_type));
+}
+
+/// The stage that the menus chose; a first run enters the first stage without them.
+int PlayedStage() {
+  constexpr int kFirstStage = 1001;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->_play_stage_id > 0 ? profile->_play_stage_id : kFirstStage;
 }
 
 }  // namespace
@@ -144,8 +155,7 @@ void SoldierMgr::Init() {
     }
   }
   formationChange_.Fire(FormationType::Surround);
-  // The battle controller's InitStage starts music, spawner and bonus here once it is in the
-  // game.
+  if (const Ref<StageDataManage> stage = StageDataManage::Find()) stage->InitStage(PlayedStage());
   InspectScout();
   ready_ = true;
 }
@@ -195,7 +205,13 @@ void SoldierMgr::InspectScout() {
 }
 
 void SoldierMgr::ShowSwitchButton() {
-  // The switch-captain button is the HUD's: it shows with two members or more.
+  const Ref<GamingUI> hud = GamingUI::Find();
+  if (!hud) return;
+  if (_soldiers.size() >= 2) {
+    hud->OpenSwitchRole();
+  } else {
+    hud->CloseSwitchRole();
+  }
 }
 
 void SoldierMgr::RenumberFrom(size_t first) {
@@ -389,7 +405,8 @@ void SoldierMgr::DieCaptain() {
     Run(&SoldierMgr::Revive);
   } else {
     LogInfo("GameOver Defeated");
-    // The result screen's defeat comes with the battle flow.
+    if (const Ref<PublicSettlement> result = PublicSettlement::Find())
+      result->SetData(GameSettlementState::Defeated, 0);
   }
 }
 
