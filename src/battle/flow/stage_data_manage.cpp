@@ -13,6 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
+#include "shop/chest_data_manage.h"
 
 // What this controller reports to beyond the profile (the daily tasks, the achievements, the chest
 // and role stores, the spawners, the drop spawner, the HUD's kill rank and the scene's weather)
@@ -186,8 +188,13 @@ void StageDataManage::GameOver(bool victory) {
 
 void StageDataManage::RewardGame() {
   _once_id_list.clear();
-  // The chests and equipment go into their stores here, and the endless cavern adds
-  // `EndlessCavernExploits`, once those exist.
+  if (const Ref<ChestDataManage> chests = ChestDataManage::Find()) {
+    for (const int id : _stage_chest_list) _once_id_list.push_back(chests->AddChestByID(id));
+  }
+  if (const Ref<RolesDataManage> roles = RolesDataManage::Find()) {
+    for (const int id : _stage_eq_list) roles->UnlockEqByID(id);
+  }
+  // The endless cavern adds `EndlessCavernExploits` here once the cavern exists.
   PayAmounts(_stage_gold, _stage_diamond, _stage_shovel, _stage_military_exploits,
              _stage_tacticalGuide);
 }
@@ -203,14 +210,21 @@ void StageDataManage::FailReward() {
 }
 
 void StageDataManage::FailSurplusReward() {
-  // The chests other than the kept reward go into the chest store here once it exists.
   PayAmounts(0, _stage_diamond, _stage_shovel, _stage_military_exploits, _stage_tacticalGuide);
+  if (const Ref<ChestDataManage> chests = ChestDataManage::Find()) {
+    for (const int id : _stage_chest_list) {
+      if (id != _first_reward) chests->AddChestByID(id);
+    }
+  }
 }
 
 void StageDataManage::UpRewardGame() {
-  // The chest store upgrades the granted chests here once it exists.
   PayAmounts(_stage_gold, _stage_diamond, _stage_shovel, _stage_military_exploits,
              _stage_tacticalGuide);
+  if (const Ref<ChestDataManage> chests = ChestDataManage::Find()) {
+    const size_t granted = std::min(_once_id_list.size(), _stage_chest_list.size());
+    for (size_t i = 0; i < granted; ++i) _stage_chest_list[i] = chests->UpChestID(_once_id_list[i]);
+  }
   _is_up_ad = true;
   for (int64_t* amount : {&_stage_gold, &_stage_diamond, &_stage_shovel, &_stage_military_exploits,
                           &_stage_tacticalGuide}) {

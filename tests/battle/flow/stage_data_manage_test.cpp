@@ -5,6 +5,7 @@
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
+#include "shop/chest_data_manage.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -136,6 +137,7 @@ class BattlePayoutTest : public StageDataManageTest {
     const Ref<Object> holder = Object::Create("LoadJsonData");
     holder->AddComponent<WriteReadDJsonData>();
     config_ = holder->AddComponent<PlayerConfig>();
+    chests_ = holder->AddComponent<ChestDataManage>();
     profile_ = holder->AddComponent<PlayerDataManage>();
     StepFrames();
     return profile_;
@@ -145,6 +147,7 @@ class BattlePayoutTest : public StageDataManageTest {
   }
 
   Ref<PlayerConfig> config_;
+  Ref<ChestDataManage> chests_;
   Ref<PlayerDataManage> profile_;
 };
 
@@ -172,6 +175,19 @@ TEST_F(BattlePayoutTest, AVictoryPaysEverythingAndPassesTheStageForGood) {
   EXPECT_EQ(profile_->GetGoldNumber(), gold + 40);
   EXPECT_EQ(profile_->GetTacticalGuideNumber(), 3);
   EXPECT_EQ(profile_->_save_data._past_stage_list, std::vector<int>{1001});
+}
+
+TEST_F(BattlePayoutTest, CollectedChestsGoToTheChestStoreOnce) {
+  Launch();
+  stage_->InitStage(1001);
+  stage_->GetChest(11);
+  stage_->GetChest(21);
+  stage_->GameOver(true);
+  ASSERT_EQ(stage_->_once_id_list.size(), 2u);
+  const ChestSaveData* first = chests_->GetChestByData(stage_->_once_id_list[0]);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->_chest_id, 11);
+  EXPECT_NE(chests_->GetChestByData(stage_->_once_id_list[1]), nullptr);
 }
 
 TEST_F(BattlePayoutTest, ALostChapterPaysItsGoldAndTheAdPaysTheRest) {
