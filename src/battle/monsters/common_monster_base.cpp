@@ -6,6 +6,7 @@
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/curve_path.h"
 #include "battle/monsters/monster_manage.h"
+#include "battle/squad/role_controller.h"
 #include "core/tables/monster_tables.h"
 #include "engine/animation/crowd_player.h"
 #include "engine/audio/audio_source.h"
@@ -235,8 +236,9 @@ Routine CommonMonsterBase::Strike(Ref<Object> target, float best, float reach) {
   if (RandomInt(0, 3) == 1) PlaySound(1);
   co_await Seconds(kStrikeDelay);
   if (target && !_is_only_one_target && best <= reach) {
-    // The squad member's RoleController takes HitPlayer(_attack_number) here once the squad
-    // joins the battle.
+    if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
+      role->HitPlayer(_attack_number, true);
+    }
   }
   while (_animation && _animation->frame() < kStrikeRecovery * _animation->frame_count()) {
     co_await NextFrame();

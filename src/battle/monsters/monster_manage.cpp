@@ -149,8 +149,9 @@ void MonsterManage::Adopt(Object& monster) {
 void MonsterManage::MonsterDeath() { --_monster_life_number; }
 
 void MonsterManage::CreateDownPlayer() {
-  // The squad manager places a waiting role on a landing point here once it joins the battle;
-  // until then the drop stays owed, as it does when no landing point is free.
+  // Without a free landing point the drop stays owed, and a later cycle tries again.
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  if (squad && squad->InitLandRole()) --_down_number;
 }
 
 int MonsterManage::remaining_monsters() const {
@@ -165,7 +166,7 @@ void MonsterManage::UpdateNumberText() {
 Ref<Object> CaptainObject() {
   const Ref<SoldierMgr> squad = SoldierMgr::Find();
   if (!squad || !squad->_captain) return {};
-  return &squad->_captain->object();
+  return Ref<Object>(&squad->_captain->object());
 }
 
 }  // namespace muster

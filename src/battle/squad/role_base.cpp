@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_base.h"
+#include "battle/squad/role_sounds.h"
 #include "engine/data/fields.h"
+#include "engine/math/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -10,6 +14,22 @@
 #include "profile/roles_data_manage.h"
 
 namespace muster {
+
+bool HitEnemy(const Object& enemy, int64_t attack, RoleType kind, float repel) {
+  if (enemy.HasTag("Monster")) {
+    if (const Ref<CommonMonsterBase> zombie = enemy.GetComponentInParent<CommonMonsterBase>()) {
+      zombie->MonsterBeHit(attack, kind, repel);
+    }
+    return true;
+  }
+  if (enemy.HasTag("MonsterBoss")) {
+    if (const Ref<MonsterBase> boss = enemy.GetComponentInParent<MonsterBase>()) {
+      boss->UpdateHp(-attack);
+    }
+    return true;
+  }
+  return false;
+}
 
 void RoleBase::Fields(FieldList& field) {
   Component::Fields(field);
@@ -38,8 +58,13 @@ void RoleBase::SetRoleAction(RoleAnimationType type) {
   if (_animator) _animator->PlayAnimation(type);
 }
 
-void RoleBase::PlaySkillEffectSound(int /*_role_Gender*/) {
-  // The voices are the sound manager's, which is not in the game yet.
+void RoleBase::PlaySkillEffectSound(int _role_Gender) {
+  // The first of the three calls comes twice as often as each of the others.
+  const int draw = RandomInt(0, 4);
+  const int voice = draw <= 1 ? 0 : draw - 1;
+  const int first =
+      static_cast<int>(_role_Gender == 0 ? EffectSoundType::技能_女1 : EffectSoundType::技能_男1);
+  PlaySquadSound(static_cast<EffectSoundType>(first + voice));
 }
 
 Ref<Object> RoleBase::LaunchTowardsTarget(Ref<Object> launch) {

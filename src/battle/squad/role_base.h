@@ -68,4 +68,8 @@ class StraightProjectile : public Component {
   void Update() override;
 };
 
+/// Hurts the zombie, boss or elite that `enemy` belongs to, crediting the role kind. False when
+/// it is none of them.
+bool HitEnemy(const Object& enemy, int64_t attack, RoleType kind, float repel);
+
 }  // namespace muster

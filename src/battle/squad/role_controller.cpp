@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "battle/flow/stage_data_manage.h"
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_base.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -33,7 +35,21 @@ float DamageFactorOfStage(int stageId, float otherwise) {
 
 float Yaw(const Object& object) { return object.euler_angles().y; }
 
+bool IsDeadMonster(const Object& enemy) {
+  if (enemy.HasTag("Monster")) {
+    const Ref<CommonMonsterBase> zombie = enemy.GetComponentInParent<CommonMonsterBase>();
+    return zombie && zombie->_is_death;
+  }
+  const Ref<MonsterBase> boss = enemy.GetComponentInParent<MonsterBase>();
+  return boss && boss->_is_death;
+}
+
 }  // namespace
+
+bool BattleIsOver() {
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  return stage && stage->_is_game_over;
+}
 
 void RoleController::Fields(FieldList& field) {
   Component::Fields(field);
@@ -295,8 +311,9 @@ bool RoleController::StepScriptedMove() {
 
 void RoleController::MoveCaptain() {
   object().SetPosition(WithY(position(), _initY));
-  if (const Ref<StageDataManage> stage = StageDataManage::Find())
+  if (const Ref<StageDataManage> stage = StageDataManage::Find()) {
     _role_move_type = stage->_player_move_type;
+  }
   switch (_role_move_type) {
     case RoleMoveType::RoleMoveType_0:
       _role_move_x = 1, _role_move_z = 1;
@@ -405,7 +422,7 @@ void RoleController::StepTimers() {
 Routine RoleController::TargetScan() {
   while (true) {
     // A role that cannot join, as at the escape's end point, keeps scanning.
-    if (_is_death && _is_can_join) {
+    if ((_is_death || BattleIsOver()) && _is_can_join) {
       StopAttack();
       co_return;
     }
@@ -425,7 +442,7 @@ Ref<Object> RoleController::NearestLiveEnemy() const {
        Physics::Instance().OverlapSphere(position(), _role_attack_range)) {
     Object& candidate = collider->object();
     if (!candidate.HasTag("Monster") && !candidate.HasTag("MonsterBoss")) continue;
-    // Dead monsters are skipped by their bases, which come with the monsters.
+    if (IsDeadMonster(candidate)) continue;
     const float gap = SqrDistance(candidate.position(), position());
     if (gap < nearestGap) {
       nearestGap = gap;

@@ -181,4 +181,7 @@ class RoleController : public Component {
   TaskHandle flash_;
 };
 
+/// Whether the battle controller has ended the battle.
+bool BattleIsOver();
+
 }  // namespace muster

@@ -1,9 +1,9 @@
 // The hits, heals, states and merges of a role controller: the one way in for every enemy.
 #include <cmath>
 
-#include "battle/flow/stage_data_manage.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/role_controller.h"
+#include "battle/squad/role_sounds.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "engine/render/drawable.h"
@@ -31,9 +31,7 @@ void RoleController::HitPlayer(int64_t _hp, bool _is_play_sound) {
   tmp_hp = _hp;
   attack_new = true;
   const bool invincible = (_invincible_time > 0 || _invincible_time_hd > 0) && !_is_revive;
-  const Ref<StageDataManage> stage = StageDataManage::Find();
-  if (stage && stage->_is_game_over) return;
-  if (!_is_can_join || invincible || _is_death) return;
+  if (!_is_can_join || invincible || BattleIsOver() || _is_death) return;
   int64_t damage = Scaled(_hp, _harm_reduction_pro);
   // An amount that overflowed takes a share of what is left, and the health bar is lowered by
   // the same amount as the HP, so that the two never part.
@@ -48,8 +46,7 @@ void RoleController::HitPlayer(int64_t _hp, bool _is_play_sound) {
   }
   Stop(flash_);
   flash_ = Run(HitFlash());
-  // The hit sound waits for the sound manager.
-  (void)_is_play_sound;
+  if (_is_play_sound) PlaySquadSound(EffectSoundType::玩家受击);
 }
 
 Routine RoleController::HitFlash() {
@@ -68,6 +65,7 @@ Routine RoleController::HitFlash() {
 }
 
 void RoleController::Death() {
+  PlaySquadSound(DeathSoundOf(_role_type));
   ShowOnly(_synthesis_range, false);
   ShowOnly(_arrow_obj, false);
   if (_role_base) _role_base->RoleDeath();
@@ -149,6 +147,7 @@ void RoleController::RoleSynthesis() {
     _synthesis_effect->SetActive(false);
     _synthesis_effect->SetActive(true);
   }
+  PlaySquadSound(MergeSoundOf(_role_type));
 }
 
 void RoleController::RoleSynthesisDisappear() {

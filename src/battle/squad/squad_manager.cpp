@@ -6,6 +6,7 @@
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
+#include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "engine/animation/tween/tweens.h"
@@ -155,9 +156,9 @@ void SoldierMgr::Init() {
     }
   }
   formationChange_.Fire(FormationType::Surround);
+  ready_ = true;
   if (const Ref<StageDataManage> stage = StageDataManage::Find()) stage->InitStage(PlayedStage());
   InspectScout();
-  ready_ = true;
 }
 
 void SoldierMgr::HandOverQueries(Soldier& soldier) {
@@ -317,8 +318,10 @@ void SoldierMgr::RoleSynthesis(RoleType type) {
 
 void SoldierMgr::UpdateRoleCreatePoint() {
   _role_create_point.clear();
+  const Ref<MonsterManage> spawner = MonsterManage::Find();
+  if (!spawner) return;
   const Vec3 captain = HandleOnGetCaptainPosition();
-  for (const Vec3& point : _monster_create_point) {
+  for (const Vec3& point : spawner->_monster_create_point) {
     const float gap = SqrDistance(point, captain);
     if (gap < kFarthestLanding * kFarthestLanding && gap > kNearestLanding * kNearestLanding) {
       _role_create_point.push_back(point);
@@ -405,8 +408,9 @@ void SoldierMgr::DieCaptain() {
     Run(&SoldierMgr::Revive);
   } else {
     LogInfo("GameOver Defeated");
-    if (const Ref<PublicSettlement> result = PublicSettlement::Find())
+    if (const Ref<PublicSettlement> result = PublicSettlement::Find()) {
       result->SetData(GameSettlementState::Defeated, 0);
+    }
   }
 }
 

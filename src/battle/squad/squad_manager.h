@@ -62,9 +62,6 @@ class SoldierMgr : public Singleton<SoldierMgr> {
   void DieLandSolid(Ref<Object> obj);
   void SetReviveEffectObj(Ref<Object> effect);
 
-  /// The spawn points that waiting roles may land on; the spawner hands them over.
-  std::vector<Vec3> _monster_create_point;
-
   int _col = 3;
   int _soliderCount = 0;
   std::map<RoleType, Ref<Object>> _solid_list;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/monsters/monster_manage.h"
 #include "battle/squad/formation.h"
 #include "battle/squad/kinds/doctor_logic.h"
 #include "battle/squad/kinds/machine_gun.h"
@@ -156,7 +157,9 @@ TEST_F(SquadTest, AFreezerSeenInTheSquadRevivesItOnceWhereTheLastCaptainFell) {
   EXPECT_TRUE(squad._is_revive);
 
   // While the squad is down, waiting roles and camera shakes have nothing to work on.
-  squad._monster_create_point = {{12, 0, 0}};
+  const Ref<Object> spawner = Object::Create("MonsterPoint");
+  Object::Create("Point", spawner)->SetPosition({12, 0, 0});
+  spawner->AddComponent<MonsterManage>();
   EXPECT_FALSE(squad.InitLandRole());
   squad.DOShakePosition();
 

@@ -1,6 +1,9 @@
 #include "battle/squad/kinds/doctor_logic.h"
 
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_base.h"
 #include "battle/squad/role_controller.h"
+#include "battle/squad/role_sounds.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "engine/animation/tween/tweens.h"
@@ -25,6 +28,14 @@ constexpr float kShieldShrunk = 0.1f;
 
 bool IsEnemy(const Object& object) {
   return object.HasTag("Monster") || object.HasTag("MonsterBoss");
+}
+
+bool IsDead(const Object& enemy) {
+  if (const Ref<CommonMonsterBase> zombie = enemy.GetComponentInParent<CommonMonsterBase>()) {
+    return zombie->_is_death;
+  }
+  const Ref<MonsterBase> boss = enemy.GetComponentInParent<MonsterBase>();
+  return boss && boss->_is_death;
 }
 
 }  // namespace
@@ -96,10 +107,12 @@ void DoctorLogic::AddHPSkill() {
   if (!_is_join || _is_death) return;
   const Ref<SoldierMgr> squad = SoldierMgr::Find();
   if (!squad) return;
+  bool healed = false;
   for (const Ref<Soldier>& member : squad->_soldiers) {
     if (!member) continue;
     RoleController& role = member->Require<RoleController>();
     if (role.GetHP() >= role.GetMaxHP()) continue;
+    healed = true;
     role.RestoreHP(_role_data.Recovery_Pro);
     if (_add_hp_effect) {
       Destroy(Instantiate(_add_hp_effect, member->position(), kNoRotation,
@@ -107,7 +120,7 @@ void DoctorLogic::AddHPSkill() {
               kHealEffectSeconds);
     }
   }
-  // The heal's sound waits for the sound manager.
+  if (healed) PlaySquadSound(EffectSoundType::医务兵加血);
 }
 
 Routine DoctorLogic::Attack() {
@@ -132,8 +145,8 @@ void DoctorLogic::Strike() {
          Physics::Instance().OverlapSphere(_launch_target_point->position(), _role_data.Boom)) {
       if (static_cast<int>(_attack_target_list.size()) >= _role_data.Shot) break;
       Object& monster = collider->object();
-      // The hit (MonsterBeHit, UpdateHp) and the dead test are the monsters' and come with them.
-      if (!IsEnemy(monster)) continue;
+      if (!IsEnemy(monster) || IsDead(monster)) continue;
+      HitEnemy(monster, _role_data.Attack, RoleType::Role_Medic, 1);
       _attack_target_list.push_back(&monster);
       if (_target_effect) {
         const Ref<Object> spark =
@@ -155,6 +168,8 @@ void DoctorLogic::Strike() {
   }
   CancelInvoke(&DoctorLogic::ClearUpAttack);
   Invoke(&DoctorLogic::ClearUpAttack, kClearDelay);
+  if (_role_controller)
+    PlaySquadSound3D(EffectSoundType::武器_电击, _role_controller->_audioSource);
   SetRoleAction(RoleAnimationType::Attack);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/squad/role_controller.h"
+#include "battle/squad/role_sounds.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
@@ -91,7 +92,8 @@ Routine MachineGun::Attack() {
 void MachineGun::Fire(Ref<Object> launch) {
   if (!_weapon_obj) return;
   LaunchTowardsTarget(launch);
-  // The weapon's sound waits for the sound manager; the trail widens with the fury.
+  if (_role_controller)
+    PlaySquadSound3D(EffectSoundType::武器_机枪1, _role_controller->_audioSource);
 }
 
 void MachineGun::UsedSkill() {
@@ -172,11 +174,11 @@ void MachineGunWeapon::SetWeaponData(const RolesStruct& data) {
 }
 
 void MachineGunWeapon::OnTriggerEnter(Collider& other) {
-  // The hit itself is the monster's to take (MonsterBeHit, UpdateHp), which comes with the
-  // monsters; the bullet ends on any enemy.
-  if (other.object().HasTag("Monster") || other.object().HasTag("MonsterBoss")) {
-    Destroy(object());
+  if (object().awaiting_destruction()) return;
+  if (!HitEnemy(other.object(), _weapon_attack, RoleType::Role_MachineGun, _weapon_repel_number)) {
+    return;
   }
+  Destroy(object());
 }
 
 REGISTER_COMPONENT(MachineGun);
