@@ -7,6 +7,7 @@
 #include "core/text/text_columns.h"
 #include "engine/base/text.h"
 #include "engine/data/resources.h"
+#include "profile/roles_data_manage.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -52,6 +53,32 @@ TEST_F(TableRulesTest, TheGameTablesAndTextsKeepEveryRule) {
   EXPECT_EQ(ReadRolesData::Instance().RolesDataList.size(), 2500u);
   EXPECT_EQ(ReadChapterData::Instance().ChapterDataList.size(), 28u);
   EXPECT_EQ(ReadCavernStageData::Instance().StageDataList.size(), 301u);
+}
+
+TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
+  const RolesStruct& gunner =
+      ReadRolesData::Instance().GetRoleDataByLevel(RoleType::Role_MachineGun, 1, 0);
+  const float power = RolesDataManage::AttackComputing(RoleType::Role_MachineGun, gunner);
+  const auto& stages = ReadStageStaticData::Instance();
+  EXPECT_GT(power / static_cast<float>(stages.GetDataByID(1001).Difficulty_Number), 1.0f);
+  // The end of the first chapter asks for a few levels, which a new player's 1000 gold pays for;
+  // the shotgunner and the medic add about half the gunner's power.
+  int64_t gold = 0;
+  int level = 1;
+  const int64_t needed = stages.GetDataByID(1014).Difficulty_Number;
+  while (RolesDataManage::AttackComputing(
+             RoleType::Role_MachineGun,
+             ReadRolesData::Instance().GetRoleDataByLevel(RoleType::Role_MachineGun, level, 0)) *
+             1.5f <
+         static_cast<float>(needed)) {
+    gold += ReadRolesData::Instance()
+                .GetRoleDataByLevel(RoleType::Role_MachineGun, level, 0)
+                .GoldNumber;
+    ++level;
+  }
+  EXPECT_LE(gold, 1000)
+      << "a new player's gold: the gunner, with the shotgunner and the medic beside him, reaches "
+      << needed << " at level " << level;
 }
 
 TEST_F(TableRulesTest, ADanglingIdIsNamedWithItsRow) {
