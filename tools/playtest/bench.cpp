@@ -30,10 +30,12 @@ void Print(std::string_view name, int value) { std::cout << fmt::format("{} {}\n
 
 int Bench(const VerbArguments& arguments) {
   Playthrough playthrough(arguments.playthrough);
-  const std::string scene = arguments.paths.empty() ? FirstScene() : arguments.paths.front();
-
   Clock::time_point start = Clock::now();
-  playthrough.Start(scene);
+  if (arguments.paths.empty()) {
+    playthrough.StartAtFirstScene();
+  } else {
+    playthrough.Start(arguments.paths.front());
+  }
   Print("start_ms", MillisecondsSince(start));
 
   start = Clock::now();

@@ -48,6 +48,10 @@ Playthrough::~Playthrough() {
 void Playthrough::Start(const std::string& scene) {
   world_.reset();
   world_ = std::make_unique<World>(options_);
+  ShowScene(scene);
+}
+
+void Playthrough::ShowScene(const std::string& scene) {
   if (!scene.empty()) {
     if (!scenes::Exists(scene)) throw Failure("there is no scene \"{}\"", scene);
     scenes::Load(scene);
@@ -61,7 +65,14 @@ void Playthrough::End() {
   ThrowOnEngineErrors();
 }
 
-void Playthrough::Restart() { Start(FirstScene()); }
+void Playthrough::Restart() { StartAtFirstScene(); }
+
+void Playthrough::StartAtFirstScene() {
+  world_.reset();
+  world_ = std::make_unique<World>(options_);
+  // Which scene the game begins with depends on what is baked, which only a world can see.
+  ShowScene(FirstScene());
+}
 
 void Playthrough::UseProfile(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) {

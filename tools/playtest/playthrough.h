@@ -41,6 +41,8 @@ class Playthrough {
 
   /// Begins a new world on the same data folder, at `scene`, or with no scene when it is empty.
   void Start(const std::string& scene);
+  /// Begins a new world at the scene that the game begins with.
+  void StartAtFirstScene();
   /// Ends the world, and throws a Failure for what went wrong as it ended.
   void End();
   /// Ends the world and starts afresh at the first scene, as the game does when it restarts.
@@ -65,6 +67,7 @@ class Playthrough {
   int64_t frames() const { return frames_; }
 
  private:
+  void ShowScene(const std::string& scene);
   Renderer& renderer();
 
   WorldOptions options_;

@@ -176,7 +176,11 @@ void Player::Play(const Step& step) {
   started_ = true;
 
   if (step.verb == "start") {
-    playthrough_.Start(words.empty() ? FirstScene() : words[0]);
+    if (words.empty()) {
+      playthrough_.StartAtFirstScene();
+    } else {
+      playthrough_.Start(words[0]);
+    }
   } else if (step.verb == "profile") {
     playthrough_.UseProfile(scenario_.file.parent_path() / words.at(0));
   } else if (step.verb == "restart") {

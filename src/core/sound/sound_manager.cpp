@@ -1,6 +1,7 @@
 #include "core/sound/sound_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 
 namespace muster {
 
@@ -24,6 +25,8 @@ void EffectSoundManager::Fields(FieldList& field) {
 }
 
 void EffectSoundManager::Awake() {
+  // Sounds go on across scene switches: the manager is made once, in the start scene.
+  scenes::KeepAcrossScenes(*object().root());
   for (const EffectAudioStuct& binding : effectAudioStuct) {
     if (!EffectSoundDic.emplace(binding.ClipType, binding).second)
       throw Error("the sound kind {} is bound twice", NameOf(binding.ClipType));

@@ -9,10 +9,9 @@
 
 namespace muster {
 
-class AnimatorController;
+class Animator;
 class Image;
 class Sprite;
-struct DefenseStrengthData;
 
 NAMED_ENUM(GameState, Waiting, Gaming);
 
@@ -60,28 +59,12 @@ class UIDatamManager : public Singleton<UIDatamManager> {
   static std::string GetScenesName(PlayScene _index);
   static std::string GetDefenseScenesName(int idxScenes);
 
-  // Roles. A missing resource is absent.
-  /// `_type` picks the kind of picture; 2 and 3 show the role's rank.
-  static Asset<Sprite> GetRoleIcon(RoleType roleType, int _type);
-  static Asset<Sprite> GetSkillEqIcon(int _eq_id);
-  /// The templates of up to three body pieces, then of one or two weapons.
-  static std::vector<Ref<Object>> GetRoleModel(RoleType roleType);
-  /// The same for the role screens; `_type` only picks this overload.
-  static std::vector<Ref<Object>> GetRoleModel(RoleType roleType, int _type);
-  static Asset<AnimatorController> GetRoleModelAnimatorControl(RoleType roleType);
+  // Roles.
   static std::string GetRoleName(RoleType _roleType);
   static std::string GetRoleOccupation(RoleType _roleType);
+  /// The level-up chime, then one of the role's three level-up calls.
   static void PlayRoleUp(RoleType _roleType);
-
-  // Rewards and game data.
-  static void GetRewardInter(AllResouresIcon _type, int _id, int64_t _number, bool isLimitPack);
-  /// Grants the reward, then flies it from the icon to its counter.
-  static void RewardAnimMove(Image& move_icon, AllResouresIcon _type, int _id, int64_t _number,
-                             bool isLimitPack);
   static Asset<Sprite> GetSpriteByChestID(int id);
-  static bool MapIsComplete(int _id);
-  /// The guard mode's options: one for the tower, one of any kind, one for an airdrop item.
-  static std::vector<DefenseStrengthData> RandomAttribute();
 
   // Texts and layout.
   /// Seconds as a time of day, so hours wrap at 24 and the first day is "01".
@@ -94,8 +77,6 @@ class UIDatamManager : public Singleton<UIDatamManager> {
   static bool IsFullScreen();
   /// Raises a UI object.
   static void SetUIPostion(Object& _obj, float _number);
-  /// Press feedback that always scales; a locked button stops catching touches.
-  static void AddTriggersListener(Object& obj, bool is_Light);
 
   SelectMapData Now_Select_Map;
   SelectMapData Last_Select_Map;
@@ -113,8 +94,10 @@ class UIDatamManager : public Singleton<UIDatamManager> {
   std::vector<Vec3> DownFiveButtonImagePosList;
 
  private:
+  void Awake() override;
   void Start() override;
 
+  Ref<Animator> animator_;
   Ref<Image> logo;
   Asset<Sprite> logoChana;
   Asset<Sprite> logoNoChana;
