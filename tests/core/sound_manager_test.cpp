@@ -156,6 +156,13 @@ TEST_F(SoundManagerTest, AKindWithoutAClipIsAnErrorAndANameThatIsNoKindIsNone) {
   EXPECT_EQ(EffectSoundManager::KindByName("boss死亡3"), std::nullopt);
 }
 
+TEST_F(SoundManagerTest, TheCheckNamesEveryKindWithoutAClip) {
+  const std::vector<std::string> faults = FindSoundKindFaults();
+  EXPECT_EQ(faults.size(), 224u - 5u);
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults.front(), "the sound kind 0 (僵尸_出击) has no clip \"Sound/僵尸_出击\"");
+}
+
 TEST(SoundKindsTest, ThereAre224KindsNumberedWithoutGaps) {
   const std::vector<EffectSoundType> kinds = AllOf<EffectSoundType>();
   ASSERT_EQ(kinds.size(), 224u);

@@ -1,7 +1,6 @@
 #include <chrono>
 #include <iostream>
 
-#include "app/start_up.h"
 #include "engine/scene/scenes.h"
 #include "playtest/verbs.h"
 
@@ -49,7 +48,8 @@ int Bench(const VerbArguments& arguments) {
   Print("draw_calls", playthrough.draw_stats().drawCalls);
   Print("triangles", playthrough.draw_stats().triangles);
 
-  const std::string benched = scenes::current();
+  // A copy: the name lives in the world, which End takes down.
+  std::string benched = scenes::current();
   playthrough.End();
   std::cout << fmt::format("bench: {} frames of \"{}\"\n", arguments.frames, benched);
   return 0;

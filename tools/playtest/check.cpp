@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "core/sound/sound_manager.h"
 #include "core/tables/table_rules.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_clip.h"
@@ -57,6 +58,9 @@ class ContentChecker {
     ReportAll("texts", FindTextTableFaults());
   }
 
+  /// Every kind of sound that the game can ask for has its clip.
+  void CheckSoundKinds() { ReportAll("sounds", FindSoundKindFaults()); }
+
   /// What the last world leaves behind as it ends.
   void EndWorld() {
     Try("world", "the last", [&] { playthrough_.End(); });
@@ -109,6 +113,7 @@ int CheckContent(const VerbArguments& arguments) {
   checker.LoadAll<AudioClip>(AudioClip::kExtension, "sound");
   checker.LoadAll<Sprite>(".sprite", "sprite");
   checker.CheckTables();
+  checker.CheckSoundKinds();
   checker.BuildTemplates();
   checker.PlayScenes();
   checker.EndWorld();

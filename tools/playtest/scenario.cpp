@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 
-#include "app/start_up.h"
 #include "engine/data/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"

@@ -12,6 +12,10 @@ namespace {
 /// Every kind's clip lies at this path followed by the kind's name, unless the scene binds it.
 constexpr std::string_view kSoundFolder = "Sound/";
 
+std::string ClipPathOf(EffectSoundType kind) {
+  return fmt::format("{}{}", kSoundFolder, NameOf(kind));
+}
+
 template <class Map>
 void DropDeadSources(Map& sources) {
   std::erase_if(sources, [](const auto& entry) { return !entry.second; });
@@ -277,6 +281,20 @@ void EffectSoundManager::ControllerMute(bool bMute) {
 void PlaySound(EffectSoundType kind) {
   if (const Ref<EffectSoundManager> manager = EffectSoundManager::Find())
     manager->PlaySingleMusic(kind);
+}
+
+}  // namespace muster
+
+namespace muster {
+
+std::vector<std::string> FindSoundKindFaults() {
+  std::vector<std::string> faults;
+  for (EffectSoundType kind : AllOf<EffectSoundType>()) {
+    if (!resources::Exists(ClipPathOf(kind), AudioClip::kExtension))
+      faults.push_back(fmt::format("the sound kind {} ({}) has no clip \"{}\"", ToInt(kind),
+                                   NameOf(kind), ClipPathOf(kind)));
+  }
+  return faults;
 }
 
 }  // namespace muster

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -113,5 +114,8 @@ class EffectSoundManager : public Singleton<EffectSoundManager> {
 
 /// Plays a kind once, if there is a sound manager.
 void PlaySound(EffectSoundType kind);
+
+/// A line for each sound kind that has no clip where the manager looks for it.
+std::vector<std::string> FindSoundKindFaults();
 
 }  // namespace muster
