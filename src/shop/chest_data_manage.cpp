@@ -6,6 +6,7 @@
 #include "core/tables/loot_tables.h"
 #include "engine/time/clock.h"
 #include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
 #include "profile/save_time.h"
 
 namespace muster {
@@ -15,6 +16,8 @@ REGISTER_COMPONENT(ChestDataManage);
 namespace {
 
 constexpr int kSecondsPerDiamond = 300;
+/// What a card chest pays for a fragment that no role can take.
+constexpr int64_t kFallbackGold = 1000;
 
 }  // namespace
 
@@ -84,12 +87,43 @@ std::vector<int> ChestDataManage::ReceiveAwards(int64_t _once_id) {
   const auto held = std::find_if(_save_data.begin(), _save_data.end(),
                                  [&](const ChestSaveData& c) { return c.once_id == _once_id; });
   if (held == _save_data.end()) return {};
-  // Gold and diamond chests are paid by the cells that show them; card and equipment chests
-  // draw their contents from the chest table's rows.
+  // Gold and diamond chests are paid by the cells that show them.
+  const ChestStruct& row = ReadChestData::Instance().GetDataByID(held->_chest_id);
   std::vector<int> drawn;
-  _save_data.erase(held);
+  if (row.Type == ChestType::CHEST_PIECE) {
+    drawn = PayFragments(row);
+  } else if (row.Type == ChestType::ROLE_EQ) {
+    drawn = {PayEquipment(row)};
+  }
+  // The grants may have saved other stores; the chest goes last, found again by its id.
+  std::erase_if(_save_data, [&](const ChestSaveData& c) { return c.once_id == _once_id; });
   SaveData(false);
   return drawn;
+}
+
+std::vector<int> ChestDataManage::PayFragments(const ChestStruct& row) {
+  std::vector<int> drawn = row.GetRoleIDFragment();
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  for (const int entry : drawn) {
+    if (entry == ChestStruct::kNothing) {
+      PlayerDataManage::Instance().ChangeGold(kFallbackGold, true, true);
+    } else if (roles) {
+      roles->AddRoleRoleFragment(static_cast<RoleType>(entry), 1);
+    }
+  }
+  if (roles) roles->SaveData(false);
+  return drawn;
+}
+
+int ChestDataManage::PayEquipment(const ChestStruct& row) {
+  const int piece = row.GetRoleFragment();
+  if (piece == ChestStruct::kNothing) return piece;
+  if (const Ref<RolesDataManage> roles = RolesDataManage::Find()) roles->UnlockEqByID(piece);
+  PlayerDataManage& profile = PlayerDataManage::Instance();
+  ++profile._save_data._eq_chest_open_number;
+  ++profile._save_data.Open_Eq_Chest_number;
+  profile.SaveData(false);
+  return piece;
 }
 
 double ChestDataManage::GetChestRemainingTime(int64_t _once_id) const {

@@ -9,6 +9,8 @@
 
 namespace muster {
 
+struct ChestStruct;
+
 /// A chest the player holds and has not opened yet.
 struct ChestSaveData {
   /// Unique among held chests: the UTC second it was added, or the next free one.
@@ -57,6 +59,10 @@ class ChestDataManage : public SaveStore<ChestDataManage, std::vector<ChestSaveD
 
  protected:
   void Start() override;
+
+ private:
+  std::vector<int> PayFragments(const ChestStruct& row);
+  int PayEquipment(const ChestStruct& row);
 };
 
 }  // namespace muster

@@ -4,6 +4,7 @@
 
 #include "engine/time/clock.h"
 #include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -15,7 +16,15 @@ class ChestDataManageTest : public EngineTest {
     AddResource("Json/chestData.json", R"({"chestData":[
       {"ID":1001,"Type":1,"Open_Type":1,"Number":"10|20","Content":"","Time":3600,"UP_ID":1002},
       {"ID":1002,"Type":1,"Open_Type":1,"Number":"20|40","Content":"","Time":7200,"UP_ID":0},
-      {"ID":4001,"Type":4,"Open_Type":2,"Number":"1","Content":"","Time":0,"UP_ID":0}]})");
+      {"ID":3001,"Type":3,"Open_Type":1,"Number":"4|5","PeopleNumber":1,"Content":"2|10","Time":0},
+      {"ID":3002,"Type":3,"Open_Type":1,"Number":"4|5","PeopleNumber":1,"Content":"1|10","Time":0},
+      {"ID":4001,"Type":4,"Open_Type":2,"Number":"1","Content":"501|10","Time":0,"UP_ID":0}]})");
+    AddResource("Json/role.json", R"({"role":[
+      {"ID":1,"Type":1,"Rank":0,"Level":1,"Common_Eq":"1","PieceNumber":0,"LevelState":1},
+      {"ID":2,"Type":2,"Rank":0,"Level":1,"Common_Eq":"1","PieceNumber":10,"Unlook_Level":5,
+       "LevelState":1}]})");
+    AddResource("Json/role_eq.json",
+                R"({"role_eq":[{"ID":501,"Role_Type":1,"Type":1,"Add_Type":1,"Number":10}]})");
     AddResource("Json/stageData.json", R"({"stageData":[]})");
     device_clock::Set(DateTime(2026, 5, 31, 23, 0, 0));
   }
@@ -23,11 +32,13 @@ class ChestDataManageTest : public EngineTest {
     const Ref<Object> holder = Object::Create("LoadJsonData");
     holder->AddComponent<WriteReadDJsonData>();
     profile_ = holder->AddComponent<PlayerDataManage>();
+    roles_ = holder->AddComponent<RolesDataManage>();
     chests_ = holder->AddComponent<ChestDataManage>();
     StepFrames();
   }
   Ref<PlayerDataManage> profile_;
   Ref<ChestDataManage> chests_;
+  Ref<RolesDataManage> roles_;
 };
 
 TEST_F(ChestDataManageTest, ChestsGetFreeOnceIdsAndSurviveARestart) {
@@ -72,6 +83,23 @@ TEST_F(ChestDataManageTest, OpeningChargesTheTimeLeftAndRemovesTheChest) {
   EXPECT_EQ(profile_->GetDiamondNumber(), 7);
   EXPECT_TRUE(chests_->_save_data.empty());
   EXPECT_EQ(chests_->GetData(), "[]");
+}
+
+TEST_F(ChestDataManageTest, CardAndEquipmentChestsGrantWhatTheyDraw) {
+  Launch();
+  EXPECT_EQ(chests_->ReceiveAwards(chests_->AddChestByID(3001)), (std::vector<int>{2, 2, 2, 2}));
+  EXPECT_EQ(roles_->GetRoleDataByType(RoleType::Role_Medic)->_role_fragment, 4);
+  EXPECT_EQ(chests_->ReceiveAwards(chests_->AddChestByID(3002)), (std::vector<int>{9999}));
+  EXPECT_EQ(profile_->GetGoldNumber(), 2000) << "no role takes fragments: 1000 gold instead";
+  EXPECT_EQ(chests_->ReceiveAwards(chests_->AddChestByID(4001)), (std::vector<int>{501}));
+  EXPECT_EQ(roles_->GetEqLevel(501), 1);
+  EXPECT_EQ(profile_->_save_data.Open_Eq_Chest_number, 1);
+  EXPECT_EQ(profile_->_save_data._eq_chest_open_number, 1);
+  EXPECT_TRUE(chests_->_save_data.empty());
+  Restart();
+  Launch();
+  EXPECT_EQ(roles_->GetRoleDataByType(RoleType::Role_Medic)->_role_fragment, 4);
+  EXPECT_EQ(roles_->GetEqLevel(501), 1);
 }
 
 TEST_F(ChestDataManageTest, AnUpgradeRestartsTheTimerOnce) {

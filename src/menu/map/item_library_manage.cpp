@@ -1,0 +1,127 @@
+#include "menu/map/item_library_manage.h"
+
+#include "core/tables/loot_tables.h"
+#include "engine/math/random.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_time.h"
+#include "shop/chest_data_manage.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(ItemLibraryManage);
+
+namespace {
+
+constexpr int kGold = 1;
+constexpr int kDiamond = 2;
+constexpr int kChest = 4;
+constexpr int kMedals = 5;
+
+}  // namespace
+
+void lItemLibrarySave::Fields(FieldList& field) {
+  field("_shovel_library", _shovel_library)("_shovel_eq_number", _shovel_eq_number)(
+      "_shovel_Gift_time", _shovel_Gift_time)("_is_shovel_Gift", _is_shovel_Gift);
+}
+
+lItemLibrarySave ItemLibraryManage::NewRecord() const {
+  lItemLibrarySave record;
+  record._shovel_Gift_time = SaveTimeText(DateTime::Now());
+  return record;
+}
+
+int ItemLibraryManage::PickAt(const std::vector<int>& weights, int roll) {
+  // A weight equal to the roll still takes it: the first entry wins one roll more than its
+  // weight, and an entry of weight 0 wins the roll 0.
+  for (size_t place = 0; place < weights.size(); ++place) {
+    if (weights[place] >= roll) return static_cast<int>(place);
+    roll -= weights[place];
+  }
+  return -1;
+}
+
+int ItemLibraryManage::Pick(const std::vector<int>& weights) {
+  int sum = 0;
+  for (const int weight : weights) sum += weight;
+  return PickAt(weights, RandomInt(0, sum));
+}
+
+RewardData ItemLibraryManage::GetItemIDByID(int _library_id) const {
+  const ItemLibraryStruct& row = ReadItemLibraryData::Instance().GetDataByID(_library_id);
+  std::vector<int> weights;
+  for (const ItemLibrData& item : row._items_list) weights.push_back(item._weight);
+  const int taken = Pick(weights);
+  if (taken < 0) return {};
+  const ItemLibrData& item = row._items_list[static_cast<size_t>(taken)];
+  return {item._type, item._number};
+}
+
+int ItemLibraryManage::GetItemLibraryIDByType(ItemLibraryType _type) {
+  const bool shovel = _type == ItemLibraryType::Shovel;
+  std::vector<int> ids;
+  std::vector<int> weights;
+  for (const auto& row : ReadItemLibraryData::Instance().ItemLibraryList) {
+    if (row.Type != _type) continue;
+    int weight = row.Weight;
+    if (shovel) {
+      const auto [misses, added] = _save_data._shovel_library.try_emplace(row.ID, 0);
+      if (!added) weight += misses->second * row.ADD;
+    }
+    ids.push_back(row.ID);
+    weights.push_back(weight);
+  }
+  const int taken = Pick(weights);
+  if (taken < 0) return 0;
+  const int id = ids[static_cast<size_t>(taken)];
+  if (shovel) {
+    for (auto& [library, misses] : _save_data._shovel_library) {
+      misses = library == id ? 0 : misses + 1;
+    }
+    SaveData(false);
+  }
+  return id;
+}
+
+RewardData ItemLibraryManage::GetItemIDByType(ItemLibraryType _type) {
+  const int library = GetItemLibraryIDByType(_type);
+  // The shovel gift opens a limited offer from the offer stores; until one answers, every
+  // shovel goes on with the ordinary item step.
+  const RewardData found = GetItemIDByID(library);
+  if (_type != ItemLibraryType::Shovel) return found;
+  return GrantShovelFind(found);
+}
+
+RewardData ItemLibraryManage::GrantShovelFind(RewardData found) {
+  PlayerDataManage& profile = PlayerDataManage::Instance();
+  switch (found._type) {
+    case kGold:
+      profile.ChangeGold(found._number, false, true);
+      break;
+    case kDiamond:
+      profile.ChangeDiamond(found._number, false, true);
+      break;
+    case kChest:
+      if (const Ref<ChestDataManage> chests = ChestDataManage::Find()) {
+        chests->AddChestByID(found._number);
+        if (chests->IsEqChest(found._number)) ++_save_data._shovel_eq_number;
+      }
+      break;
+    case kMedals:
+      profile.ChangeMilitaryExploits(found._number, true);
+      break;
+    default:
+      break;
+  }
+  return found;
+}
+
+void ItemLibraryManage::UpdateByDay() {
+  const DateTime now = DateTime::Now();
+  if (now.CalendarDaysSince(ReadSaveTime(_save_data._shovel_Gift_time)) > 0) {
+    _save_data._shovel_Gift_time = SaveTimeText(now);
+    _save_data._is_shovel_Gift = false;
+  }
+  SaveData(false);
+}
+
+}  // namespace muster

@@ -1,0 +1,91 @@
+#include "menu/map/item_library_manage.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/time/clock.h"
+#include "profile/player_data_manage.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+TEST(ItemLibraryPickTest, AWeightEqualToTheRollTakesIt) {
+  const struct {
+    std::vector<int> weights;
+    std::vector<int> picks;  // by roll from 0 up to the sum, excluded
+  } cases[] = {
+      {{3, 5}, {0, 0, 0, 0, 1, 1, 1, 1}},
+      {{0, 10}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {{1}, {0}},
+  };
+  for (const auto& [weights, picks] : cases) {
+    for (size_t roll = 0; roll < picks.size(); ++roll) {
+      EXPECT_EQ(ItemLibraryManage::PickAt(weights, static_cast<int>(roll)), picks[roll])
+          << "roll " << roll;
+    }
+  }
+  EXPECT_EQ(ItemLibraryManage::PickAt({}, 0), -1);
+}
+
+class ItemLibraryManageTest : public EngineTest {
+ protected:
+  ItemLibraryManageTest() {
+    AddResource("Json/itemLibrary.json", R"({"itemLibrary":[
+      {"ID":1,"Type":5,"Weight":10,"ADD":5,"Items":"1|100|1"},
+      {"ID":2,"Type":5,"Weight":10,"ADD":5,"Items":"2|3|1"},
+      {"ID":3,"Type":1,"Weight":1,"ADD":0,"Items":"3|2|1"}]})");
+    AddResource("Json/stageData.json", R"({"stageData":[]})");
+    device_clock::Set(DateTime(2026, 12, 31, 23, 59, 0));
+  }
+  void Launch() {
+    const Ref<Object> holder = Object::Create("LoadJsonData");
+    holder->AddComponent<WriteReadDJsonData>();
+    profile_ = holder->AddComponent<PlayerDataManage>();
+    library_ = holder->AddComponent<ItemLibraryManage>();
+    StepFrames();
+  }
+  Ref<PlayerDataManage> profile_;
+  Ref<ItemLibraryManage> library_;
+};
+
+TEST_F(ItemLibraryManageTest, ShovelsGrantWhatTheyFindAndCountMisses) {
+  Launch();
+  int64_t gold = 0;
+  int64_t diamonds = 0;
+  for (int dig = 0; dig < 20; ++dig) {
+    const RewardData found = library_->GetItemIDByType(ItemLibraryType::Shovel);
+    (found._type == 1 ? gold : diamonds) += found._number;
+    const auto& misses = library_->_save_data._shovel_library;
+    ASSERT_EQ(misses.size(), 2u);
+    EXPECT_EQ(misses.at(found._type == 1 ? 1 : 2), 0) << "the library drawn starts again";
+  }
+  EXPECT_EQ(profile_->GetGoldNumber(), 1000 + gold);
+  EXPECT_EQ(profile_->GetDiamondNumber(), diamonds);
+  EXPECT_GT(gold, 0);
+  EXPECT_GT(diamonds, 0);
+  // Other kinds are drawn, not granted.
+  EXPECT_EQ(library_->GetItemIDByType(ItemLibraryType::DayGift_day_1), (RewardData{3, 2}));
+  EXPECT_EQ(profile_->GetShovelNumber(), 0);
+  const std::map<int, int> misses = library_->_save_data._shovel_library;
+  Restart();
+  Launch();
+  EXPECT_EQ(library_->_save_data._shovel_library, misses);
+}
+
+TEST_F(ItemLibraryManageTest, TheShovelGiftReArmsOnANewCalendarDay) {
+  Launch();
+  library_->_save_data._is_shovel_Gift = true;
+  library_->UpdateByDay();
+  EXPECT_TRUE(library_->_save_data._is_shovel_Gift) << "the same day";
+  device_clock::Set(DateTime(2027, 1, 1, 0, 1, 0));
+  library_->UpdateByDay();
+  EXPECT_FALSE(library_->_save_data._is_shovel_Gift);
+  EXPECT_EQ(library_->_save_data._shovel_Gift_time, "2027-01-01 00:01:00");
+  library_->_save_data._is_shovel_Gift = true;
+  library_->_save_data._shovel_Gift_time = "1/1/2027 12:01:00 AM";  // unreadable: empty
+  library_->UpdateByDay();
+  EXPECT_FALSE(library_->_save_data._is_shovel_Gift);
+}
+
+}  // namespace
+}  // namespace muster
