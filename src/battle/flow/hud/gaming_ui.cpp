@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/hud/game_progress.h"
 #include "battle/flow/stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
@@ -14,9 +15,8 @@
 #include "profile/player_data_manage.h"
 
 // Still to join as their owners land: the UI data service (game state, chosen map point, loading
-// cover, portraits), the novice guide and its guide step,
-// the squad manager's captain switch, the result screen, the skill bar, the progress bar, the
-// pick-up feed and direction tips.
+// cover, portraits), the novice guide and its guide step, the captain's portrait, the skill bar,
+// the pick-up feed and direction tips.
 namespace muster {
 
 REGISTER_COMPONENT(GamingUI);
@@ -169,7 +169,10 @@ void GamingUI::FastSettlement() {
   // battles only resume.
 }
 
+void GamingUI::BossSound() { PlaySound(EffectSoundType::boss警报); }
+
 void GamingUI::HideGamePlane() {
+  if (const Ref<GameProgress> progress = GameProgress::Find()) progress->DestroyPublicProgress();
   SetShown(Gaming_Plane, false);
   SetShown(stop_plane, false);
 }

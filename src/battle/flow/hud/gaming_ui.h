@@ -43,6 +43,9 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   /// Closes the battle panels, for the result screen.
   void HideGamePlane();
 
+  /// One boss alarm; the boss caution sounds three, a second apart.
+  void BossSound();
+
   bool paused() const { return paused_; }
 
   Ref<Object> Gaming_Plane;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/monsters/common_monster_base.h"
@@ -13,7 +14,7 @@
 #include "engine/scene/templates.h"
 
 // Still to join as their owners land: the novice guide's start of the waves on the first stages,
-// the progress bar's segments, the first-encounter tips and the direction arrows of the last few.
+// the first-encounter tips and the direction arrows of the last few.
 namespace muster {
 
 REGISTER_COMPONENT(NormalMonsterManage);
@@ -56,6 +57,15 @@ void NormalMonsterManage::InitMonsterData(int _id) {
     total += static_cast<float>(wave._normal_number + wave._elite_number + wave._boss_number);
   _all_create_number = total;
   _create_number = 0;
+  std::vector<GameProgressStruct> segments;
+  for (const StageTime& wave : _stage_data._time_list) {
+    GameProgressStruct segment;
+    if (wave._boss_number > 0) segment.boss_id = wave._boss_number;
+    const int count = wave._normal_number + wave._elite_number + wave._boss_number;
+    segment.proportion = total > 0 ? static_cast<float>(count) / total : 0;
+    segments.push_back(segment);
+  }
+  if (const Ref<GameProgress> progress = GameProgress::Find()) progress->SetData(segments);
   if (const Ref<GamingUI> hud = GamingUI::Find())
     hud->UpdataKillText(static_cast<int>(total), false);
   // The first stages wait for the novice guide to start the waves, once the guide exists.
@@ -205,12 +215,14 @@ void NormalMonsterManage::CreateEliteMonster() { CreateSpecial(_e_number, _e_mon
 
 void NormalMonsterManage::CreateBossMonster() {
   CreateSpecial(_b_number, _b_monster);
-  // The progress bar's boss warning sounds here once the bar exists.
+  if (const Ref<GameProgress> progress = GameProgress::Find())
+    progress->InitChallengeModelBossCaution();
 }
 
 void NormalMonsterManage::CountCreated() {
   ++_create_number;
-  // The progress bar moves to `_create_number / _all_create_number` here once it exists.
+  if (const Ref<GameProgress> progress = GameProgress::Find())
+    progress->UpdataPublicProgress(_create_number / _all_create_number);
 }
 
 void NormalMonsterManage::MonsterDeath() {

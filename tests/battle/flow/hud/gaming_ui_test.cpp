@@ -1,9 +1,12 @@
 #include "battle/flow/hud/gaming_ui.h"
 
+#include "battle/flow/hud/game_progress.h"
 #include "battle/flow/stage_data_manage.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
@@ -102,6 +105,36 @@ TEST_F(GamingUITest, TheSpeedButtonStepsThroughTheSpeedsAndTheyLast) {
   EXPECT_FLOAT_EQ(Time::scale(), 1.5f);
   EXPECT_EQ(GamingUI::SpeedLabel(2), "x2");
   EXPECT_EQ(GamingUI::SpeedLabel(2.5f), "x2.5");
+}
+
+TEST_F(GamingUITest, TheProgressBarFillsWaveByWaveAndNeverBack) {
+  GameProgress& bar = hud_->object().Require<GameProgress>("Gaming_Plane/游戏中进度条");
+  bar.SetData({{.proportion = 0.75f}, {.proportion = 0.25f}});
+  ASSERT_EQ(bar.segments().size(), 2u);
+  const auto fill = [&](size_t i) {
+    return bar.segments()[i].obj->Require<RectTransform>("填充图遮罩/填充图").width();
+  };
+  const auto lit = [&](size_t i) {
+    return bar.segments()[i].obj->Require<Image>("小怪图标").sprite() == bar.public_Icon;
+  };
+  const float first = bar.segments()[0].length;
+  EXPECT_NEAR(first / bar.segments()[1].length, 3, 0.001f);
+  EXPECT_TRUE(lit(0));
+  EXPECT_FALSE(lit(1));
+  bar.UpdataPublicProgress(15.0f / 40);
+  EXPECT_NEAR(fill(0), first / 2, 0.01f);
+  bar.UpdataPublicProgress(10.0f / 40);
+  EXPECT_NEAR(fill(0), first / 2, 0.01f) << "the bar never moves back";
+  bar.UpdataPublicProgress(30.0f / 40);
+  EXPECT_NEAR(fill(0), first, 0.01f);
+  EXPECT_TRUE(bar.segments()[0].is_complete);
+  EXPECT_TRUE(lit(1));
+  bar.UpdataPublicProgress(1);
+  EXPECT_NEAR(fill(1), bar.segments()[1].length, 0.01f);
+  // Hiding the HUD for the result screen removes every segment.
+  hud_->HideGamePlane();
+  StepFrames();
+  EXPECT_TRUE(bar.segments().empty());
 }
 
 }  // namespace
