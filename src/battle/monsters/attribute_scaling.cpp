@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/monster_manage.h"
 #include "core/tables/stage_tables.h"
 #include "engine/math/scalar.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 namespace {
@@ -154,13 +156,19 @@ ScaledStats ScaleZombie(int64_t hp, int64_t attack, const ScalingInputs& in, boo
 
 ScalingInputs CurrentScalingInputs() {
   ScalingInputs in;
-  // The battle controller's play type, the profile's mode and chapters, and the cavern and guard
-  // stores fill the rest as they join the battle; until then every fight is a chapter stage.
   in.playType = PlayType::NORMAL;
+  if (Ref<StageDataManage> battle = StageDataManage::Find()) in.playType = battle->_now_play_type;
   if (Ref<MonsterManage> spawner = MonsterManage::Find()) {
     in.stageId = spawner->_stage_id;
     in.survivalLevel = spawner->_play_level;
   }
+  if (Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    in.playMode = profile->_play_mode;
+    in.stageId = profile->_play_stage_id;
+    in.profileChapterId = profile->now_chapter_ID;
+  }
+  // The chapter panel's chapter and the cavern and guard stores join here as those modes land;
+  // without a chapter panel the battle counts as outside chapter 1014.
   if (in.stageId == 0) return in;
   if (const ReadStageStaticData& stages = ReadStageStaticData::Instance();
       stages.IsHaveByID(in.stageId)) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/curve_path.h"
 #include "battle/monsters/monster_manage.h"
@@ -169,8 +170,8 @@ void CommonMonsterBase::StartDetectionPlayer() {
 
 Routine CommonMonsterBase::DetectionPlayer() {
   auto over = [] {
-    Ref<MonsterManage> spawner = MonsterManage::Find();
-    return spawner && spawner->is_game_over;
+    Ref<StageDataManage> battle = StageDataManage::Find();
+    return battle && battle->_is_game_over;
   };
   while (!_is_death && !over()) {
     if (_is_InEscape_Suspend && CurrentScalingInputs().playType == PlayType::ESCAPE) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/monster_manage.h"
 #include "engine/math/random.h"
@@ -134,12 +135,20 @@ void MonsterBase::UpdateHp(int64_t value) {
     BossDie();
     _is_death = true;
     if (_shadow) _shadow->SetActive(false);
-    // The battle controller counts elite and boss kills here once it joins the battle.
+    CountKill();
     return;
   }
   Stop(&MonsterBase::SetHitColor);
   Run(&MonsterBase::SetHitColor);
   if (_hit_effect && BeHitTimePass > kHitEffectInterval) ShowHitEffect();
+}
+
+void MonsterBase::CountKill() {
+  Ref<StageDataManage> battle = StageDataManage::Find();
+  if (!battle) return;
+  if (baseAttribute.Type == MonsterType::Elite) battle->Kill_ELITE();
+  // The boss achievement is counted here once the achievements join the game.
+  if (baseAttribute.Type == MonsterType::Boss) battle->Kill_BOSS();
 }
 
 void MonsterBase::ShowHitEffect() {

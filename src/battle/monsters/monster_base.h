@@ -92,6 +92,7 @@ class MonsterBase : public Component {
   void GuardOverflow();
   void CountDownTimers(float seconds);
   void ShowHitEffect();
+  void CountKill();
   void CreateShadow();
 };
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
 #include "core/tables/monster_tables.h"
@@ -79,8 +80,8 @@ void CommonMonsterBase::MonsterBeHit(int64_t damage, RoleType attacker, float di
   _hp -= v;
   if (_hp <= 0) {
     _is_death = true;
-    // Drops wait for the battle controller's `_is_monster_drop`; every battle allows them so far.
-    DropItem();
+    Ref<StageDataManage> battle = StageDataManage::Find();
+    if (battle && battle->_is_monster_drop) DropItem();
     MonsterDie(attacker, false);
     return;
   }
@@ -131,7 +132,8 @@ Routine CommonMonsterBase::SetReviveEffect(Ref<Object> effect) {
 
 bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
   if (Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->MonsterDeath();
-  // The battle controller counts the kill, and the cook's meat falls every 20th, once it joins.
+  if (Ref<StageDataManage> battle = StageDataManage::Find()) battle->Kill_NORMAL(killer);
+  // The cook's meat falls every 20th kill here once the squad manager can say who fights.
   for (const Ref<Object>& effect : _buff_effect) {
     if (effect) Destroy(effect);
   }
