@@ -5,18 +5,19 @@
 #include <algorithm>
 
 #include "battle/flow/hud/game_progress.h"
+#include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "profile/player_data_manage.h"
 
-// Still to join as their owners land: the UI data service (game state, chosen map point, loading
-// cover, portraits), the novice guide and its guide step, the captain's portrait, the skill bar,
-// the pick-up feed and direction tips.
+// Still to join as their owners land: the novice guide and its guide step, the captain's portrait,
+// the skill bar, the pick-up feed and direction tips.
 namespace muster {
 
 REGISTER_COMPONENT(GamingUI);
@@ -53,6 +54,14 @@ void GamingUI::Start() {
 }
 
 void GamingUI::InitGameUI() {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  // The first guided map points keep the battle at its plain speed.
+  static constexpr int kPlainSpeedPoints[] = {1001, 1002, 1003, 1004,  1005, 1006,
+                                              1007, 1008, 1009, 10001, 10011};
+  const bool plainSpeed = ui && std::ranges::find(kPlainSpeedPoints, ui->Now_Select_Map._id) !=
+                                    std::end(kPlainSpeedPoints);
+  SetShown(AddSpeedButton, !plainSpeed);
+  if (ui) ui->gameState = GameState::Gaming;
   SetShown(Gaming_Plane, true);
   SetShown(remain_zombies_plane, true);
   if (remain_zombies_plane && remain_zombies_plane->child_count() > 2)
@@ -122,8 +131,10 @@ void GamingUI::UpdataKillText(int number, bool initial) {
     if (type == PlayType::ESCAPE) {
       SetCounterBanner("UI/公用/顶部统计_逃亡关", "RemainingDistance");
     } else {
-      // A boss point of the chosen map point takes the boss banner, once the UI data holds it.
-      SetCounterBanner("UI/公用/顶部统计_普通关", "RemainZombies");
+      const Ref<UIDatamManager> ui = UIDatamManager::Find();
+      const bool boss = ui && ui->Now_Select_Map._boss_point >= 1;
+      SetCounterBanner(boss ? "UI/公用/顶部统计_boss关" : "UI/公用/顶部统计_普通关",
+                       "RemainZombies");
     }
   }
   remain_zombies_plane->child(1)->Require<Text>().SetText(fmt::format("{}", number));
@@ -183,7 +194,15 @@ void GamingUI::GameOver() {
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find()) sound->ClearAllMusic();
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
     profile->_play_mode = PlayType::None;
-  if (scenes::Exists(kMenuScene)) scenes::Load(kMenuScene);
+  if (const Ref<PublicSettlement> result = PublicSettlement::Find())
+    result->gameState = GameSettlementState::None;
+  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) {
+    ui->gameState = GameState::Waiting;
+    ui->is_restart = false;
+    ui->OpenLoad(std::string(kMenuScene));
+  } else if (scenes::Exists(kMenuScene)) {
+    scenes::Load(kMenuScene);
+  }
 }
 
 }  // namespace muster

@@ -7,6 +7,7 @@
 #include "battle/flow/stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
@@ -18,9 +19,8 @@
 #include "engine/ui/rect_transform.h"
 #include "profile/player_data_manage.h"
 
-// Still to join as their owners land: the UI data service's game state and chosen map point (the
-// difficulty line), the daily-task rows and their ticks, the ad offer, the
-// novice guide's replay and the squad's joystick.
+// Still to join as their owners land: the difficulty line, the daily-task rows and their ticks, the
+// ad offer, the novice guide's replay and the squad's joystick.
 namespace muster {
 
 REGISTER_COMPONENT(PublicSettlement);
@@ -80,6 +80,8 @@ void PublicSettlement::Actions(ActionList& action) {
 
 void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
   if (gameState != GameSettlementState::None) return;
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui && ui->gameState != GameState::Gaming) return;
   const Ref<StageDataManage> stage = StageDataManage::Find();
   // A survival run always ends as a victory: it pays whatever level it reached.
   if (stage && IsSurvival(stage->_now_play_type)) state = GameSettlementState::Victory;
