@@ -1,5 +1,6 @@
 #include "menu/map/item_library_manage.h"
 
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/tables/loot_tables.h"
 #include "engine/math/random.h"
 #include "profile/player_data_manage.h"
@@ -93,6 +94,15 @@ RewardData ItemLibraryManage::GetItemIDByType(ItemLibraryType _type) {
 
 RewardData ItemLibraryManage::GrantShovelFind(RewardData found) {
   PlayerDataManage& profile = PlayerDataManage::Instance();
+  // Far enough on the map, a shovel finds the cavern challenge instead of its item.
+  constexpr size_t kStagesForCavern = 15;
+  const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
+  if (cavern && !cavern->IsChallengeStage() &&
+      profile._save_data._past_stage_list.size() >= kStagesForCavern) {
+    found._type = kCavernOpened;
+    cavern->OpenCavernStage();
+    return found;
+  }
   switch (found._type) {
     case kGold:
       profile.ChangeGold(found._number, false, true);
