@@ -1,13 +1,12 @@
 #include "core/pool/object_pool.h"
 
+#include "battle/monsters/monster_manage.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "support/engine_test.h"
 
 namespace muster {
 namespace {
-
-class Spawner : public Component {};
 
 class ObjectPoolTest : public EngineTest {
  protected:
@@ -59,7 +58,7 @@ TEST_F(ObjectPoolTest, DestroyedEntriesAreDroppedByEveryHandOut) {
 
 TEST_F(ObjectPoolTest, ATimedReturnRunsOnTheCurrentSpawnerInGameTime) {
   const Ref<Object> first = Object::Create("Spawner");
-  ObjectPool::Instance().SetCurrentSpawner(first->AddComponent<Spawner>());
+  first->AddComponent<MonsterManage>();
   const Ref<Object> early = Take(2);
   StepSeconds(2.1f);
   EXPECT_FALSE(early->active_self());
@@ -68,7 +67,7 @@ TEST_F(ObjectPoolTest, ATimedReturnRunsOnTheCurrentSpawnerInGameTime) {
   Destroy(first);
   StepFrames();
   const Ref<Object> second = Object::Create("Spawner");
-  ObjectPool::Instance().SetCurrentSpawner(second->AddComponent<Spawner>());
+  second->AddComponent<MonsterManage>();
   const Ref<Object> late = Take(2);
   Time::SetScale(0);
   StepSeconds(3);

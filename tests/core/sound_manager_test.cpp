@@ -1,6 +1,8 @@
 #include "core/sound/sound_manager.h"
 
+#include "battle/flow/stage_data_manage.h"
 #include "engine/time/time.h"
+#include "profile/player_data_manage.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -36,7 +38,13 @@ class SoundManagerTest : public EngineTest {
     for (const char* name : {"爆炸_小", "武器_手枪", "计数_金币", "关卡1", "大厅"})
       AddResource(fmt::format("Sound/{}.wav", name), SilentWav(0.3f));
     manager_ = Object::Create("Sound")->AddComponent<EffectSoundManager>();
+    profile_ = Object::Create("Profile")->AddComponent<PlayerDataManage>();
     StepFrames();
+  }
+
+  void SetSwitches(bool sound, bool music) {
+    profile_->_save_data._sound_effect = sound;
+    profile_->_save_data._music = music;
   }
 
   int SourcesOnManager() const {
@@ -44,6 +52,7 @@ class SoundManagerTest : public EngineTest {
   }
 
   Ref<EffectSoundManager> manager_;
+  Ref<PlayerDataManage> profile_;
 };
 
 TEST_F(SoundManagerTest, AOneShotIsReapedAtTheFirstCleanUpAfterItEnds) {
@@ -56,7 +65,7 @@ TEST_F(SoundManagerTest, AOneShotIsReapedAtTheFirstCleanUpAfterItEnds) {
 }
 
 TEST_F(SoundManagerTest, AOneShotPlayedInSilenceCanBeTurnedUpWhileItLasts) {
-  manager_->SetSwitches(/*soundEffect=*/false, /*music=*/true);
+  SetSwitches(/*sound=*/false, /*music=*/true);
   manager_->PlaySingleMusic(EffectSoundType::爆炸_小);
   const Ref<AudioSource> source = manager_->object().GetComponent<AudioSource>();
   ASSERT_TRUE(source);
@@ -80,18 +89,18 @@ TEST_F(SoundManagerTest, ACallersSourceIsHeldOnceAndDroppedWithItsObject) {
 
 TEST_F(SoundManagerTest, ACallersSourceIsMutedNotPlayedWithTheSwitchOffAndSilentAfterTheBattle) {
   const Ref<AudioSource> source = Object::Create("Gunner")->AddComponent<AudioSource>();
-  manager_->SetSwitches(false, true);
+  SetSwitches(false, true);
   manager_->PlaySingleSustainMusic3D(EffectSoundType::武器_手枪, source);
   EXPECT_TRUE(source->mute);
   EXPECT_FALSE(source->is_playing());
-  manager_->SetSwitches(true, true);
+  SetSwitches(true, true);
   manager_->PlaySingleSustainMusic3D(EffectSoundType::武器_手枪, source);
   EXPECT_FALSE(source->mute);
   EXPECT_TRUE(source->is_playing());
   EXPECT_TRUE(source->loop);
 
   source->Stop();
-  manager_->SetBattleOver(true);
+  Object::Create("Battle")->AddComponent<StageDataManage>()->_is_game_over = true;
   manager_->PlaySingleMusic3D(EffectSoundType::武器_手枪, source);
   EXPECT_FALSE(source->is_playing());
   manager_->PlaySingleMusic(EffectSoundType::爆炸_小);  // the rest still sounds

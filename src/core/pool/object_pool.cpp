@@ -1,5 +1,6 @@
 #include "core/pool/object_pool.h"
 
+#include "battle/monsters/monster_manage.h"
 #include "engine/scene/templates.h"
 
 namespace muster {
@@ -35,7 +36,7 @@ void ObjectPool::Destroy(Ref<Object> element, const std::string& elementName) {
 }
 
 void ObjectPool::AutoDestroy(float time, Ref<Object> element) {
-  if (!m_Host) m_Host = currentSpawner_;
+  if (!m_Host) m_Host = MonsterManage::Find();
   if (m_Host) m_Host->Run(AutoHide(time, element));
 }
 

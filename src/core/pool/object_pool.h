@@ -32,9 +32,6 @@ class ObjectPool : public Service<ObjectPool> {
   /// Returns the object after `time` seconds, unless there is no spawner or it ends before that.
   void AutoDestroy(float time, Ref<Object> element);
 
-  /// Each battle's spawner announces itself here: timed returns run on it and end with it.
-  void SetCurrentSpawner(Ref<Component> spawner) { currentSpawner_ = spawner; }
-
  private:
   Ref<Object> TakeWaiting(const std::string& elementName);
   Ref<Object> TakePlaced(const std::string& elementName, Ref<Object> elementPrefab,
@@ -43,8 +40,8 @@ class ObjectPool : public Service<ObjectPool> {
   Routine AutoHide(float time, Ref<Object> element);
 
   std::map<std::string, std::deque<Ref<Object>>> m_Pools;
+  /// The spawner that runs timed returns; once it is gone, the next battle's takes over.
   Ref<Component> m_Host;
-  Ref<Component> currentSpawner_;
 };
 
 }  // namespace muster

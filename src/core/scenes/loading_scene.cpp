@@ -2,7 +2,9 @@
 
 #include "core/scenes/scene_names.h"
 #include "core/static_helper.h"
+#include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/data/resources.h"
@@ -11,6 +13,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -103,11 +106,31 @@ Routine LoadingScene::WiatLoadScence() {
 
 void LoadingScene::LoadScence() {
   if (animator_) animator_->Play("CloseLoadData", kDataLayer, 0);
+  if (OpenFirstGuidedStage()) return;
   if (!scenes::Exists(kMenuScene)) {
     LogWarning("The menu scene \"{}\" is not baked yet: the start scene stays", kMenuScene);
     return;
   }
   scenes::Load(kMenuScene);
+}
+
+}  // namespace muster
+
+namespace muster {
+
+bool LoadingScene::OpenFirstGuidedStage() {
+  // A player who has not begun the guide learns in a battle before seeing the menu.
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile || profile->_save_data._guideStep != 0) return false;
+  const std::string scene = UIDatamManager::GetScenesName(
+      ReadStageStaticData::Instance().GetDataByID(kFirstGuidedStage).Play_Scene);
+  if (!scenes::Exists(scene)) {
+    LogWarning("The first guided stage's scene \"{}\" is not baked yet", scene);
+    return false;
+  }
+  profile->_play_stage_id = kFirstGuidedStage;
+  UIDatamManager::Instance().OpenLoad(scene);
+  return true;
 }
 
 }  // namespace muster

@@ -24,6 +24,7 @@ class LoadingScene : public Singleton<LoadingScene> {
   static constexpr int kLastMonsterConfig = 28;
   static constexpr int kFirstMissingConfig = 12;
   static constexpr int kLastMissingConfig = 14;
+  static constexpr int kFirstGuidedStage = 1001;
 
   void Fields(FieldList& field) override;
   /// "OpenMainScence", for the loading animation's event.
@@ -47,6 +48,8 @@ class LoadingScene : public Singleton<LoadingScene> {
   Routine PreloadMonsterConfigs();
   Routine WiatLoadScence();
   void ShowLogo();
+  /// False when the player has begun the guide, or its stage cannot be opened yet.
+  bool OpenFirstGuidedStage();
 
   Ref<Animator> animator_;
   Ref<Text> banben;

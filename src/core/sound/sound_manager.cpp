@@ -1,7 +1,9 @@
 #include "core/sound/sound_manager.h"
 
+#include "battle/flow/stage_data_manage.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -43,15 +45,17 @@ void EffectSoundManager::Awake() {
   InvokeRepeating(&EffectSoundManager::DeletAudioSound, kCleanUpSeconds, kCleanUpSeconds);
 }
 
-void EffectSoundManager::SetSwitches(bool soundEffect, bool music) {
-  soundEffectOn_ = soundEffect;
-  musicOn_ = music;
+bool EffectSoundManager::SoundOn() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return !profile || profile->_save_data._sound_effect;
 }
 
-float EffectSoundManager::EffectVolume() {
-  const Ref<EffectSoundManager> manager = Find();
-  return manager ? manager->SoundVolume() : 1.0f;
+bool EffectSoundManager::MusicOn() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return !profile || profile->_save_data._music;
 }
+
+float EffectSoundManager::EffectVolume() { return SoundVolume(); }
 
 std::optional<EffectSoundType> EffectSoundManager::KindByName(std::string_view name) {
   std::optional<EffectSoundType> kind = ParseEnum<EffectSoundType>(name);
@@ -115,14 +119,15 @@ void EffectSoundManager::PlaySingleSustainMusic(EffectSoundType kind, Ref<Object
 bool EffectSoundManager::PlayOnCallersSource(EffectSoundType kind, AudioSource& source, bool loop) {
   source.clip = ClipOf(kind);
   source.loop = loop;
-  source.mute = !soundEffectOn_;
+  source.mute = !SoundOn();
   if (source.mute) return false;
   source.Play();
   return true;
 }
 
 void EffectSoundManager::PlaySingleMusic3D(EffectSoundType kind, Ref<AudioSource> source) {
-  if (battleOver_) return;
+  const Ref<StageDataManage> battle = StageDataManage::Find();
+  if (battle && battle->_is_game_over) return;
   // Held once, however often it plays, so that the list stays as long as the sources that live.
   if (PlayOnCallersSource(kind, *source, /*loop=*/false)) Audio_3D_Obj[source->id()] = source;
 }
@@ -274,8 +279,8 @@ void EffectSoundManager::ControllerMute(bool bMute) {
     CloseBackgroundMusic();
     return;
   }
-  if (musicOn_) OpenBackgroundMusic();
-  if (soundEffectOn_) OpenAllEffectMusic();
+  if (MusicOn()) OpenBackgroundMusic();
+  if (SoundOn()) OpenAllEffectMusic();
 }
 
 void PlaySound(EffectSoundType kind) {

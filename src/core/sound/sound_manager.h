@@ -60,13 +60,6 @@ class EffectSoundManager : public Singleton<EffectSoundManager> {
   /// Unmuting restores only what the profile's switches allow.
   void ControllerMute(bool bMute);
 
-  /// The profile's two switches, told by the profile when it loads and whenever one changes. Each
-  /// play reads them at its moment; turning sound that plays up or down is OpenAllEffectMusic's.
-  void SetSwitches(bool soundEffect, bool music);
-  /// The battle controller tells its end, and the start of the next battle; caller-owned sources
-  /// stay silent in between.
-  void SetBattleOver(bool over) { battleOver_ = over; }
-
   /// 1 or 0 by the profile's sound switch, for those who play a clip on a source of their own.
   static float EffectVolume();
   /// The kind of that name; a name that is no kind is logged.
@@ -95,8 +88,11 @@ class EffectSoundManager : public Singleton<EffectSoundManager> {
   bool PlayOnCallersSource(EffectSoundType kind, AudioSource& source, bool loop);
   void SetEffectVolume(float volume);
   void SetMusicVolume(float volume);
-  float SoundVolume() const { return soundEffectOn_ ? 1.0f : 0.0f; }
-  float MusicVolume() const { return musicOn_ ? 1.0f : 0.0f; }
+  /// The profile's switches, read at each play; without a profile everything sounds.
+  static bool SoundOn();
+  static bool MusicOn();
+  static float SoundVolume() { return SoundOn() ? 1.0f : 0.0f; }
+  static float MusicVolume() { return MusicOn() ? 1.0f : 0.0f; }
 
   std::vector<EffectAudioStuct> effectAudioStuct;
   std::map<EffectSoundType, EffectAudioStuct> EffectSoundDic;
@@ -107,9 +103,6 @@ class EffectSoundManager : public Singleton<EffectSoundManager> {
   std::unordered_map<uint64_t, Ref<AudioSource>> AudioRources_3D;
   std::unordered_map<uint64_t, Ref<AudioSource>> Audio_3D_Obj;
   bool bStartReduceMusicVolume = false;
-  bool soundEffectOn_ = true;
-  bool musicOn_ = true;
-  bool battleOver_ = false;
 };
 
 /// Plays a kind once, if there is a sound manager.
