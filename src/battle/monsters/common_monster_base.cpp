@@ -1,5 +1,6 @@
 #include "battle/monsters/common_monster_base.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "battle/monsters/curve_path.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_controller.h"
+#include "core/sound/sound_manager.h"
 #include "core/tables/monster_tables.h"
 #include "engine/animation/crowd_player.h"
 #include "engine/audio/audio_source.h"
@@ -234,7 +236,7 @@ Routine CommonMonsterBase::Strike(Ref<Object> target, float best, float reach) {
   _is_can_attack = false;
   StopMove();
   Play("Attack");
-  if (RandomInt(0, 3) == 1) PlaySound(1);
+  if (RandomInt(0, 3) == 1) PlaySound(EffectSoundType::僵尸_攻击);
   co_await Seconds(kStrikeDelay);
   if (target && !_is_only_one_target && best <= reach) {
     if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
@@ -485,7 +487,9 @@ void CommonMonsterBase::StepWanderSound(float seconds) {
   int living = spawner ? spawner->monster_life_number() : 0;
   int m = living > 0 ? RandomInt(0, living) : 0;
   int k = m > 0 ? RandomInt(0, m) : 0;
-  if (k <= 4) PlaySound(4 + RandomInt(0, 3));
+  constexpr std::array kGroans{EffectSoundType::僵尸_游走1, EffectSoundType::僵尸_游走2,
+                               EffectSoundType::僵尸_游走3};
+  if (k <= 4) PlaySound(RandomItem(kGroans));
 }
 
 void CommonMonsterBase::StepSpeedUp(float seconds) {
@@ -502,9 +506,10 @@ void CommonMonsterBase::Play(std::string_view clip) {
   if (_animation) _animation->Play(clip);
 }
 
-void CommonMonsterBase::PlaySound(int kind) {
-  // The sound manager plays the zombie's sound kinds on `_audio` here once it joins the game.
-  (void)kind;
+void CommonMonsterBase::PlaySound(EffectSoundType kind) {
+  if (Ref<EffectSoundManager> sound = EffectSoundManager::Find()) {
+    sound->PlaySingleMusic3D(kind, _audio);
+  }
 }
 
 void CommonMonsterBase::SetBodyEnabled(bool enabled) {

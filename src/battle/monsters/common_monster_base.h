@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound/sound_kinds.h"
 #include "core/tables/enums.h"
 #include "engine/scene/component.h"
 
@@ -148,7 +149,7 @@ class CommonMonsterBase : public Component {
   void DieSink();
   void SetflyPoint();
   void Play(std::string_view clip);
-  void PlaySound(int kind);
+  void PlaySound(EffectSoundType kind);
 
   // Steps of detection.
   Ref<Object> ChooseTarget(float& best);

@@ -5,6 +5,7 @@
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
+#include "core/sound/sound_kinds.h"
 #include "core/tables/monster_tables.h"
 #include "engine/animation/crowd_player.h"
 #include "engine/math/random.h"
@@ -145,7 +146,7 @@ bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
   bool burst = !noBurst && u <= kBodyStays;
   Destroy(object(), kBodySeconds);
   if (burst) {
-    if (RandomInt(0, 2) == 1) PlaySound(112);
+    if (RandomInt(0, 2) == 1) PlaySound(EffectSoundType::僵尸爆浆);
     ShowHitEffect(-1);
     if (_monster_die_effect) {
       Destroy(Instantiate(_monster_die_effect, position(), object().local_rotation()),
@@ -154,7 +155,9 @@ bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
     if (_animation) _animation->SetEnabled(false);
     return true;
   }
-  if (RandomInt(0, 5) == 1) PlaySound(RandomInt(0, 3) == 1 ? 3 : 2);
+  if (RandomInt(0, 5) == 1) {
+    PlaySound(RandomInt(0, 3) == 1 ? EffectSoundType::僵尸_死亡2 : EffectSoundType::僵尸_死亡1);
+  }
   ShowHitEffect(-1);
   std::string_view clip = DeathClipOf(killer);
   const MosterBaseAttribute& row = ReadMonsterTable::Instance().GetDataByID(_monster_id);
