@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "menu/map/chapter_data_manager.h"
 #include "profile/player_config.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_cipher.h"
@@ -75,8 +76,11 @@ void PlayerDataManage::Start() {
     _save_data._is_show_old_player = false;
   } else {
     _save_data._is_receive_old_player = true;
-    // A profile that passed the first chapter before this check existed belongs to a returning
-    // player; the chapter store answers that once it is built.
+    // A profile that passed the first chapter before this check existed is a returning player.
+    const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
+    if (chapters && chapters->IsPassChapter(ChapterDataManager::kFirstChapter)) {
+      _save_data._is_show_old_player = true;
+    }
     SaveData(false);
   }
 }
@@ -412,6 +416,50 @@ void PlayerDataManage::AddPastStage(int _stage_id) {
 void PlayerDataManage::ClearNewPoint() {
   _is_past_boss = 0;
   _old_unlock_list = _unlock_stage_list;
+}
+
+void PlayerDataManage::UpdateStagePoint(int _chapter_id) {
+  _add_new_list.clear();
+  _unlock_stage_list.clear();
+  _complete_stage_list.clear();
+  const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
+  const ChapterData* chapter = chapters ? chapters->GetChapterDataByID(_chapter_id) : nullptr;
+  if (!chapter || chapter->_stage_id_list.empty()) return;
+  const ReadStageStaticData& stages = ReadStageStaticData::Instance();
+  const auto pointOf = [&](int stage) {
+    const std::vector<int>& position = stages.GetDataByID(stage)._position;
+    return StagePoint{position.empty() ? 0 : position[0], position.size() < 2 ? 0 : position[1]};
+  };
+  NoRepetitionADD(_unlock_stage_list, pointOf(chapter->_stage_id_list.front()));
+  for (const int stage : chapter->_pass_id_list) {
+    // A stage with a follow-up counts only through its last stage.
+    if (stages.GetDataByID(stage).Next != 0) continue;
+    const StagePoint point = pointOf(stage);
+    NoRepetitionADD(_complete_stage_list, point);
+    for (const StagePoint neighbour : Neighbours(point)) {
+      NoRepetitionADD(_unlock_stage_list, neighbour);
+    }
+  }
+  for (const StagePoint point : _unlock_stage_list) {
+    if (std::find(_old_unlock_list.begin(), _old_unlock_list.end(), point) ==
+        _old_unlock_list.end()) {
+      _add_new_list.push_back(point);
+    }
+  }
+}
+
+int PlayerDataManage::GetMapStar(int _stage_id) {
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  const auto power = static_cast<float>(roles ? roles->GetUnlockRoleNumber() : 0);
+  const auto need =
+      static_cast<float>(ReadStageStaticData::Instance().GetDataByID(_stage_id).Difficulty_Number);
+  // The tables never ask for nothing; a stage that did would be easy.
+  const float ratio = need > 0 ? power / need : 2;
+  constexpr float kNormal = 1.0f;
+  constexpr float kHard = 0.8f;
+  constexpr float kGrandmaster = 0.6f;
+  _stage_difficulty = ratio > kNormal ? 0 : ratio > kHard ? 1 : ratio > kGrandmaster ? 2 : 3;
+  return _stage_difficulty;
 }
 
 std::vector<StagePoint>& PlayerDataManage::NoRepetitionADD(std::vector<StagePoint>& list,

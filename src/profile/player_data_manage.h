@@ -82,6 +82,10 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   // Stage progress.
   void AddPastStage(int _stage_id);
   void ClearNewPoint();
+  /// Rebuilds the completed, open and new points of a chapter from its passed stages.
+  void UpdateStagePoint(int _chapter_id);
+  /// The difficulty grade of a stage for the squad it would take: 0 easy to 3 grandmaster.
+  int GetMapStar(int _stage_id);
   static std::vector<StagePoint>& NoRepetitionADD(std::vector<StagePoint>& list, StagePoint point);
   /// The six neighbours of a point on the staggered grid, in the order the map opens them.
   static std::array<StagePoint, 6> Neighbours(StagePoint point);
