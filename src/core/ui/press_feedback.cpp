@@ -1,0 +1,75 @@
+#include "core/ui/press_feedback.h"
+
+#include "engine/animation/tween/tweens.h"
+#include "engine/render/material.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(ButtonLight);
+
+namespace {
+
+/// The UI effects shader's parameter that lights a picture up.
+constexpr std::string_view kHighlight = "_Highlight";
+
+}  // namespace
+
+ButtonLight& ButtonLight::Give(Object& object, ButtonDown kind, float pressedScale,
+                               float restScale) {
+  Ref<ButtonLight> feedback = object.GetComponent<ButtonLight>();
+  if (!feedback) feedback = object.AddComponent<ButtonLight>();
+  feedback->buttonDown = kind;
+  feedback->SetScale(pressedScale, restScale);
+  return *feedback;
+}
+
+void ButtonLight::Fields(FieldList& field) {
+  field("targetScale", targetScale)("origeScale", origeScale)("buttonDown", buttonDown);
+  field("scaled", scaled)("yieldsWhenLocked", yieldsWhenLocked);
+}
+
+void ButtonLight::SetScale(float pressedScale, float restScale) {
+  targetScale = pressedScale;
+  origeScale = restScale;
+}
+
+void ButtonLight::OnPointerDown(const PointerEvent&) {
+  if (IsLocked()) {
+    if (yieldsWhenLocked) SetCatchesTouches(false);
+    return;
+  }
+  SetCatchesTouches(true);
+  ShowHeld(true);
+}
+
+void ButtonLight::OnPointerUp(const PointerEvent&) {
+  if (!held_) return;
+  ShowHeld(false);
+}
+
+bool ButtonLight::IsLocked() const {
+  const Ref<Button> button = GetComponent<Button>();
+  return button && !button->interactable();
+}
+
+void ButtonLight::SetCatchesTouches(bool catches) const {
+  if (const Ref<Image> image = GetComponent<Image>()) image->SetCatchesTouches(catches);
+}
+
+void ButtonLight::ShowHeld(bool held) {
+  held_ = held;
+  const bool lights = buttonDown == ButtonDown::Light || buttonDown == ButtonDown::ScaleAndLiget;
+  const bool scales = buttonDown == ButtonDown::Scale || buttonDown == ButtonDown::ScaleAndLiget;
+  if (lights) {
+    if (const Ref<Image> image = GetComponent<Image>())
+      image->OwnMaterial().SetFloat(kHighlight, held ? 1.0f : 0.0f);
+  }
+  if (scales) {
+    const Ref<Object> target = scaled ? scaled : Ref<Object>(&object());
+    TweenScale(target, held ? targetScale : origeScale, kSeconds).SetUnscaled();
+  }
+}
+
+}  // namespace muster

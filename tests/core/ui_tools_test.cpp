@@ -1,0 +1,69 @@
+#include "core/ui/ui_tools.h"
+
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+TEST(UiToolsTest, LargeNumbersAreShortenedWithTheirUnit) {
+  const struct {
+    float number;
+    int digits;  // 0: the default of five
+    std::string_view text;
+  } cases[] = {
+      {999.6f, 0, "1000"}, {1000, 0, "1000"},   {1000.4f, 0, "1.000K"}, {1234, 0, "1.234K"},
+      {2.5e6f, 0, "2.5M"}, {-5000, 0, "-5000"}, {3.2e9f, 0, "3.2B"},    {7e12f, 0, "7T"},
+      {1500, 2, "1K"},     {25000, 2, "25K"},   {1234, 3, "1.2K"},
+  };
+  for (const auto& test : cases) {
+    const std::string shown = test.digits == 0
+                                  ? ToolControler::UnitConversion(test.number)
+                                  : ToolControler::UnitConversion(test.number, test.digits);
+    EXPECT_EQ(shown, test.text) << test.number << " with " << test.digits;
+  }
+}
+
+TEST(UiToolsTest, SecondsAreWrittenAsHoursMinutesAndSeconds) {
+  EXPECT_EQ(ToolControler::SecondToTimeStr(59), "00:00:59");
+  EXPECT_EQ(ToolControler::SecondToTimeStr(3600), "01:00:00");
+  EXPECT_EQ(ToolControler::SecondToTimeStr(360000), "100:00:00");
+  EXPECT_EQ(ToolControler::TextColor("ffd23f", "100"), "<color=#ffd23f>100</color>");
+}
+
+class UiToolsSceneTest : public EngineTest {};
+
+TEST_F(UiToolsSceneTest, SiblingIndexesAndPositionsBetweenObjects) {
+  const Ref<Object> parent = Object::Create("Parent");
+  std::vector<Ref<Object>> children;
+  for (int i = 0; i < 4; ++i) children.push_back(Object::Create(fmt::format("C{}", i), parent));
+  ToolControler::SetTtrSibling(*children[0], 100);
+  EXPECT_EQ(children[0]->sibling_index(), 3);
+  ToolControler::SetTtrSibling(*children[0], -1);
+  EXPECT_EQ(children[0]->sibling_index(), 3);
+  ToolControler::SetTtrSibling(*children[0], 0);
+  EXPECT_EQ(children[0]->sibling_index(), 0);
+
+  parent->SetPosition({10, 0, 0});
+  children[1]->SetLocalPosition({0, 5, 0});
+  const Ref<Object> other = Object::Create("Other");
+  other->SetPosition({0, 5, 0});
+  const Vec3 seen = ToolControler::LocalPositonToLocalPosition(*children[1], *other);
+  EXPECT_NEAR(seen.x, 10, 1e-4);
+  EXPECT_NEAR(seen.y, 0, 1e-4);
+  EXPECT_EQ(ToolControler::LocalPositonToLocalPosition(*parent, *other), Vec3(0));
+}
+
+TEST_F(UiToolsSceneTest, ABezierMoveEndsAtItsTargetAndCallsBack) {
+  const Ref<Object> icon = Object::Create("Icon");
+  bool called = false;
+  ToolControler::BesselMove(icon, {0, 0}, {50, 100}, {100, 0}, 0.5f, [&] { called = true; });
+  StepSeconds(0.25f);
+  EXPECT_GT(icon->local_position().y, 10);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(called);
+  EXPECT_NEAR(icon->local_position().x, 100, 1e-3);
+  EXPECT_NEAR(icon->local_position().y, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace muster
