@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/battle_rewards.h"
+#include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
@@ -155,6 +156,7 @@ void StageDataManage::PayAmounts(int64_t gold, int64_t diamond, int64_t shovel, 
 void StageDataManage::GameOver(bool victory) {
   if (_is_game_over) return;
   // The drops still lying in the field are collected first, so that they count.
+  if (const Ref<DropItemManage> drops = DropItemManage::Find()) drops->GameOverDrop();
   _is_game_over = true;
   // The spawner stops deciding anything behind the result screen.
   if (const Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->is_game_over = true;

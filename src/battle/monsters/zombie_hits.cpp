@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
@@ -12,6 +13,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/templates.h"
+#include "menu/map/item_library_manage.h"
 
 namespace muster {
 namespace {
@@ -201,9 +203,12 @@ void CommonMonsterBase::DropItem() {
   const MosterBaseAttribute& row = ReadMonsterTable::Instance().GetDataByID(_monster_id);
   if (RandomFloat(0, 1) > static_cast<float>(row.Drop_Pro) / 100) return;
   for (const MonsterDrop& drop : row._reward_list) {
-    if (RandomFloat(0, 1) <= static_cast<float>(drop._drop_weight) / 1000) {
-      // The battle's drop manager scatters the item library's draw here once it joins.
-    }
+    if (RandomFloat(0, 1) > static_cast<float>(drop._drop_weight) / 1000) continue;
+    const Ref<ItemLibraryManage> library = ItemLibraryManage::Find();
+    const Ref<DropItemManage> drops = DropItemManage::Find();
+    if (!library || !drops) continue;
+    const RewardData item = library->GetItemIDByID(drop._drop_id);
+    drops->DropItemByType(static_cast<DropType>(item._type), item._number, position());
   }
 }
 
