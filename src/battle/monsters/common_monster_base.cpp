@@ -210,7 +210,8 @@ Routine CommonMonsterBase::DetectionPlayer() {
 }
 
 Ref<Object> CommonMonsterBase::ChooseTarget(float& best) {
-  Targets = Physics::Instance().OverlapSphere(position(), _track_range);
+  // Squad members and the tower share one layer: nothing else could be chosen.
+  Targets = Physics::Instance().OverlapSphere(position(), _track_range, kSquadAndTowerMask);
   Ref<Object> target;
   best = _track_range * _track_range;
   for (const Ref<Collider>& collider : Targets) {

@@ -92,5 +92,26 @@ TEST_F(CityArena, Picture) {
   renderer.Capture(720, 1280).SavePng(out / "city_arena.png");
 }
 
+TEST_F(CityArena, AHundredZombiesChaseAMember) {
+  MonsterManage& spawner = *scenes::FindObject("MonsterPoint")->AddComponent<MonsterManage>();
+  spawner._n_monster.push_back(LoadTemplate("Prefab/Monster/Monster_1"));
+  const Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
+      "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]}})");
+  for (const Vec3& point : SpawnPoints()) {
+    for (int i = 0; i < 2; ++i) {
+      Ref<Object> zombie = spawner.CreateMonsterByNormal(point);
+      ASSERT_TRUE(zombie);
+      zombie->Require<CommonMonsterBase>().SetTargetObj(member);
+    }
+  }
+  ASSERT_GE(spawner.monster_life_number(), 98);
+  StepSeconds(8);
+  int near = 0;
+  for (const Ref<Object>& zombie : scenes::FindObject("Monster")->children()) {
+    near += Distance(zombie->position(), member->position()) < 25;
+  }
+  EXPECT_GT(near, 40) << "the horde closes in";
+}
+
 }  // namespace
 }  // namespace muster

@@ -105,22 +105,28 @@ TEST_F(ZombieBehaviour, KnockBackStandsStillWhileTheFightIsPaused) {
 }
 
 TEST_F(ZombieBehaviour, DeathFlightStandsStillWhileTheFightIsPaused) {
-  CommonMonsterBase& zombie = InPlay();
-  zombie.SetTargetObj(Member({0, 0, 10}));
-  StepSeconds(0.6f);
-  zombie.MonsterBeHit(1000, RoleType::Role_Rocketeer, 0);
-  ASSERT_TRUE(zombie._is_death);
-  if (!zombie._is_fly) GTEST_SKIP() << "the body burst";
-  Vec3 start = zombie.position();
+  // Three in ten bodies stay and fly back; the others burst.
+  const Ref<Object> member = Member({0, 0, 10});
+  CommonMonsterBase* flier = nullptr;
+  for (int i = 0; i < 20 && !flier; ++i) {
+    CommonMonsterBase& zombie = InPlay();
+    zombie.SetTargetObj(member);
+    zombie.MonsterBeHit(1000, RoleType::Role_Rocketeer, 0);
+    ASSERT_TRUE(zombie._is_death);
+    if (zombie._is_fly) flier = &zombie;
+  }
+  ASSERT_TRUE(flier) << "no body stayed in twenty deaths";
+  Vec3 start = flier->position();
   Time::SetScale(0);
   StepFrames(30);
-  EXPECT_EQ(zombie.position(), start);
+  EXPECT_EQ(flier->position(), start);
   Time::SetScale(1);
   StepFrames(20);
-  EXPECT_FALSE(zombie._is_fly);
-  float flown = Distance(zombie.position(), start);
+  EXPECT_FALSE(flier->_is_fly);
+  float flown = Distance(flier->position(), start);
   EXPECT_GE(flown, 1.9f);
   EXPECT_LE(flown, 7.1f);
+  EXPECT_EQ(flier->object().layer(), 10) << "the body lies on the ground layer";
 }
 
 TEST_F(ZombieBehaviour, DeathClipsFollowTheKiller) {
