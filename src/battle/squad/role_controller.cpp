@@ -131,6 +131,8 @@ void RoleController::Start() {
     _initY = position().y;
     Run(&RoleController::TargetScan);
   }
+  // On the guided first stage a waiting role calls for help.
+  if (PlayedStage() == kFirstStage) _is_show_sos = true;
   if (!_is_can_used_skill && _role_base) _role_base->StopUsedSkill();
   ShowOnly(_shadow_obj, _is_show_shadow);
 }

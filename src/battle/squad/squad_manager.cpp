@@ -39,14 +39,12 @@ std::string ModelPath(const RolesDataSave& record) {
                      static_cast<int>(record._role_type));
 }
 
-/// The stage that the menus chose; a first run enters the first stage without them.
+}  // namespace
+
 int PlayedStage() {
-  constexpr int kFirstStage = 1001;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   return profile && profile->_play_stage_id > 0 ? profile->_play_stage_id : kFirstStage;
 }
-
-}  // namespace
 
 void SoldierMgr::Fields(FieldList& field) {
   Singleton::Fields(field);

@@ -16,6 +16,11 @@ class Joystick;
 class RoleController;
 class Soldier;
 
+/// The first, guided stage.
+inline constexpr int kFirstStage = 1001;
+/// The stage that the menus chose; a first run enters the first stage without them.
+int PlayedStage();
+
 /// The skill charge of one role kind, for the HUD.
 struct Skill_Pro {
   RoleType _type{};

@@ -28,6 +28,8 @@ std::string RoleRow(int id, int kind, int skillEq) {
 SquadTest::SquadTest() {
   AddResource("Json/role.json", "{\"role\": [" + RoleRow(1, 1, 101) + "," + RoleRow(2, 2, 201) +
                                     "," + RoleRow(13, 13, 1301) + "]}");
+  AddResource("Settings/Layers.json",
+              R"({"Layers": [{"Name": "Default", "Layer": 0}, {"Name": "Player", "Layer": 14}]})");
   AddResource("Json/stageData.json", R"({"stageData": []})");
   AddResource("Json/userData.json", R"({"userData": []})");
   AddResource("Json/role_skill.json", R"({"role_skill": [

@@ -94,6 +94,40 @@ TEST_F(SquadTest, AWaitingRoleLandsInASecondThenJoinsOrMergesWhenTheCaptainComes
   EXPECT_FALSE(waiting.object().parent());
 }
 
+TEST_F(SquadTest, TheSpawnerDropsAHiddenWaitingRoleOnAFreePointBetweenTenAndFifteenUnits) {
+  SoldierMgr& squad = MakeSquad({kGunner});
+  const Vec3 captain = squad.HandleOnGetCaptainPosition();
+  const Ref<Object> points = Object::Create("MonsterPoint");
+  for (const Vec3& offset : {Vec3(5, 0, 0), Vec3(12, 0, 0), Vec3(30, 0, 0)}) {
+    Object::Create("Point", points)->SetPosition(captain + offset);
+  }
+  MonsterManage& spawner = *points->AddComponent<MonsterManage>();
+  spawner._down_number = 2;
+  spawner.CreateDownPlayer();
+  EXPECT_EQ(spawner._down_number, 1);
+  // Its only point is taken now: the drop stays owed.
+  spawner.CreateDownPlayer();
+  EXPECT_EQ(spawner._down_number, 1);
+  ASSERT_EQ(squad._land_solid_list.size(), 1u);
+  RoleController& waiting = Role(squad._land_solid_list[0]);
+  EXPECT_TRUE(waiting._is_no_attack);
+  StepFrames(1);
+  EXPECT_EQ(waiting.object().tag(), "Untagged");
+
+  StepSeconds(1.2f);
+  EXPECT_FALSE(waiting._is_land);
+  EXPECT_LT(Distance(waiting._role_obj->position(), captain + Vec3(12, 0, 0)), 0.01f);
+  EXPECT_EQ(squad.HandleOnGetSoldierCount(), 1);
+
+  // The captain walks over; the role joins and can be found by enemies again.
+  squad._captain->object().SetPosition(captain + Vec3(9, 0, 0));
+  StepFrames(2);
+  EXPECT_EQ(squad._land_solid_list.size(), 0u);
+  EXPECT_TRUE(waiting._is_join);
+  EXPECT_FALSE(waiting._is_no_attack);
+  EXPECT_EQ(waiting.object().tag(), "Player");
+}
+
 TEST_F(SquadTest, JoiningMergesEqualPairsUpToTheThirdLevelAndAppendsTheRest) {
   SoldierMgr& squad = MakeSquad({kGunner});
   const auto join = [&](int level) {
