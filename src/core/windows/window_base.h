@@ -18,7 +18,7 @@ NAMED_ENUM(LayerType, None, Scale, Fade, Move);
 /// The base of every window: it shows and hides `thisLayer`, and the mask behind it, with one of
 /// four transitions. It belongs on an object that stays active, with the two as its children.
 ///
-/// system_tip.h and content/core/system_tip.yaml are a whole window to copy from.
+/// system_tip.h and the template UI/SystemTip are a whole window to copy from.
 class UIBase : public Component {
  public:
   void Fields(FieldList& field) override;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/windows/window_base.h"
+
+namespace muster {
+
+class Text;
+
+/// A short notice from the system with one confirm button: kind 1 or 2 picks its message.
+class SystemTipsControl : public Singleton<SystemTipsControl, UIBase> {
+ public:
+  void Fields(FieldList& field) override;
+  /// "CloseSysTeamTip", for the confirm button.
+  void Actions(ActionList& action) override;
+
+  /// Any other kind keeps the message that was shown last.
+  void OpenSysTeamTip(int _type);
+  void CloseSysTeamTip();
+
+ private:
+  void Awake() override;
+  void Start() override;
+
+  Ref<Object> systeamtip_plane;
+  Ref<Image> gray_mask;
+  Ref<Object> sure_button;
+  Ref<Text> title_text;
+  Ref<Text> content_tip_text;
+  Ref<Text> sure_button_text;
+};
+
+/// Receives the events of menu and battle animations that make a sound.
+class UIAnimtion : public Component {
+ public:
+  void Actions(ActionList& action) override;
+
+  /// "3", "2" and "1" tick; "GO" sounds its call and then the squad's cheer.
+  void CountDownSound(const std::string& stage);
+};
+
+}  // namespace muster
