@@ -112,6 +112,8 @@ void SoldierMgr::Awake() {
 }
 
 void SoldierMgr::Start() {
+  // A battle scene opened on its own, without the start scene's stores, has no squad to field.
+  if (!RolesDataManage::Find()) return;
   LoadModels();
   Init();
 }
