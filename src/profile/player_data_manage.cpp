@@ -12,6 +12,8 @@
 #include "profile/player_config.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_cipher.h"
+#include "progress/achievement_manager.h"
+#include "progress/task_data_manage.h"
 #include "shop/chest_data_manage.h"
 
 namespace muster {
@@ -72,6 +74,7 @@ void PlayerDataManage::Start() {
     isResetCavernADChance = true;
   }
   if (_save_data._gold < kBrokenGold) _save_data._gold = kRepairedGold;
+  Run(&PlayerDataManage::UpdateTimeOnline);
   if (_save_data._is_receive_old_player) {
     _save_data._is_show_old_player = false;
   } else {
@@ -82,6 +85,16 @@ void PlayerDataManage::Start() {
       _save_data._is_show_old_player = true;
     }
     SaveData(false);
+  }
+}
+
+Routine PlayerDataManage::UpdateTimeOnline() {
+  constexpr float kReportSeconds = 5;
+  for (;;) {
+    co_await Seconds(kReportSeconds);
+    if (const Ref<TaskDataManage> tasks = TaskDataManage::Find()) {
+      tasks->CompleteTask(TaskType::Online_Time, static_cast<int>(kReportSeconds), 0, true);
+    }
   }
 }
 
@@ -411,6 +424,12 @@ void PlayerDataManage::AddPastStage(int _stage_id) {
   _old_unlock_list.insert(_old_unlock_list.end(), _unlock_stage_list.begin(),
                           _unlock_stage_list.end());
   if (row && row->BOSS_Point > 0) _is_past_boss = _stage_id;
+  const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
+  const Ref<AchievementManager> achievements = AchievementManager::Find();
+  if (chapters && achievements) {
+    achievements->CompleteAchievementByType(AchievementType::Complete_Chapter,
+                                            chapters->GetPassChapterNumber(), 0, true);
+  }
 }
 
 void PlayerDataManage::ClearNewPoint() {

@@ -8,6 +8,7 @@
 #include "core/tables/enums.h"
 #include "core/tables/sub_records.h"
 #include "engine/scene/signal.h"
+#include "engine/time/routine.h"
 #include "profile/player_save_data.h"
 #include "profile/save_store_base.h"
 
@@ -32,6 +33,8 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   /// Every save file back to a new player's, this one last. The reset records of purchases stay.
   void ResetData(bool bOpenLoading);
   bool IsShowOldPlayer() const { return _save_data._is_show_old_player; }
+  /// Reports play time to the daily tasks every five seconds, for the whole run.
+  Routine UpdateTimeOnline();
 
   // Balances. A balance never goes below 0; `_is_save` false leaves the save to the caller.
   void ChangeGold(int64_t _number, bool changeUI, bool _is_save);

@@ -6,6 +6,7 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
 #include "profile/player_data_manage.h"
+#include "progress/achievement_manager.h"
 
 namespace muster {
 
@@ -455,7 +456,14 @@ int RolesDataManage::PayStep(RoleType type) {
 
 int RolesDataManage::RoleLevelUp(RoleType type) {
   if (const int shortage = PayStep(type)) return shortage;
-  ++GetRoleDataByType(type)->_role_level;
+  RolesDataSave& role = *GetRoleDataByType(type);
+  ++role._role_level;
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find()) {
+    constexpr int kLevelsPerRank = 50;
+    achievements->CompleteAchievementByType(AchievementType::Role_level,
+                                            role._role_rank * kLevelsPerRank + role._role_level,
+                                            static_cast<int>(type), true);
+  }
   SaveData(false);
   return 0;
 }

@@ -5,6 +5,8 @@
 #include "engine/math/random.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_time.h"
+#include "progress/achievement_manager.h"
+#include "progress/task_data_manage.h"
 #include "shop/chest_data_manage.h"
 
 namespace muster {
@@ -94,6 +96,14 @@ RewardData ItemLibraryManage::GetItemIDByType(ItemLibraryType _type) {
 
 RewardData ItemLibraryManage::GrantShovelFind(RewardData found) {
   PlayerDataManage& profile = PlayerDataManage::Instance();
+  const Ref<TaskDataManage> tasks = TaskDataManage::Find();
+  const auto count = [&](TaskType kind) {
+    if (tasks) tasks->CompleteTask(kind, 1, 0, true);
+  };
+  count(TaskType::Use_Pick_Number);
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find()) {
+    achievements->CompleteAchievementByType(AchievementType::Used_shovel, 1, 0, true);
+  }
   // Far enough on the map, a shovel finds the cavern challenge instead of its item.
   constexpr size_t kStagesForCavern = 15;
   const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
