@@ -1,6 +1,7 @@
 #include "profile/player_config.h"
 
 #include "engine/math/random.h"
+#include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {
@@ -128,6 +129,8 @@ void PlayerConfig::ActivationVIP() {
     }
     if (_save_data._vip_exp > 0) profile->ChangeUserExp(_save_data._vip_exp, false);
   }
+  constexpr int kVipScore = 160;
+  if (const Ref<ScoreManager> score = ScoreManager::Find()) score->AddMaxScoreByScore(kVipScore);
   SaveData(false);
 }
 
