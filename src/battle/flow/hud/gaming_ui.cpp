@@ -10,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
+#include "core/ui/ui_tools.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
@@ -137,7 +138,8 @@ void GamingUI::UpdataKillText(int number, bool initial) {
                        "RemainZombies");
     }
   }
-  remain_zombies_plane->child(1)->Require<Text>().SetText(fmt::format("{}", number));
+  remain_zombies_plane->child(1)->Require<Text>().SetText(
+      ToolControler::UnitConversion(static_cast<float>(number)));
 }
 
 void GamingUI::OpenSwitchRole() { SetShown(switchRole_button, true); }

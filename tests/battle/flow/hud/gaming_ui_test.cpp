@@ -40,6 +40,8 @@ TEST_F(GamingUITest, AChapterStageCountsZombiesAndLeavesByTheMainMenu) {
   EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "0");
   hud_->UpdataKillText(37, false);
   EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "37");
+  hud_->UpdataKillText(1500, false);
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "1.5K");
 
   hud_->OpenStopPlane();
   StepFrames();
