@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_rewards.h"
 #include "battle/flow/drops/drop_item_manage.h"
+#include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
@@ -12,6 +13,7 @@
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr float kCameraPitch = 56;
 constexpr std::string_view kSpawnerHost = "MonsterPoint";
+constexpr std::string_view kHudTemplate = "UIPrefab/GamingUI";
 
 }  // namespace
 
@@ -38,6 +41,10 @@ void KillRankStruct::Fields(FieldList& field) {
 void StageDataManage::Fields(FieldList& field) { field("_main_camera", _main_camera); }
 
 void StageDataManage::Awake() {
+  // One HUD serves the whole run: the first battle makes it, later ones find it.
+  if (!GamingUI::Find()) {
+    if (const Ref<Object> hud = TryLoadTemplate(kHudTemplate)) Instantiate(hud);
+  }
   _stage_gold = _stage_diamond = _stage_shovel = _stage_military_exploits = 0;
   _stage_chest_list.clear();
   _stage_eq_list.clear();

@@ -19,7 +19,8 @@ class GamingUITest : public EngineTest {
  protected:
   GamingUITest() {
     stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
-    hud_ = Instantiate("UIPrefab/GamingUI")->GetComponent<GamingUI>();
+    // The battle controller brings the HUD.
+    hud_ = GamingUI::Find();
     StepFrames();
   }
 

@@ -15,7 +15,8 @@ class PublicSettlementTest : public EngineTest {
  protected:
   PublicSettlementTest() {
     stage_ = Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
-    hud_ = Instantiate("UIPrefab/GamingUI")->GetComponent<GamingUI>();
+    // The battle controller brings the HUD.
+    hud_ = GamingUI::Find();
     result_ = hud_->object().Require<PublicSettlement>("Settlement");
     StepFrames();
     hud_->InitGameUI();
