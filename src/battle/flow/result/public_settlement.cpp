@@ -209,8 +209,8 @@ void PublicSettlement::UpdateRewardNumber(const RewardStruct& row) {
   RectTransform& box = picture.object().Require<RectTransform>();
   box.SetSize(place.size);
   box.SetAnchoredPosition({place.x, box.anchored_position().y});
-  root.Require<Text>("奖励1/数量").SetText(
-      ToolControler::UnitConversion(static_cast<float>(row.reward_number)));
+  root.Require<Text>("奖励1/数量")
+      .SetText(ToolControler::UnitConversion(static_cast<float>(row.reward_number)));
   if (is_loserewad && row.lose_obj) {
     if (const Ref<CanvasGroup> group = root.GetComponent<CanvasGroup>())
       group->SetAlpha(kLostRowAlpha);
