@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/view/lighting.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -88,6 +89,16 @@ TEST_F(SquadPicture, TheGunnerAndTheMedicFightOnTheStreet) {
   EXPECT_GT(scenes::FindObject("AllBullet")->child_count(), 0);
   EXPECT_TRUE(arcs);
   renderer.Capture(kWidth, kHeight).SavePng(PictureFolder() / "squad.png");
+
+  // By night the squad's yellow and cyan still read.
+  Light& sun = scenes::FindObject("Sun")->Require<Light>();
+  sun.sun = {Color::Hex(0x8fa8ff), 0.22f};
+  Atmosphere& air = scenes::FindObject("Air")->Require<Atmosphere>();
+  air.air.sky = Color::Hex(0x3a4a78);
+  air.air.ground = Color::Hex(0x1e2034);
+  air.air.rim = Color::Hex(0x9fc8ff);
+  EXPECT_TRUE(StepUntil(roundNearGun, 2));
+  renderer.Capture(kWidth, kHeight).SavePng(PictureFolder() / "squad_night.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 
@@ -19,6 +20,7 @@ constexpr float kSizeStep = 0.1f;
 constexpr float kSizeStepSeconds = 0.1f;
 constexpr float kGroundedRootHeight = 0.4f;
 constexpr float kMergeScale = 1.2f;
+constexpr float kTrailWidth = 1.5f;
 
 int64_t Scaled(int64_t value, float factor) {
   return static_cast<int64_t>(static_cast<float>(value) * factor);
@@ -91,7 +93,11 @@ Routine MachineGun::Attack() {
 
 void MachineGun::Fire(Ref<Object> launch) {
   if (!_weapon_obj) return;
-  LaunchTowardsTarget(launch);
+  const Ref<Object> round = LaunchTowardsTarget(launch);
+  // The fury's bigger body fires a fatter tracer.
+  if (const Ref<TrailRenderer> trail = round->GetComponentInChildren<TrailRenderer>()) {
+    trail->widthMultiplier = _end_size * kTrailWidth;
+  }
   if (_role_controller)
     PlaySquadSound3D(EffectSoundType::武器_机枪1, _role_controller->_audioSource);
 }
