@@ -1,0 +1,309 @@
+#include "menu/layer_controler.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/sound/sound_manager.h"
+#include "core/tables/progress_tables.h"
+#include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
+#include "engine/animation/tween/tweens.h"
+#include "engine/base/log.h"
+#include "engine/time/time.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "profile/player_data_manage.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(LayerControler);
+
+namespace {
+
+// Where the selection mark stops under each tab, and how far each page lies along the row.
+constexpr std::array<float, LayerControler::kTabCount> kMaskImagePosX{-263, -131, 0, 133, 265};
+constexpr std::array<float, LayerControler::kTabCount> kFiveLayerPos{0, 1000, 2000, 3000, 4000};
+constexpr std::array<std::string_view, LayerControler::kTabCount> kTabNameKeys{
+    "TabInformation", "TabRole", "TabMap", "TabChest", "TabShop"};
+constexpr float kButtonStep = 0.05f;
+constexpr float kButtonWait = 0.01f;
+constexpr float kPressedIconScale = 1.4f;
+constexpr float kIconHopSeconds = 0.1f;
+// The chosen tab's icon hops up and settles above its name; the cart sits a little lower.
+constexpr float kIconHighY = 30;
+constexpr float kIconRestY = 18;
+constexpr float kShopIconHighY = 26;
+constexpr float kShopIconRestY = 14;
+constexpr float kPageMoveShrink = 0.9f;
+// A new player is pointed back to the map until the second guided stage is passed.
+constexpr int kSecondGuidedStage = 1002;
+
+void SetWidth(const Ref<Button>& button, float width, float height) {
+  if (!button) return;
+  if (const Ref<RectTransform> rect = button->GetComponent<RectTransform>())
+    rect->SetSize({width, height});
+}
+
+float WidthOf(const Ref<Button>& button) {
+  if (!button) return 0;
+  const Ref<RectTransform> rect = button->GetComponent<RectTransform>();
+  return rect ? rect->width() : 0;
+}
+
+// The counters' short form ("1.234K") is the tool set's; until its body is in core they show the
+// whole number.
+std::string Amount(int64_t number) { return std::to_string(number); }
+
+}  // namespace
+
+void LayerControler::Fields(FieldList& field) {
+  Singleton::Fields(field);
+  field("_buttonList", _buttonList)("goUIList", goUIList)("_buttonIcon", _buttonIcon);
+  field("_buttonText", _buttonText);
+  field("fiveButtonBg", fiveButtonBg)("_redPointList", _redPointList);
+  field("lastButtonIndex", lastButtonIndex)("fiveButtonNode", fiveButtonNode);
+  field("_maskImage", _maskImage)("widthAll", widthAll)("widthSelect", widthSelect);
+  field("heighAll", heighAll)("fiveLayer", fiveLayer)("fiveLayerList", fiveLayerList);
+  field("changeLayerTime", changeLayerTime)("TopNode", TopNode);
+  field("levelButton", levelButton)("levelStart", levelStart)("levelText", levelText);
+  field("levelPro", levelPro)("levelProText", levelProText);
+  field("goldButton", goldButton)("goldNumberText", goldNumberText);
+  field("dimondButton", dimondButton)("dimondNumberText", dimondNumberText);
+  field("setUpButton", setUpButton)("goleOrGem", goleOrGem);
+}
+
+void LayerControler::Actions(ActionList& action) {
+  // One action a tab, since a button's binding in the content carries no argument.
+  action("OnInformationTab", [this] { OnClickDownButton(kInformationTab); });
+  action("OnRoleTab", [this] { OnClickDownButton(kRoleTab); });
+  action("OnMapTab", [this] { OnClickDownButton(kMapTab); });
+  action("OnChestTab", [this] { OnClickDownButton(kChestTab); });
+  action("OnShopTab", [this] { OnClickDownButton(kShopTab); });
+  action("OnLevelButton", &LayerControler::OnLevelButton);
+  action("OnGoldButton", &LayerControler::OnGoldButton);
+  action("OnDimondButton", &LayerControler::OnDimondButton);
+  action("OnSetUpButton", &LayerControler::OnSetUpButton);
+}
+
+void LayerControler::Start() {
+  for (const Ref<Object>& page : goUIList)
+    if (page) page->SetActive(false);
+  if (goUIList.size() > kMapTab && goUIList[kMapTab]) goUIList[kMapTab]->SetActive(true);
+  if (UIDatamManager::IsFullScreen()) FitTallScreen();
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+    sound->PlayLoopMusic(EffectSoundType::大厅);
+  // The guide's steps 70, 4, 7 and 10, the three-stage popup and the order checks belong to
+  // screens that call in here once they exist.
+  _maskImagePosX.assign(kMaskImagePosX.begin(), kMaskImagePosX.end());
+  _fiveLayerPos.assign(kFiveLayerPos.begin(), kFiveLayerPos.end());
+  lastButtonIndex = kMapTab;
+  SetLayerActive(kMapTab, kMapTab);
+  ShowTabNames();
+  SetLevelAndPro();
+  SetCurrencyText();
+  RefreshRedPoints();
+}
+
+void LayerControler::ShowTabNames() {
+  for (size_t i = 0; i < _buttonText.size() && i < kTabNameKeys.size(); ++i)
+    if (_buttonText[i]) _buttonText[i]->SetText(UiText(kTabNameKeys[i]));
+}
+
+void LayerControler::Update() { RefreshRedPoints(); }
+
+void LayerControler::FitTallScreen() {
+  for (const Ref<Button>& button : {levelButton, goldButton, dimondButton, setUpButton}) {
+    if (!button) continue;
+    Vec3 at = button->object().local_position();
+    at.y -= kTallScreenShift;
+    button->object().SetLocalPosition(at);
+  }
+  heighAll = kTallTabHeight;
+  for (const Ref<Button>& button : _buttonList) SetWidth(button, WidthOf(button), heighAll);
+  if (_maskImage)
+    if (const Ref<RectTransform> rect = _maskImage->GetComponent<RectTransform>())
+      rect->SetSize({rect->width(), kTallTabHeight + 1});
+}
+
+void LayerControler::OnClickDownButton(int index) {
+  PlaySound(EffectSoundType::按钮_标签);
+  if (index == kShopTab) goleOrGem = 0;
+  OnButtonChangeLayer(index, {}, true);
+}
+
+void LayerControler::OnButtonChangeLayer(int index, Ref<Button> button, bool isNavalGuide) {
+  if (index < 0 || index >= kTabCount) return;
+  // Guide step 70 (the map tab while its red point is off) waits for the guide controller.
+  (void)isNavalGuide;
+  ComeAndOutLayer(index);
+  Stop(buttonWitch);
+  if (!button && static_cast<size_t>(index) < _buttonList.size()) button = _buttonList[index];
+  buttonWitch = Run(&LayerControler::ButtonWitch, button);
+}
+
+void LayerControler::ComeAndOutLayer(int index) {
+  if (static_cast<size_t>(index) < goUIList.size() && goUIList[index])
+    goUIList[index]->SetActive(true);
+  // The map lets touches through the selection mark to its tiles; every other page does not.
+  if (_maskImage) _maskImage->SetCatchesTouches(index != kMapTab);
+  LogInfo("Menu: enter tab {}", index);
+  if (lastButtonIndex != index) LogInfo("Menu: leave tab {}", lastButtonIndex);
+}
+
+Routine LayerControler::ButtonWitch(Ref<Button> pressed) {
+  float t = 0;
+  bool firstRound = true;
+  while (true) {
+    t += kButtonStep;
+    for (size_t i = 0; i < _buttonList.size(); ++i) {
+      const Ref<Button>& button = _buttonList[i];
+      if (!button) continue;
+      const Ref<Image> icon = i < _buttonIcon.size() ? _buttonIcon[i] : Ref<Image>{};
+      const float w = WidthOf(button);
+      if (button == pressed) {
+        SetWidth(button, w + (widthSelect - w) * t, heighAll);
+        if (!firstRound) continue;
+        if (_maskImage)
+          TweenLocalX(_maskImage, _maskImagePosX[i], 2 * changeLayerTime).SetEase(Ease::OutQuart);
+        if (icon) {
+          const bool shop = static_cast<int>(i) == kShopTab;
+          TweenScale(icon, kPressedIconScale, changeLayerTime);
+          Sequence(this)
+              .Append(TweenLocalY(icon, shop ? kShopIconHighY : kIconHighY, kIconHopSeconds))
+              .Append(TweenLocalY(icon, shop ? kShopIconRestY : kIconRestY, kIconHopSeconds));
+        }
+        SetLayerActive(static_cast<int>(i), lastButtonIndex);
+        lastButtonIndex = static_cast<int>(i);
+      } else {
+        SetWidth(button, w + (widthAll - w) * t, heighAll);
+        if (icon) TweenScale(icon, 1.0f, changeLayerTime);
+      }
+    }
+    firstRound = false;
+    if (t >= 1) co_return;
+    co_await Seconds(kButtonWait);
+  }
+}
+
+void LayerControler::SetLayerActive(int index, int lastIndex) {
+  float moveTime = 2 * changeLayerTime;
+  const int distance = std::abs(index - lastIndex);
+  const int neighbour = index > lastIndex ? index - 1 : index + 1;
+  for (int page = 0; page < static_cast<int>(fiveLayerList.size()); ++page) {
+    bool shown = page == index;
+    if (distance == 1) {
+      shown = shown || page == lastIndex;
+      moveTime *= kPageMoveShrink;
+    } else if (distance >= 2) {
+      shown = shown || page == lastIndex || page == neighbour;
+    }
+    SetFiveLayerActive(shown, page);
+  }
+  if (fiveLayer && static_cast<size_t>(index) < _fiveLayerPos.size())
+    TweenLocalX(fiveLayer, -_fiveLayerPos[index], moveTime).SetEase(Ease::OutQuart);
+}
+
+void LayerControler::SetFiveLayerActive(bool is_Show, int index) {
+  const Ref<Object>& page = fiveLayerList[index];
+  if (!page) return;
+  // The shop page keeps its frame; only its goods come and go.
+  if (index == kShopTab && page->child_count() > 0) {
+    page->child(0)->SetActive(is_Show);
+    return;
+  }
+  page->SetActive(is_Show);
+}
+
+void LayerControler::OnLevelButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  OnButtonChangeLayer(kInformationTab, {}, true);
+}
+
+void LayerControler::OnGoldButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  goleOrGem = 1;
+  OnButtonChangeLayer(kShopTab, {}, true);
+}
+
+void LayerControler::OnDimondButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  goleOrGem = 2;
+  OnButtonChangeLayer(kShopTab, {}, true);
+}
+
+void LayerControler::OnSetUpButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  LogInfo("Menu: settings");
+  // The settings window opens here once it is part of the menu scene.
+}
+
+void LayerControler::SetLevelAndPro() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return;
+  const int level = profile->_save_data._user_level;
+  const int64_t exp = profile->_save_data._user_exp;
+  if (levelText) levelText->SetText(std::to_string(level));
+  const ReadUserData& users = ReadUserData::Instance();
+  int64_t need = 0;
+  for (const UserStruct& row : users.UserDataList)
+    if (row.Level == level) need = row.Exp;
+  const bool atMax = level >= users.GetDataByLevel(level).MaxLevel;
+  float width = kLevelBarWidth;
+  if (!atMax && need > 0)
+    width = std::clamp(static_cast<float>(exp) * kLevelBarWidth / static_cast<float>(need), 0.0f,
+                       kLevelBarWidth);
+  if (levelPro)
+    if (const Ref<RectTransform> rect = levelPro->GetComponent<RectTransform>())
+      rect->SetSize({width, kLevelBarHeight});
+  if (levelProText)
+    levelProText->SetText(atMax ? std::string("MAX") : Amount(exp) + "/" + Amount(need));
+}
+
+void LayerControler::SetCurrencyText() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return;
+  if (goldNumberText) goldNumberText->SetText(Amount(profile->GetGoldNumber()));
+  if (dimondNumberText) dimondNumberText->SetText(Amount(profile->GetDiamondNumber()));
+}
+
+void LayerControler::RefreshRedPoints() {
+  // The information, role, chest and shop points light from their screens' own tests; until those
+  // screens are in the menu they stay off, and the map's point shows for a new player.
+  bool otherShown = false;
+  for (int tab = 0; tab < static_cast<int>(_redPointList.size()); ++tab)
+    if (tab != kMapTab && _redPointList[tab] && _redPointList[tab]->active_self())
+      otherShown = true;
+  bool newPlayer = true;
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    const std::vector<int>& passed = profile->_save_data._past_stage_list;
+    newPlayer = std::find(passed.begin(), passed.end(), kSecondGuidedStage) == passed.end();
+  }
+  if (_redPointList.size() <= kMapTab || !_redPointList[kMapTab]) return;
+  const bool mapShown = newPlayer && !otherShown;
+  if (_redPointList[kMapTab]->active_self() != mapShown)
+    _redPointList[kMapTab]->SetActive(mapShown);
+}
+
+void LayerControler::SetTopButtonsOn(bool on) {
+  for (const Ref<Button>& button : _buttonList)
+    if (button)
+      if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
+  for (const Ref<Button>& button : {levelButton, goldButton, dimondButton, setUpButton}) {
+    if (!button) continue;
+    if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
+    button->SetInteractable(on);
+  }
+}
+
+void LayerControler::CloseAllButton(bool mapButton) {
+  SetTopButtonsOn(false);
+  // With `mapButton` the map locks too, once the map screen takes the lock.
+  (void)mapButton;
+}
+
+void LayerControler::OpenAllButton() { SetTopButtonsOn(true); }
+
+}  // namespace muster

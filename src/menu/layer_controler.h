@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/singleton.h"
+
+namespace muster {
+
+class Button;
+class Image;
+class Text;
+
+/// The frame of the menu scene: the bottom bar of five tabs, the sliding row of tab pages behind
+/// it, the top bar with level, gold and diamonds, and the input locks that the guide uses.
+class LayerControler : public Singleton<LayerControler> {
+ public:
+  static constexpr int kTabCount = 5;
+  static constexpr int kInformationTab = 0;
+  static constexpr int kRoleTab = 1;
+  static constexpr int kMapTab = 2;
+  static constexpr int kChestTab = 3;
+  static constexpr int kShopTab = 4;
+
+  void Fields(FieldList& field) override;
+  /// "OnInformationTab" to "OnShopTab", "OnLevelButton", "OnGoldButton",
+  /// "OnDimondButton", "OnSetUpButton".
+  void Actions(ActionList& action) override;
+
+  /// A press on a tab button of the bottom bar.
+  void OnClickDownButton(int index);
+  /// Switches to a tab; `button` is the tab button that grows, the tab's own when absent.
+  void OnButtonChangeLayer(int index, Ref<Button> button, bool isNavalGuide);
+  void OnLevelButton();
+  void OnGoldButton();
+  void OnDimondButton();
+  void OnSetUpButton();
+
+  /// The level badge, its experience bar and text, from the profile.
+  void SetLevelAndPro();
+  /// The gold and diamond counters, from the profile.
+  void SetCurrencyText();
+
+  /// Locks the tab bar and the top bar while the guide speaks.
+  void CloseAllButton(bool mapButton);
+  void OpenAllButton();
+
+  std::vector<Ref<Button>> _buttonList;
+  std::vector<Ref<Object>> goUIList;
+  std::vector<float> _maskImagePosX;
+  std::vector<float> _fiveLayerPos;
+  std::vector<Ref<Image>> _buttonIcon;
+  /// The name under each tab's icon.
+  std::vector<Ref<Text>> _buttonText;
+  Ref<Image> fiveButtonBg;
+  std::vector<Ref<Object>> _redPointList;
+  int lastButtonIndex = kMapTab;
+  Ref<Object> fiveButtonNode;
+  Ref<Image> _maskImage;
+  float widthAll = 132;
+  float widthSelect = 195;
+  float heighAll = 120;
+  Ref<Object> fiveLayer;
+  std::vector<Ref<Object>> fiveLayerList;
+  float changeLayerTime = 0.3f;
+  Ref<Object> TopNode;
+  Ref<Button> levelButton;
+  Ref<Image> levelStart;
+  Ref<Text> levelText;
+  Ref<Image> levelPro;
+  Ref<Text> levelProText;
+  Ref<Button> goldButton;
+  Ref<Text> goldNumberText;
+  Ref<Button> dimondButton;
+  Ref<Text> dimondNumberText;
+  Ref<Button> setUpButton;
+  int goleOrGem = 0;
+
+ private:
+  /// The experience bar at its fullest.
+  static constexpr float kLevelBarWidth = 158;
+  static constexpr float kLevelBarHeight = 50;
+  static constexpr float kTallTabHeight = 170;
+  static constexpr float kTallScreenShift = 50;
+
+  void Start() override;
+  void Update() override;
+  void FitTallScreen();
+  void ShowTabNames();
+  void ComeAndOutLayer(int index);
+  Routine ButtonWitch(Ref<Button> pressed);
+  void SetLayerActive(int index, int lastIndex);
+  void SetFiveLayerActive(bool is_Show, int index);
+  void RefreshRedPoints();
+  void SetTopButtonsOn(bool on);
+
+  TaskHandle buttonWitch;
+};
+
+}  // namespace muster
