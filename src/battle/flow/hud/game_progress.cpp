@@ -68,8 +68,10 @@ void GameProgress::ClonePublicProgress() {
     const Ref<Object> object = Instantiate(public_gameprogress_obj, public_gameprogress_parent);
     const float allowance =
         std::ceil((bossWave ? boss * kBossAllowance : ordinary * kOrdinaryAllowance) * 0.5f);
-    BoxOf(*object).SetAnchoredPosition({gameprogress_templength - kHalfScreen + allowance, 0});
     segment.length = left * segment.proportion;
+    // The segment hangs by its middle: its left end goes where the layout has got to.
+    const float start = gameprogress_templength - kHalfScreen + allowance;
+    BoxOf(*object).SetAnchoredPosition({start + segment.length / 2, 0});
     SetPublicProgressLength(*object, segment.length);
     SetPublicProgressIcon(*object, segment.boss_id);
     gameprogress_templength += segment.length + allowance;
