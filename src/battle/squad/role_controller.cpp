@@ -219,6 +219,8 @@ void RoleController::TurnTowards(Vec3 direction) {
 // --- The frame --------------------------------------------------------------------------------
 
 void RoleController::Update() {
+  // A role whose model could not be made has been reported once as it started.
+  if (!_role_obj) return;
   if (_is_revive) {
     HitPlayer(static_cast<int64_t>((1 - _revive_scale) * static_cast<float>(_role_max_hp)), false);
     _is_revive = false;
