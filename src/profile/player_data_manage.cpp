@@ -68,6 +68,11 @@ PlayerSaveData PlayerDataManage::NewRecord() const {
 
 void PlayerDataManage::Start() {
   LoadingData();
+  LoadGPurchaseOrder();
+  // After a reset the purchases that it kept come back, once the other stores have loaded.
+  constexpr float kAfterTheStores = 0.5f;
+  if (ReadResetFindPurchaseData(false))
+    Invoke(&PlayerDataManage::GetBackResetData, kAfterTheStores);
   if (InitSignDay()) {
     Invoke(&PlayerDataManage::UpdatePlayer, 0.5f);
     ++_save_data.Login_number;

@@ -10,6 +10,7 @@
 #include "engine/scene/signal.h"
 #include "engine/time/routine.h"
 #include "profile/player_save_data.h"
+#include "profile/purchase_records.h"
 #include "profile/save_store_base.h"
 
 namespace muster {
@@ -100,6 +101,27 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   std::optional<StageMode> GetStagePointMode(StagePoint _point) const;
   void AddSelectRoleByType(RoleType _type);
   void DeleteSelectRoleByType(RoleType _type);
+
+  // Pending purchases and what a reset gives back.
+  void Set_now_buy_gift_data(const LimitedGiftPackData_Back& p);
+  /// By price id when one is given, else by order id; null when none matches.
+  const LimitedGiftPackData_Back* Get_now_buy_gift_data(const std::string& _orderID,
+                                                        const std::string& _priceID) const;
+  void Remove_now_buy_gift_data(const std::string& _gOrderID, const std::string& _onceID);
+  void Clear_now_buy_gift_data();
+  void LoadGPurchaseOrder();
+  void SaveGPurchaseOrder();
+  void SetPurchaseIAPIDList(const std::string& id);
+  bool CheckHasPurchaseIAPIDList(const std::string& id) const;
+  /// The list of what a reset would give back; with `bSaved` it is kept for after the reset.
+  std::string ResetFindPurchaseData(bool bSaved);
+  /// Whether a reset record is kept; unless `bCheck`, it becomes the one held.
+  bool ReadResetFindPurchaseData(bool bCheck);
+  /// Grants once what the held reset record marks, and its diamonds, then clears the record.
+  void GetBackResetData();
+
+  PurchaseOrder GPurchaseOrder;
+  ResetPlayerData ResetPlayerData_G;
 
   /// The top bar listens: the balances changed.
   Signal<> balances_changed;
