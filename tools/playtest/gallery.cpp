@@ -26,6 +26,8 @@ constexpr int kSheetCellHeight = 320;
 constexpr float kModelFieldOfView = 30;
 /// Room left round a model's bounds.
 constexpr float kModelMargin = 1.15f;
+/// Nearer than this, the camera would cut into a tiny model's stage.
+constexpr float kSmallestModelDistance = 1;
 /// From the model towards the camera: in front, a little to the side and above, as a store
 /// page would show a figure.
 const Vec3 kModelViewDirection = Normalized(Vec3{0.45f, 0.55f, 1});
@@ -92,13 +94,24 @@ void FrameModel(const Object& model, Object& stage) {
     bounds.Add(part.max);
   }
   if (bounds.empty()) throw Failure("draws nothing");
-  const float radius = std::max(0.5f, Length(bounds.size()) / 2);
-  // The picture is narrower than tall, so the sideways angle of view is the one that limits.
+  // The camera stands back until every corner of the bounds is inside the picture, with a
+  // margin: a sphere round the bounds would leave a tall, narrow figure small in its frame.
   const float halfHeightAngle = kModelFieldOfView / 2 * kDegToRad;
-  const float halfWidthAngle =
-      std::atan(std::tan(halfHeightAngle) * float(kModelWidth) / float(kModelHeight));
-  const float distance =
-      kModelMargin * radius / std::sin(std::min(halfHeightAngle, halfWidthAngle));
+  const float tanHalfHeight = std::tan(halfHeightAngle);
+  const float tanHalfWidth = tanHalfHeight * float(kModelWidth) / float(kModelHeight);
+  const Vec3 right = Normalized(Cross(Vec3(0, 1, 0), -kModelViewDirection));
+  const Vec3 up = Cross(-kModelViewDirection, right);
+  float distance = kSmallestModelDistance;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                     corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z};
+    const Vec3 offset = point - bounds.center();
+    const float towardsCamera = Dot(offset, kModelViewDirection);
+    distance = std::max({distance,
+                         towardsCamera + kModelMargin * std::abs(Dot(offset, right)) / tanHalfWidth,
+                         towardsCamera + kModelMargin * std::abs(Dot(offset, up)) / tanHalfHeight});
+  }
   Object& camera = stage.Child("Camera");
   camera.Require<Camera>().SetFieldOfView(kModelFieldOfView);
   camera.SetPosition(bounds.center() + kModelViewDirection * distance);
