@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
+#include "standin/desktop_services.h"
 
 namespace muster {
 namespace {
@@ -93,6 +94,7 @@ int Play(const WorldOptions& options, bool fullScreen) {
   Renderer renderer;
   for (;;) {
     World world(options);
+    InstallDesktopServices();
     scenes::Load(FirstScene());
     if (RunFrames(window, renderer, world) != World::Exit::Restart) return kSuccess;
     LogInfo("Starting afresh");

@@ -1,0 +1,69 @@
+#include "app/app_settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/host.h"
+#include "sdk/api/kestrow_login_manager.h"
+#include "sdk/host/kairo_base.h"
+#include "sdk/host/platform_center.h"
+#include "sdk/sdk_facade.h"
+#include "sdk/sdk_id.h"
+
+// The facade's object, its start-up, and what it tells of the build and the device.
+namespace muster {
+namespace {
+
+constexpr int kFennick = 6;
+
+}  // namespace
+
+void SdkFuc::Attach(Object& user) {
+  if (Find()) return;
+  const Ref<SdkFuc> facade = user.AddComponent<SdkFuc>();
+  KestrowLoginManager::RunOn(facade);
+  Init();
+}
+
+void SdkFuc::Init() {
+  KairoBase::requestPermission("android.permission.READ_PHONE_STATE", {});
+  PlatformCenter::Init();
+  ServerConfig({});
+  if (!IsChiese()) EnsureLogin();
+}
+
+void SdkFuc::OnApplicationPause(bool paused) {
+  LogInfo("OnApplicationPause = {}", paused ? "True" : "False");
+  PlatformCenter::PauseGame(paused);
+}
+
+void SdkFuc::OnDestroy() { PlatformCenter::Destroy(); }
+
+bool SdkFuc::IsChiese() { return kPackageId.value() != SdkId::kOverseasPackage; }
+
+bool SdkFuc::IsChineseAndroid() { return IsChiese() && GetPlatform() == Platform::Android; }
+
+Platform SdkFuc::GetPlatform() { return Host::Get().app().platform; }
+
+std::string SdkFuc::GetChineseChannel() { return SdkId::Channel(); }
+
+bool SdkFuc::IsChannel() {
+  const int channel = SdkId::ChannelInt();
+  return channel != 0 && channel != SdkId::kAdChannel;
+}
+
+std::string SdkFuc::GetVersionStr() { return Host::Get().app().version; }
+std::string SdkFuc::GetVersionCode() { return KairoBase::getVersionCode(); }
+std::string SdkFuc::GetCountryCode() { return KairoBase::getCountryCode(); }
+std::string SdkFuc::GetDeviceId() { return Host::Get().app().deviceId; }
+std::string SdkFuc::GetBBSUrl() { return SdkId::GameUrl(); }
+bool SdkFuc::IsNetValid() { return Host::Get().reachability() != Reachability::None; }
+
+void SdkFuc::RestartApp() { KairoBase::RestartApp(); }
+
+void SdkFuc::SetLogoutCallback(const ResultCallback& callback) {
+  if (SdkId::ChannelInt() == kFennick) PlatformCenter::SetLogoutCallback(callback);
+}
+
+void SdkFuc::AssessApp() { Host::Get().OpenUrl(SdkId::GameUrl()); }
+
+std::string SdkFuc::getResourceStr(const std::string& key) { return KairoBase::getResourceStr(key); }
+
+}  // namespace muster

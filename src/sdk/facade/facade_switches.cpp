@@ -1,0 +1,117 @@
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/data/json.h"
+#include "engine/platform/host.h"
+#include "sdk/api/kestrow_login_manager.h"
+#include "sdk/sdk_facade.h"
+
+// The switches that the server sends at start, and the analytics events.
+namespace muster {
+namespace {
+
+constexpr size_t kLongestEventName = 128;
+constexpr size_t kLongestLabelKey = 128;
+constexpr size_t kLongestLabelValue = 256;
+constexpr size_t kMostLabels = 10;
+
+/// "version:true,version:false" as a map; throws an Error for an entry without ":" or twice.
+std::map<std::string, std::string> ReadVersionSwitches(const Json& map, std::string_view key) {
+  std::map<std::string, std::string> switches;
+  for (const std::string& entry : Split(map.At(key).AsString(), ',')) {
+    const size_t colon = entry.find(':');
+    if (colon == std::string::npos) throw Error("a switch has no \":\"");
+    if (!switches.emplace(entry.substr(0, colon), entry.substr(colon + 1)).second) {
+      throw Error("a switch is named twice");
+    }
+  }
+  return switches;
+}
+
+bool IsOn(const std::map<std::string, std::string>& switches, std::string_view log) {
+  const auto found = switches.find(SdkFuc::GetVersionStr());
+  const bool on = found != switches.end() && found->second == "true";
+  LogInfo("{}{}", log, on ? "True" : "False");
+  return on;
+}
+
+}  // namespace
+
+void SdkFuc::ServerConfig(const ResultCallback& callback) {
+  KestrowLoginManager::SverConfig([callback](int code, const std::string& text) {
+    Answer(callback, code, text);
+    DealCodeShowData(code, text);
+  });
+}
+
+void SdkFuc::DealCodeShowData(int code, const std::string& text) {
+  const std::string version = GetVersionStr();
+  redemptionCodeInfo_.clear();
+  bool read = code == kResultOk;
+  if (read) {
+    try {
+      const Json& map = Json::Parse(text).At("Map");
+      LogInfo("服务器配置:{}", map.Dump());
+      redemptionCodeInfo_ = ReadVersionSwitches(map, "redeeminfo");
+      redemptionCodeInfo_.emplace(version, "true");
+      LogInfo("iapswitch = {}", map.At("iapswitch").AsString());
+      iapswitchInfo_ = ReadVersionSwitches(map, "iapswitch");
+      iapswitchInfo_.emplace(version, "false");
+      towerInitAd_ = map.At("towerInitAd").AsString();
+      towerScrollAd_ = map.At("towerScrollAd").AsString();
+      oneKeyOpenChest_ = map.At("oneKeyOpenChest").AsString();
+    } catch (const std::exception&) {
+      LogError("JSON 解析错误: 或者服务器错误-DealCodeShowData");
+      read = false;
+    }
+  }
+  if (!read) redemptionCodeInfo_[version] = "false";
+}
+
+bool SdkFuc::IsIapOn() { return IsOn(iapswitchInfo_, "IsIapOn?"); }
+bool SdkFuc::IsOpenTime() { return IsOn(redemptionCodeInfo_, "IsOpenTime?"); }
+bool SdkFuc::IsTowerDefenseInitStrengthAd() { return towerInitAd_ == "true"; }
+bool SdkFuc::IsTowerDefenseScrollPropAd() { return towerScrollAd_ == "true"; }
+bool SdkFuc::OpenChestBtn() { return oneKeyOpenChest_ == "true"; }
+
+std::string SdkFuc::EventCheckError(std::string_view eventId, const EventLabels& lable) {
+  int code = eventId.size() > kLongestEventName ? 1001 : 0;
+  if (!lable.empty()) {
+    for (const auto& [key, value] : lable) {
+      if (key.size() > kLongestLabelKey) code = 1002;
+    }
+    for (const auto& [key, value] : lable) {
+      if (value.size() > kLongestLabelValue) code = 1003;
+    }
+    if (lable.size() > kMostLabels) code = 1004;
+  }
+  std::string message;
+  switch (code) {
+    case 1001: message = "事件名称字节 > 128"; break;
+    case 1002: message = "键值对Key字节 > 128"; break;
+    case 1003: message = "键值对Value字节 > 256"; break;
+    case 1004: message = "键值对长度 > 10"; break;
+    default: return "";
+  }
+  LogError("事件错误{}:{}", eventId, message);
+  return message;
+}
+
+void SdkFuc::LogEvent(SdkEventName eventId, const EventLabels& label) {
+  const std::string name = NameOf(eventId);
+  EventCheckError(name, label);
+  Host::Get().analytics().Event(name, label);
+}
+
+void SdkFuc::EventAna(std::string_view name) {
+  EventCheckError(name, {});
+  Host::Get().analytics().Event(name, {});
+}
+
+void SdkFuc::StartLevel(std::string_view level) { Host::Get().analytics().StartLevel(level); }
+
+void SdkFuc::OutLevel(std::string_view level, bool bSuccess) {
+  if (bSuccess) Host::Get().analytics().FinishLevel(level);
+  else Host::Get().analytics().FailLevel(level);
+}
+
+}  // namespace muster

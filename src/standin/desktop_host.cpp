@@ -1,0 +1,187 @@
+#include "standin/desktop_host.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/data/cipher.h"
+#include "engine/data/json.h"
+#include "engine/data/storage.h"
+#include "engine/scene/world.h"
+
+extern char** environ;
+
+namespace muster {
+namespace {
+
+constexpr int kDeviceIdDigits = 32;
+constexpr std::string_view kDeviceIdKey = "desktop_device_id";
+
+/// Events as JSON lines in a file of the saves folder.
+class LogAnalytics : public Analytics {
+ public:
+  explicit LogAnalytics(std::string file) : file_(std::move(file)) {}
+
+  void Start(const Options& options) override { Write("start", {{"channel", options.channel}}); }
+  void Event(std::string_view name, const EventLabels& labels) override { Write(name, labels); }
+  void StartLevel(std::string_view level) override { Write("level_start", {{"level", std::string(level)}}); }
+  void FinishLevel(std::string_view level) override { Write("level_finish", {{"level", std::string(level)}}); }
+  void FailLevel(std::string_view level) override { Write("level_fail", {{"level", std::string(level)}}); }
+
+ private:
+  void Write(std::string_view name, const EventLabels& labels) {
+    if (file_.empty()) return;
+    Json line = Json::MakeObject();
+    line.Set("event", name);
+    Json fields = Json::MakeObject();
+    for (const auto& [key, value] : labels) fields.Set(key, value);
+    line.Set("labels", std::move(fields));
+    std::ofstream(file_, std::ios::app) << line.Dump() << '\n';
+  }
+
+  std::string file_;
+};
+
+/// The ranking page goes to the system's browser; it has its own close control there.
+class BrowserWebView : public WebView {
+ public:
+  explicit BrowserWebView(DesktopHost& host) : host_(host) {}
+  void Show(const Margins&) override {}
+  void Load(const std::string& url) override { host_.OpenUrl(url); }
+  void Close() override {}
+
+ private:
+  DesktopHost& host_;
+};
+
+void Callback(const HostRef& callback, int code, const std::string& text) {
+  if (callback) callback->Call("onResult", {code, text});
+}
+
+}  // namespace
+
+std::string DesktopHost::KeptDeviceId() {
+  std::string id = preferences::GetString(kDeviceIdKey);
+  if (id.empty()) {
+    id = UniqueHex(kDeviceIdDigits);
+    preferences::SetString(kDeviceIdKey, id);
+  }
+  return id;
+}
+
+DesktopHost::DesktopHost(Options options)
+    : app_{.packageId = options.packageId,
+           .version = options.version,
+           .platform = options.platform,
+           .deviceId = options.deviceId},
+      channel_(options.channel),
+      activity_(std::make_shared<HostProxy>("android.app.Activity")),
+      analytics_(std::make_unique<LogAnalytics>(options.analyticsLog)),
+      webView_(std::make_unique<BrowserWebView>(*this)) {
+  auto activity = std::make_shared<HostProxy>("com.vrq.kairobase.GameActivity");
+  activity->Define("requestPermission", [](std::string, HostRef callback) {
+    Callback(callback, 1, "");
+  });
+  classes_["com.vrq.kairobase.GameActivity"] = activity;
+  DefineUtil();
+  DefinePlatform();
+}
+
+void DesktopHost::SetMarkPaid(std::function<bool(const std::string&)> markPaid) {
+  markPaid_ = std::move(markPaid);
+}
+
+void DesktopHost::DefineUtil() {
+  auto util = std::make_shared<HostProxy>("com.vrq.kairobase.util.Util");
+  const auto resource = [this](HostRef, std::string key) -> std::string {
+    if (key == "tuvgameChannel") return channel_;
+    if (key == "platformcenter") return std::string(kPlatformClass);
+    return "";
+  };
+  util->Define("getResourceStr", resource);
+  util->Define("getMetaData", resource);
+  util->Define("getVersionCode", [](HostRef) { return kVersionCode; });
+  util->Define("getCountryCode", [](HostRef) -> std::string {
+    const char* lang = std::getenv("LANG");
+    const std::string locale = lang ? lang : "";
+    const size_t underscore = locale.find('_');
+    return underscore == std::string::npos ? "US" : locale.substr(underscore + 1, 2);
+  });
+  util->Define("restartApplication", [](HostRef) {
+    if (World* world = World::Find()) world->RequestExit(World::Exit::Restart);
+  });
+  // The desktop build is updated by its package manager: it installs nothing itself.
+  util->Define("installAPK", [](HostRef, std::string) { return false; });
+  classes_[util->class_name()] = util;
+}
+
+void DesktopHost::DefinePlatform() {
+  auto platform = std::make_shared<HostProxy>(std::string(kPlatformClass));
+  platform->Define("initSdk", [](HostRef) {});
+  platform->Define("pauseGame", [](bool) {});
+  platform->Define("destroy", [] {});
+  platform->Define("exitGame", [] {
+    if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
+  });
+  platform->Define("hasExitGame", [] { return false; });
+  platform->Define("setLogoutListener", [](HostRef) {});
+  platform->Define("queryMissOrder", [](HostRef callback) { Callback(callback, 1, ""); });
+  platform->Define("getVerificationIntent", [] {});
+  platform->Define("getVerificationIntent", [](HostRef callback) { Callback(callback, 1, "0"); });
+  const auto login = [this](int type, const HostRef& callback) {
+    Json identity = Json::MakeObject();
+    identity.Set("userID", app_.deviceId);
+    identity.Set("platform", type);
+    identity.Set("nickName", "");
+    identity.Set("imageUrl", "");
+    Callback(callback, 1, identity.Dump());
+  };
+  platform->Define("login", [login](HostRef callback) { login(0, callback); });
+  platform->Define("login", [login](int type, HostRef callback) { login(type, callback); });
+  platform->Define("buy", [this](std::string orderid, std::string name, std::string des,
+                                 float price, std::string, std::string, HostRef callback) {
+    Pay({.orderid = orderid, .name = name, .description = des, .price = price}, callback);
+  });
+  platform->SetField("instance", platform);
+  classes_[platform->class_name()] = platform;
+}
+
+void DesktopHost::Pay(const TestPayment& payment, const HostRef& callback) {
+  const auto settle = [this, payment, callback](bool paid) {
+    if (!paid) return Callback(callback, 2, "the player cancelled");
+    if (!markPaid_ || !markPaid_(payment.orderid)) {
+      return Callback(callback, 2, "the test store could not record the payment");
+    }
+    LogInfo("Test store: {} paid; no money is charged", payment.name);
+    Callback(callback, 1, "paid");
+  };
+  if (!prompt_) return settle(true);
+  prompt_(payment, settle);
+}
+
+HostRef DesktopHost::Class(std::string_view name) {
+  const auto found = classes_.find(name);
+  if (found == classes_.end()) throw Error("the host has no class {}", name);
+  return found->second;
+}
+
+void DesktopHost::OpenUrl(const std::string& url) {
+  if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    LogInfo("This desktop build cannot open {}", url);
+    return;
+  }
+  // The link is one argument of the opener, never a shell's text.
+  std::string program = "xdg-open";
+  char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    LogWarning("No program opens links on this system");
+    return;
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace muster

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/host.h"
+
+namespace muster {
+
+/// What the test store's payment dialog asks the player.
+struct TestPayment {
+  std::string orderid;
+  std::string name;
+  std::string description;
+  /// Currency units.
+  float price = 0;
+};
+
+/// The phone's host as this desktop build answers it, by the class and method names that the
+/// game calls: resources, version, a sales platform whose login is this device and whose store
+/// charges nothing, analytics to a local log, and links in the system's browser. It never runs a
+/// downloaded file.
+class DesktopHost : public Host {
+ public:
+  static constexpr std::string_view kPlatformClass = "muster.standin.DesktopPlatform";
+  /// The version code that the host reports for this build.
+  static constexpr int kVersionCode = 1;
+
+  /// Answers whether the player paid; the answer may come later, on the main loop.
+  using PaymentPrompt = std::function<void(const TestPayment&, std::function<void(bool paid)>)>;
+
+  struct Options {
+    std::string packageId;
+    std::string version;
+    Platform platform = Platform::PC;
+    std::string channel;
+    /// The device id, made once and kept with the saves.
+    std::string deviceId;
+    /// Where the analytics events go, a line each.
+    std::string analyticsLog;
+  };
+
+  explicit DesktopHost(Options options);
+
+  /// The local publisher's ledger, told when an order is paid.
+  void SetMarkPaid(std::function<bool(const std::string& orderid)> markPaid);
+  void SetPaymentPrompt(PaymentPrompt prompt) { prompt_ = std::move(prompt); }
+
+  const AppInfo& app() const override { return app_; }
+  Reachability reachability() const override { return Reachability::LocalNetwork; }
+  /// Only http and https links leave the game.
+  void OpenUrl(const std::string& url) override;
+  HostRef Class(std::string_view name) override;
+  HostRef activity() override { return activity_; }
+  Analytics& analytics() override { return *analytics_; }
+  WebView& web_view() override { return *webView_; }
+
+  /// The id kept in the preferences of the saves, made on first use.
+  static std::string KeptDeviceId();
+
+ private:
+  void DefineUtil();
+  void DefinePlatform();
+  void Pay(const TestPayment& payment, const HostRef& callback);
+
+  AppInfo app_;
+  std::string channel_;
+  std::map<std::string, HostRef, std::less<>> classes_;
+  HostRef activity_;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<WebView> webView_;
+  std::function<bool(const std::string&)> markPaid_;
+  PaymentPrompt prompt_;
+};
+
+}  // namespace muster

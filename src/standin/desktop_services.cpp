@@ -1,0 +1,57 @@
+#include "standin/desktop_services.h"
+
+#include "app/app_settings.h"
+#include "engine/data/storage.h"
+#include "engine/net/http.h"
+#include "sdk/api/kestrow_login_manager.h"
+#include "sdk/host/platform_center.h"
+#include "sdk/sdk_id.h"
+#include "sdk/sdk_settings.h"
+#include "standin/desktop_host.h"
+#include "standin/in_process_transport.h"
+#include "standin/local_publisher.h"
+
+namespace muster {
+namespace {
+
+/// The version that the switches of the server name.
+constexpr std::string_view kAppVersion = "1.0.0";
+
+Platform PlatformSetting() {
+  if (kPlatform.value() == "Android") return Platform::Android;
+  if (kPlatform.value() == "iPhone") return Platform::IPhone;
+  return Platform::PC;
+}
+
+}  // namespace
+
+void InstallDesktopServices() {
+  auto host = std::make_unique<DesktopHost>(DesktopHost::Options{
+      .packageId = kPackageId.value(),
+      .version = std::string(kAppVersion),
+      .platform = PlatformSetting(),
+      .channel = kChannel.value(),
+      .deviceId = DesktopHost::KeptDeviceId(),
+      .analyticsLog = storage::FileOf("analytics.log").string()});
+  KestrowLoginManager::Reset();
+  KestrowLoginManager::Configure(kApiUrl.value(), kGameId.value(), kGameKey.value(),
+                                 kDesIv.value());
+  if (kApiUrl.value().empty()) {
+    auto publisher = std::make_shared<LocalPublisher>(
+        LocalPublisher::Options{.stateFile = storage::FileOf("publisher.json"),
+                                .gameId = kGameId.value(),
+                                .gameKey = kGameKey.value(),
+                                .iv = kDesIv.value(),
+                                .appVersion = std::string(kAppVersion),
+                                .versionCode = DesktopHost::kVersionCode});
+    host->SetMarkPaid([publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
+    http::SetTransport(std::make_unique<InProcessTransport>(publisher));
+  } else {
+    http::SetTransport(MakeNetworkTransport({.trustedCertificates = kApiCertificates.value()}));
+  }
+  Host::Install(std::move(host));
+  PlatformCenter::Forget();
+  SdkId::ReadChannel();
+}
+
+}  // namespace muster
