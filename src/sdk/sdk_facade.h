@@ -100,8 +100,8 @@ class SdkFuc : public Singleton<SdkFuc> {
   static void ALogin(int platfrom, const ResultCallback& callback);
   /// 3 is a minor; 0 until the channel has said.
   static int GetUserAgeState() { return userAgeState_; }
-  /// Uploads the cloud bundle. One upload at a time: another meanwhile answers 2.
-  static void SaveToCloud(const std::string& bundle, const ResultCallback& callback = {});
+  /// Uploads the profile's cloud bundle. One upload at a time: another meanwhile answers 2.
+  static void SaveToCloud(const ResultCallback& callback = {});
   static bool IsSaving() { return isSaving_; }
   static void LoadFromCloud(const ResultCallback& callback);
   static void PostScore(int scores, SdkLeaderboard lbid);

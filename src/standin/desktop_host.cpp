@@ -27,9 +27,15 @@ class LogAnalytics : public Analytics {
 
   void Start(const Options& options) override { Write("start", {{"channel", options.channel}}); }
   void Event(std::string_view name, const EventLabels& labels) override { Write(name, labels); }
-  void StartLevel(std::string_view level) override { Write("level_start", {{"level", std::string(level)}}); }
-  void FinishLevel(std::string_view level) override { Write("level_finish", {{"level", std::string(level)}}); }
-  void FailLevel(std::string_view level) override { Write("level_fail", {{"level", std::string(level)}}); }
+  void StartLevel(std::string_view level) override {
+    Write("level_start", {{"level", std::string(level)}});
+  }
+  void FinishLevel(std::string_view level) override {
+    Write("level_finish", {{"level", std::string(level)}});
+  }
+  void FailLevel(std::string_view level) override {
+    Write("level_fail", {{"level", std::string(level)}});
+  }
 
  private:
   void Write(std::string_view name, const EventLabels& labels) {
@@ -82,9 +88,8 @@ DesktopHost::DesktopHost(Options options)
       analytics_(std::make_unique<LogAnalytics>(options.analyticsLog)),
       webView_(std::make_unique<BrowserWebView>(*this)) {
   auto activity = std::make_shared<HostProxy>("com.vrq.kairobase.GameActivity");
-  activity->Define("requestPermission", [](std::string, HostRef callback) {
-    Callback(callback, 1, "");
-  });
+  activity->Define("requestPermission",
+                   [](std::string, HostRef callback) { Callback(callback, 1, ""); });
   classes_["com.vrq.kairobase.GameActivity"] = activity;
   DefineUtil();
   DefinePlatform();

@@ -26,13 +26,13 @@ Platform PlatformSetting() {
 }  // namespace
 
 void InstallDesktopServices() {
-  auto host = std::make_unique<DesktopHost>(DesktopHost::Options{
-      .packageId = kPackageId.value(),
-      .version = std::string(kAppVersion),
-      .platform = PlatformSetting(),
-      .channel = kChannel.value(),
-      .deviceId = DesktopHost::KeptDeviceId(),
-      .analyticsLog = storage::FileOf("analytics.log").string()});
+  auto host = std::make_unique<DesktopHost>(
+      DesktopHost::Options{.packageId = kPackageId.value(),
+                           .version = std::string(kAppVersion),
+                           .platform = PlatformSetting(),
+                           .channel = kChannel.value(),
+                           .deviceId = DesktopHost::KeptDeviceId(),
+                           .analyticsLog = storage::FileOf("analytics.log").string()});
   KestrowLoginManager::Reset();
   KestrowLoginManager::Configure(kApiUrl.value(), kGameId.value(), kGameKey.value(),
                                  kDesIv.value());
@@ -44,7 +44,8 @@ void InstallDesktopServices() {
                                 .iv = kDesIv.value(),
                                 .appVersion = std::string(kAppVersion),
                                 .versionCode = DesktopHost::kVersionCode});
-    host->SetMarkPaid([publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
+    host->SetMarkPaid(
+        [publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
     http::SetTransport(std::make_unique<InProcessTransport>(publisher));
   } else {
     http::SetTransport(MakeNetworkTransport({.trustedCertificates = kApiCertificates.value()}));

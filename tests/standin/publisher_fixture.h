@@ -19,7 +19,10 @@ class PublisherTest : public EngineTest {
  protected:
   struct Holder : Component {};
 
-  PublisherTest() {
+  PublisherTest() { Connect(); }
+
+  /// Points the client of the running world at a local publisher.
+  void Connect() {
     KestrowLoginManager::Reset();
     KestrowLoginManager::Configure("https://publisher.test", kGameId.fallback(),
                                    kGameKey.fallback(), kDesIv.fallback());

@@ -2,6 +2,7 @@
 #include "engine/base/text.h"
 #include "engine/data/json.h"
 #include "engine/platform/host.h"
+#include "profile/online_data_manage.h"
 #include "sdk/api/game_center.h"
 #include "sdk/api/kestrow_login_manager.h"
 #include "sdk/host/kairo_base.h"
@@ -61,8 +62,10 @@ void SdkFuc::ALogin(int platfrom, const ResultCallback& callback) {
   }
   PlatformCenter::Login([callback, channel](int code, const std::string& text) {
     // The ep channel's text is its login credential, which stays out of the log.
-    if (channel == kEp) LogInfo("PlatformCenter.Login : code {}", code);
-    else LogInfo("PlatformCenter.Login : {}", text);
+    if (channel == kEp)
+      LogInfo("PlatformCenter.Login : code {}", code);
+    else
+      LogInfo("PlatformCenter.Login : {}", text);
     if (code != kResultOk) return Answer(callback, kResultFailed, text);
     if (channel == kEp) {
       KestrowLoginManager::EPLoginVertify(
@@ -88,14 +91,16 @@ void SdkFuc::ALogin(int platfrom, const ResultCallback& callback) {
 }
 
 // A second upload meanwhile sends nothing but still answers, so that its caller's waiting ends.
-void SdkFuc::SaveToCloud(const std::string& bundle, const ResultCallback& callback) {
+void SdkFuc::SaveToCloud(const ResultCallback& callback) {
+  const Ref<OnlineDataManage> online = OnlineDataManage::Find();
+  if (!online) return Answer(callback, kResultFailed, std::string("no profile to upload"));
   if (isSaving_) return Answer(callback, kResultFailed, std::string("an upload is under way"));
   if (!KestrowLoginManager::HasToken()) {
     EnsureLogin();
     return Answer(callback, kResultFailed, std::string("not logged in"));
   }
   isSaving_ = true;
-  GameCenter::SaveToCloud(std::string(SdkId::GameSave), bundle,
+  GameCenter::SaveToCloud(std::string(SdkId::GameSave), online->SaveOnlineDataBytes(),
                           [callback](int code, const std::string& text) {
                             Answer(callback, code, text);
                             isSaving_ = false;

@@ -23,6 +23,12 @@ void SdkFuc::Attach(Object& user) {
 }
 
 void SdkFuc::Init() {
+  // A new world starts a new run: nothing of the last one is under way.
+  payingInfoAction_ = nullptr;
+  isSaving_ = false;
+  loggingIn_ = false;
+  userGraph_ = {};
+  userAgeState_ = 0;
   KairoBase::requestPermission("android.permission.READ_PHONE_STATE", {});
   PlatformCenter::Init();
   ServerConfig({});
@@ -64,6 +70,8 @@ void SdkFuc::SetLogoutCallback(const ResultCallback& callback) {
 
 void SdkFuc::AssessApp() { Host::Get().OpenUrl(SdkId::GameUrl()); }
 
-std::string SdkFuc::getResourceStr(const std::string& key) { return KairoBase::getResourceStr(key); }
+std::string SdkFuc::getResourceStr(const std::string& key) {
+  return KairoBase::getResourceStr(key);
+}
 
 }  // namespace muster

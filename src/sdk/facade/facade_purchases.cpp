@@ -94,8 +94,10 @@ void SdkFuc::PayNotSend() {
             LogError("回购异常:{}, {}", "the goods info is no whole number", order.orderID);
             continue;
           }
-          if (*number > kLastProductNumber) limitedPacks.push_back(order.orderID);
-          else products.push_back(*number);
+          if (*number > kLastProductNumber)
+            limitedPacks.push_back(order.orderID);
+          else
+            products.push_back(*number);
           KestrowLoginManager::ConsumeOrder(order.goodsID, order.orderID, {});
           LogInfo("回购商品 商品订单 = {},  id = {} , goodsinfo = {}", order.orderID, order.goodsID,
                   order.goodsInfo);

@@ -49,7 +49,8 @@ void SdkFuc::DealCodeShowData(int code, const std::string& text) {
   bool read = code == kResultOk;
   if (read) {
     try {
-      const Json& map = Json::Parse(text).At("Map");
+      const Json reply = Json::Parse(text);
+      const Json& map = reply.At("Map");
       LogInfo("服务器配置:{}", map.Dump());
       redemptionCodeInfo_ = ReadVersionSwitches(map, "redeeminfo");
       redemptionCodeInfo_.emplace(version, "true");
@@ -86,11 +87,20 @@ std::string SdkFuc::EventCheckError(std::string_view eventId, const EventLabels&
   }
   std::string message;
   switch (code) {
-    case 1001: message = "事件名称字节 > 128"; break;
-    case 1002: message = "键值对Key字节 > 128"; break;
-    case 1003: message = "键值对Value字节 > 256"; break;
-    case 1004: message = "键值对长度 > 10"; break;
-    default: return "";
+    case 1001:
+      message = "事件名称字节 > 128";
+      break;
+    case 1002:
+      message = "键值对Key字节 > 128";
+      break;
+    case 1003:
+      message = "键值对Value字节 > 256";
+      break;
+    case 1004:
+      message = "键值对长度 > 10";
+      break;
+    default:
+      return "";
   }
   LogError("事件错误{}:{}", eventId, message);
   return message;
@@ -110,8 +120,10 @@ void SdkFuc::EventAna(std::string_view name) {
 void SdkFuc::StartLevel(std::string_view level) { Host::Get().analytics().StartLevel(level); }
 
 void SdkFuc::OutLevel(std::string_view level, bool bSuccess) {
-  if (bSuccess) Host::Get().analytics().FinishLevel(level);
-  else Host::Get().analytics().FailLevel(level);
+  if (bSuccess)
+    Host::Get().analytics().FinishLevel(level);
+  else
+    Host::Get().analytics().FailLevel(level);
 }
 
 }  // namespace muster

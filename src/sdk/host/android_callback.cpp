@@ -4,9 +4,8 @@ namespace muster {
 
 HostRef AndroidCallback::Make(ResultCallback localCallback) {
   auto proxy = std::make_shared<HostProxy>(std::string(kClassName));
-  proxy->Define("onResult", [localCallback](int code, std::string msg) {
-    Answer(localCallback, code, msg);
-  });
+  proxy->Define("onResult",
+                [localCallback](int code, std::string msg) { Answer(localCallback, code, msg); });
   return proxy;
 }
 

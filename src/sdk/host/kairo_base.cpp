@@ -11,8 +11,9 @@ HostRef Util() { return Host::Get().Class(KairoBase::kUtil); }
 }  // namespace
 
 void KairoBase::requestPermission(const std::string& permission, const ResultCallback& callback) {
-  Host::Get().Class(kGameActivity)->Call("requestPermission",
-                                         {permission, AndroidCallback::Make(callback)});
+  Host::Get()
+      .Class(kGameActivity)
+      ->Call("requestPermission", {permission, AndroidCallback::Make(callback)});
 }
 
 std::string KairoBase::getVersionCode() {

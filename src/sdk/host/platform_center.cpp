@@ -78,8 +78,7 @@ void PlatformCenter::Buy(const std::string& orderid, const std::string& name,
 void PlatformCenter::QueryMissOrder(const std::function<void(const IndexedLines&)>& callback) {
   const HostRef platform = Platform();
   if (!platform) return;
-  platform->Call("queryMissOrder",
-                 {AndroidCallback::Make([callback](int, const std::string& text) {
+  platform->Call("queryMissOrder", {AndroidCallback::Make([callback](int, const std::string& text) {
                    IndexedLines lines;
                    for (const std::string& piece : Split(text, '|')) {
                      lines[std::to_string(lines.size())] = piece;
