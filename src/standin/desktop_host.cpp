@@ -78,7 +78,7 @@ std::string DesktopHost::KeptDeviceId() {
   return id;
 }
 
-DesktopHost::DesktopHost(Options options)
+DesktopHost::DesktopHost(const Options& options)
     : app_{.packageId = options.packageId,
            .version = options.version,
            .platform = options.platform,
@@ -89,7 +89,7 @@ DesktopHost::DesktopHost(Options options)
       webView_(std::make_unique<BrowserWebView>(*this)) {
   auto activity = std::make_shared<HostProxy>("com.vrq.kairobase.GameActivity");
   activity->Define("requestPermission",
-                   [](std::string, HostRef callback) { Callback(callback, 1, ""); });
+                   [](const std::string&, const HostRef& callback) { Callback(callback, 1, ""); });
   classes_["com.vrq.kairobase.GameActivity"] = activity;
   DefineUtil();
   DefinePlatform();
@@ -101,41 +101,42 @@ void DesktopHost::SetMarkPaid(std::function<bool(const std::string&)> markPaid) 
 
 void DesktopHost::DefineUtil() {
   auto util = std::make_shared<HostProxy>("com.vrq.kairobase.util.Util");
-  const auto resource = [this](HostRef, std::string key) -> std::string {
+  const auto resource = [this](const HostRef&, const std::string& key) -> std::string {
     if (key == "tuvgameChannel") return channel_;
     if (key == "platformcenter") return std::string(kPlatformClass);
     return "";
   };
   util->Define("getResourceStr", resource);
   util->Define("getMetaData", resource);
-  util->Define("getVersionCode", [](HostRef) { return kVersionCode; });
-  util->Define("getCountryCode", [](HostRef) -> std::string {
+  util->Define("getVersionCode", [](const HostRef&) { return kVersionCode; });
+  util->Define("getCountryCode", [](const HostRef&) -> std::string {
     const char* lang = std::getenv("LANG");
     const std::string locale = lang ? lang : "";
     const size_t underscore = locale.find('_');
     return underscore == std::string::npos ? "US" : locale.substr(underscore + 1, 2);
   });
-  util->Define("restartApplication", [](HostRef) {
+  util->Define("restartApplication", [](const HostRef&) {
     if (World* world = World::Find()) world->RequestExit(World::Exit::Restart);
   });
   // The desktop build is updated by its package manager: it installs nothing itself.
-  util->Define("installAPK", [](HostRef, std::string) { return false; });
+  util->Define("installAPK", [](const HostRef&, const std::string&) { return false; });
   classes_[util->class_name()] = util;
 }
 
 void DesktopHost::DefinePlatform() {
   auto platform = std::make_shared<HostProxy>(std::string(kPlatformClass));
-  platform->Define("initSdk", [](HostRef) {});
+  platform->Define("initSdk", [](const HostRef&) {});
   platform->Define("pauseGame", [](bool) {});
   platform->Define("destroy", [] {});
   platform->Define("exitGame", [] {
     if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
   });
   platform->Define("hasExitGame", [] { return false; });
-  platform->Define("setLogoutListener", [](HostRef) {});
-  platform->Define("queryMissOrder", [](HostRef callback) { Callback(callback, 1, ""); });
+  platform->Define("setLogoutListener", [](const HostRef&) {});
+  platform->Define("queryMissOrder", [](const HostRef& callback) { Callback(callback, 1, ""); });
   platform->Define("getVerificationIntent", [] {});
-  platform->Define("getVerificationIntent", [](HostRef callback) { Callback(callback, 1, "0"); });
+  platform->Define("getVerificationIntent",
+                   [](const HostRef& callback) { Callback(callback, 1, "0"); });
   const auto login = [this](int type, const HostRef& callback) {
     Json identity = Json::MakeObject();
     identity.Set("userID", app_.deviceId);
@@ -144,12 +145,13 @@ void DesktopHost::DefinePlatform() {
     identity.Set("imageUrl", "");
     Callback(callback, 1, identity.Dump());
   };
-  platform->Define("login", [login](HostRef callback) { login(0, callback); });
-  platform->Define("login", [login](int type, HostRef callback) { login(type, callback); });
-  platform->Define("buy", [this](std::string orderid, std::string name, std::string des,
-                                 float price, std::string, std::string, HostRef callback) {
-    Pay({.orderid = orderid, .name = name, .description = des, .price = price}, callback);
-  });
+  platform->Define("login", [login](const HostRef& callback) { login(0, callback); });
+  platform->Define("login", [login](int type, const HostRef& callback) { login(type, callback); });
+  platform->Define(
+      "buy", [this](const std::string& orderid, const std::string& name, const std::string& des,
+                    float price, const std::string&, const std::string&, const HostRef& callback) {
+        Pay({.orderid = orderid, .name = name, .description = des, .price = price}, callback);
+      });
   platform->SetField("instance", platform);
   classes_[platform->class_name()] = platform;
 }

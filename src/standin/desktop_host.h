@@ -42,7 +42,7 @@ class DesktopHost : public Host {
     std::string analyticsLog;
   };
 
-  explicit DesktopHost(Options options);
+  explicit DesktopHost(const Options& options);
 
   /// The local publisher's ledger, told when an order is paid.
   void SetMarkPaid(std::function<bool(const std::string& orderid)> markPaid);

@@ -45,11 +45,12 @@ class SdkFacadeTest : public PublisherTest, public ::testing::WithParamInterface
                                                            .deviceId = "device-facade"});
     host_ = host.get();
     host->SetMarkPaid([this](const std::string& id) { return publisher_->MarkPaid(id); });
-    host->SetPaymentPrompt([this](const TestPayment& payment, std::function<void(bool)> settle) {
-      prompts_.push_back(payment);
-      if (onPrompt_) onPrompt_();
-      settle(payResult_);
-    });
+    host->SetPaymentPrompt(
+        [this](const TestPayment& payment, const std::function<void(bool)>& settle) {
+          prompts_.push_back(payment);
+          if (onPrompt_) onPrompt_();
+          settle(payResult_);
+        });
     Host::Install(std::move(host));
     PlatformCenter::Forget();
     SdkId::ReadChannel();

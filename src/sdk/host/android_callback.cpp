@@ -2,10 +2,11 @@
 
 namespace muster {
 
-HostRef AndroidCallback::Make(ResultCallback localCallback) {
+HostRef AndroidCallback::Make(const ResultCallback& localCallback) {
   auto proxy = std::make_shared<HostProxy>(std::string(kClassName));
-  proxy->Define("onResult",
-                [localCallback](int code, std::string msg) { Answer(localCallback, code, msg); });
+  proxy->Define("onResult", [localCallback](int code, const std::string& msg) {
+    Answer(localCallback, code, msg);
+  });
   return proxy;
 }
 

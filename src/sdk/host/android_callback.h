@@ -11,7 +11,7 @@ class AndroidCallback {
  public:
   static constexpr std::string_view kClassName = "com.vrq.kairobase.AndroidCallback";
 
-  static HostRef Make(ResultCallback localCallback);
+  static HostRef Make(const ResultCallback& localCallback);
 };
 
 }  // namespace muster
