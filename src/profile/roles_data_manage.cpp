@@ -122,6 +122,11 @@ bool RolesDataManage::Repair() {
   return repaired;
 }
 
+void RolesDataManage::RepairRestored() {
+  AddAllTypes();
+  InitRoleEq();
+}
+
 RolesDataSave* RolesDataManage::GetRoleDataByType(RoleType type) {
   const auto found =
       std::find_if(_save_data.begin(), _save_data.end(),

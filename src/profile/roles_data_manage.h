@@ -88,6 +88,8 @@ class RolesDataManage : public SaveStore<RolesDataManage, std::vector<RolesDataS
  protected:
   void OnNewPlayer() override;
   bool Repair() override;
+  /// A cloud list gets the kinds it lacks, locked, and nothing else.
+  void RepairRestored() override;
 
  private:
   int PayStep(RoleType type);

@@ -66,10 +66,10 @@ class SaveStore : public Singleton<Self>, public SaveOwner {
     }
     return [this, restored = std::move(*record)]() mutable {
       _save_data = std::move(restored);
-      Repair();
+      RepairRestored();
       AfterRestore();
       LogInfo("LoadOnlineData {}", SaveFile());
-      SaveData(false);
+      SaveRestored();
     };
   }
 
@@ -111,8 +111,12 @@ class SaveStore : public Singleton<Self>, public SaveOwner {
   virtual void OnNewPlayer() {}
   /// Mends a record read from the file or the cloud; answers whether it changed anything.
   virtual bool Repair() { return false; }
+  /// Mends a record from the cloud; by default as one from the file.
+  virtual void RepairRestored() { Repair(); }
   /// Runs after a cloud restore replaced the record, before it is saved.
   virtual void AfterRestore() {}
+  /// Writes a restored record; by default as any save.
+  virtual void SaveRestored() { SaveData(false); }
 
   void Start() override { LoadingData(); }
 
