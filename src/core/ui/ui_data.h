@@ -10,8 +10,10 @@
 namespace muster {
 
 class Animator;
+class AnimatorController;
 class Image;
 class Sprite;
+struct DefenseStrengthData;
 
 NAMED_ENUM(GameState, Waiting, Gaming);
 
@@ -59,12 +61,30 @@ class UIDatamManager : public Singleton<UIDatamManager> {
   static std::string GetScenesName(PlayScene _index);
   static std::string GetDefenseScenesName(int idxScenes);
 
-  // Roles.
+  // Roles. A missing resource is absent.
+  /// `_type` picks the kind of picture; 2 and 3 show the role's rank.
+  static Asset<Sprite> GetRoleIcon(RoleType roleType, int _type);
+  static Asset<Sprite> GetSkillEqIcon(int _eq_id);
+  /// The templates of up to three body pieces with the equipment that shows, then of one or two
+  /// weapons, for the battle.
+  static std::vector<Ref<Object>> GetRoleModel(RoleType roleType);
+  /// The same for the role screens; `_type` only picks this overload.
+  static std::vector<Ref<Object>> GetRoleModel(RoleType roleType, int _type);
+  static Asset<AnimatorController> GetRoleModelAnimatorControl(RoleType roleType);
   static std::string GetRoleName(RoleType _roleType);
   static std::string GetRoleOccupation(RoleType _roleType);
   /// The level-up chime, then one of the role's three level-up calls.
   static void PlayRoleUp(RoleType _roleType);
   static Asset<Sprite> GetSpriteByChestID(int id);
+
+  // Rewards and game data.
+  static void GetRewardInter(AllResouresIcon _type, int _id, int64_t _number, bool isLimitPack);
+  /// Grants the reward before anything flies, so that no animation can withhold it.
+  static void RewardAnimMove(Image& move_icon, AllResouresIcon _type, int _id, int64_t _number,
+                             bool isLimitPack);
+  static bool MapIsComplete(int _id);
+  /// The guard mode's options: one for the tower, one of any kind, one for an airdrop item.
+  static std::vector<DefenseStrengthData> RandomAttribute();
 
   // Texts and layout.
   /// Seconds as a time of day, so hours wrap at 24 and the first day is "01".

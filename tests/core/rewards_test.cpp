@@ -1,0 +1,54 @@
+#include "core/scenes/scene_names.h"
+#include "core/tables/guard_tables.h"
+#include "core/ui/ui_data.h"
+#include "engine/scene/scenes.h"
+#include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+class RewardsTest : public EngineTest {
+ protected:
+  RewardsTest() {
+    scenes::Load(kStartScene);
+    StepFrames(2);
+  }
+};
+
+TEST_F(RewardsTest, CurrenciesArePaidIntoTheProfileAndPassedStagesCount) {
+  PlayerDataManage& profile = PlayerDataManage::Instance();
+  const int64_t gold = profile.GetGoldNumber();
+  UIDatamManager::GetRewardInter(AllResouresIcon::Gold, 0, 250, false);
+  EXPECT_EQ(profile.GetGoldNumber(), gold + 250);
+  const int64_t diamonds = profile.GetDiamondNumber();
+  UIDatamManager::GetRewardInter(AllResouresIcon::Diamond, 0, 30, false);
+  EXPECT_EQ(profile.GetDiamondNumber(), diamonds + 30);
+  EXPECT_FALSE(UIDatamManager::MapIsComplete(1001));
+  profile.AddPastStage(1001);
+  EXPECT_TRUE(UIDatamManager::MapIsComplete(1001));
+}
+
+TEST_F(RewardsTest, OneFragmentOfALimitedPackIsTheWholeRoleOrFortyFragments) {
+  RolesDataManage& roles = RolesDataManage::Instance();
+  constexpr RoleType kSold = RoleType::Role_Sniper;
+  ASSERT_TRUE(roles.GetRoleDataByType(kSold) == nullptr ||
+              roles.GetRoleDataByType(kSold)->_role_level == 0);
+  UIDatamManager::GetRewardInter(AllResouresIcon::RoleFrag, ToInt(kSold), 1, true);
+  ASSERT_NE(roles.GetRoleDataByType(kSold), nullptr);
+  EXPECT_GT(roles.GetRoleDataByType(kSold)->_role_level, 0);
+  const int fragments = roles.GetRoleDataByType(kSold)->_role_fragment;
+  UIDatamManager::GetRewardInter(AllResouresIcon::RoleFrag, ToInt(kSold), 1, true);
+  EXPECT_EQ(roles.GetRoleDataByType(kSold)->_role_fragment, fragments + 40);
+}
+
+TEST_F(RewardsTest, GuardOptionsComeOneForTheTowerOneOfAnyKindAndOneForAnAirdrop) {
+  const std::vector<DefenseStrengthData> options = UIDatamManager::RandomAttribute();
+  ASSERT_EQ(options.size(), 3u);
+  EXPECT_EQ(options[0].TypeStrength, 1);
+  EXPECT_EQ(options[2].TypeStrength, 4);
+}
+
+}  // namespace
+}  // namespace muster
