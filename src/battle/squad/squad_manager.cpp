@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/flow/hud/gaming_ui.h"
+#include "battle/flow/hud/revive_ui.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/monster_manage.h"
@@ -432,10 +433,11 @@ void SoldierMgr::DieLandSolid(Ref<Object> obj) {
 
 Routine SoldierMgr::Revive() {
   co_await Seconds(kReviveWait);
-  // The revive flash is the HUD's.
+  if (const Ref<ReviveUI> flash = ReviveUI::Find()) flash->PlayReviveFlash();
   co_await Seconds(kReviveFlashWait);
   LoadModels();
   ReviveInit();
+  if (const Ref<ReviveUI> flash = ReviveUI::Find()) flash->SetIdle();
 }
 
 void SoldierMgr::ReviveInit() {

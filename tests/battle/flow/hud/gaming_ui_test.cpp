@@ -1,6 +1,7 @@
 #include "battle/flow/hud/gaming_ui.h"
 
 #include "battle/flow/hud/game_progress.h"
+#include "battle/flow/hud/revive_ui.h"
 #include "battle/flow/stage_data_manage.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -138,6 +139,16 @@ TEST_F(GamingUITest, TheProgressBarFillsWaveByWaveAndNeverBack) {
   hud_->HideGamePlane();
   StepFrames();
   EXPECT_TRUE(bar.segments().empty());
+}
+
+TEST_F(GamingUITest, TheReviveFlashShowsWhileTheSquadIsRebuilt) {
+  ReviveUI& revive = ReviveUI::Instance();
+  EXPECT_FALSE(Shown("Revive/Flash"));
+  revive.PlayReviveFlash();
+  StepFrames(6);
+  EXPECT_TRUE(Shown("Revive/Flash"));
+  revive.SetIdle();
+  EXPECT_FALSE(Shown("Revive/Flash"));
 }
 
 }  // namespace
