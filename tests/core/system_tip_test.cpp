@@ -60,5 +60,21 @@ TEST_F(SystemTipTest, CountdownEventsSoundOnlyForTheirStages) {
   }
 }
 
+TEST_F(SystemTipTest, TheExperienceSparkFliesToTheBarAndGoesOut) {
+  const Ref<Object> layer = Build(R"({"name": "Layer", "children": {
+      "Popup": {"AddExpPartic": {"expPos": "../Bar", "particObj": "../Spark"}},
+      "Bar": {"position": [100, 200, 0]},
+      "Reward": {"position": [-50, 0, 0]},
+      "Spark": {"active": false}}})");
+  StepFrames();
+  layer->Child("Popup").Require<AddExpPartic>().ShowThisLayer(layer->Child("Reward"));
+  Object& spark = layer->Child("Spark");
+  EXPECT_TRUE(spark.active_self());
+  EXPECT_NEAR(spark.local_position().x, -50, 1e-3);
+  StepSeconds(AddExpPartic::kFlightSeconds + 0.1f);
+  EXPECT_FALSE(spark.active_self());
+  EXPECT_NEAR(spark.local_position().y, 200, 1e-3);
+}
+
 }  // namespace
 }  // namespace muster

@@ -3,6 +3,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/ui_tools.h"
+#include "engine/animation/tween/tweens.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -11,6 +13,7 @@ namespace muster {
 
 REGISTER_COMPONENT(SystemTipsControl);
 REGISTER_COMPONENT(UIAnimtion);
+REGISTER_COMPONENT(AddExpPartic);
 
 void SystemTipsControl::Fields(FieldList& field) {
   Singleton::Fields(field);
@@ -62,6 +65,18 @@ void UIAnimtion::CountDownSound(const std::string& stage) {
     PlaySound(EffectSoundType::倒计时_GO);
     PlaySound(EffectSoundType::逃亡关开始GOGOGO);
   }
+}
+
+void AddExpPartic::Fields(FieldList& field) { field("expPos", expPos)("particObj", particObj); }
+
+void AddExpPartic::ShowThisLayer(const Object& benginObj) {
+  if (!particObj || !expPos || !object().parent()) return;
+  const Object& space = *object().parent();
+  particObj->SetLocalPosition(ToolControler::LocalPositonToLocalPosition(benginObj, space));
+  particObj->SetActive(true);
+  TweenLocalPosition(particObj, ToolControler::LocalPositonToLocalPosition(*expPos, space),
+                     kFlightSeconds)
+      .OnComplete(particObj, [spark = particObj] { spark->SetActive(false); });
 }
 
 }  // namespace muster

@@ -39,3 +39,21 @@ class UIAnimtion : public Component {
 };
 
 }  // namespace muster
+
+namespace muster {
+
+/// The experience spark of a reward popup: it flies from where the reward was to the experience
+/// bar, and goes out there.
+class AddExpPartic : public Component {
+ public:
+  static constexpr float kFlightSeconds = 1;
+
+  void Fields(FieldList& field) override;
+  void ShowThisLayer(const Object& benginObj);
+
+ private:
+  Ref<Object> expPos;
+  Ref<Object> particObj;
+};
+
+}  // namespace muster
