@@ -35,6 +35,8 @@ class ADLoading : public Singleton<ADLoading> {
   Ref<Text> loading_text;
   Ref<Text> loadfailed_up_text;
   Ref<Text> loadfailed_down_text;
+  /// The label of the failure notice's button, which dismisses it.
+  Ref<Text> dismiss_text;
 };
 
 }  // namespace muster
