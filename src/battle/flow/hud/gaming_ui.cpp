@@ -7,6 +7,7 @@
 #include "battle/flow/hud/game_progress.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
@@ -178,8 +179,22 @@ void GamingUI::BackHome() {
 void GamingUI::FastSettlement() {
   PlaySound(EffectSoundType::按钮_小);
   CloseStopPlane();
-  // Survival, cavern and guard runs end here through the result screen once it exists; other
-  // battles only resume.
+  const Ref<PublicSettlement> result = PublicSettlement::Find();
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  if (!result || !stage) return;
+  const PlayType type = stage->_now_play_type;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  constexpr int kAtOnce = 1;
+  if (IsSurvival(type)) {
+    result->SetData(GameSettlementState::Defeated, kAtOnce);
+  } else if (type == PlayType::CAVERN) {
+    // A cavern run that passed a level ends as won.
+    const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
+    const bool passed = cavern && cavern->_is_up_level;
+    result->SetData(passed ? GameSettlementState::Victory : GameSettlementState::Defeated, kAtOnce);
+  } else if (profile && profile->_play_mode == PlayType::DEFENSE) {
+    result->SetData(GameSettlementState::Victory, kAtOnce);
+  }
 }
 
 void GamingUI::BossSound() { PlaySound(EffectSoundType::boss警报); }

@@ -2,6 +2,7 @@
 
 #include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/revive_ui.h"
+#include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -74,6 +75,19 @@ TEST_F(GamingUITest, ASurvivalRunShowsItsModeAndCanOnlyBeGivenUp) {
   hud_->OpenStopPlane();
   EXPECT_FALSE(Shown("StopPlane/Window/MainMenu"));
   EXPECT_TRUE(Shown("StopPlane/Window/GiveUp"));
+  // Giving up ends the run at once, and a survival run always counts as won.
+  hud_->FastSettlement();
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_TRUE(stage_->_is_game_over);
+  EXPECT_EQ(PublicSettlement::Instance().gameState, GameSettlementState::Victory);
+}
+
+TEST_F(GamingUITest, GivingUpAChapterStageOnlyResumesIt) {
+  hud_->InitGameUI();
+  hud_->OpenStopPlane();
+  hud_->FastSettlement();
+  EXPECT_FALSE(hud_->paused());
+  EXPECT_FALSE(stage_->_is_game_over);
 }
 
 TEST_F(GamingUITest, NoPauseOnceTheBattleHasEnded) {
