@@ -28,6 +28,12 @@ constexpr int kSharedUpperOdds = 6;
 constexpr int kSharedLowerOdds = 2;
 constexpr float kSurvivalTurn = 180;
 
+// Where pooled tiles wait between menu visits.
+Ref<Object> PoolRoot() {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  return ui ? ui->mapitem_root : Ref<Object>{};
+}
+
 }  // namespace
 
 void MapPreferStruct::Fields(FieldList& field) {
@@ -50,7 +56,7 @@ std::string MapGeneration::PointKey(int column, int row) {
 }
 
 Vec3 MapGeneration::RelativePosition(const std::vector<int>& coordinate) const {
-  const int c = coordinate.size() > 0 ? coordinate[0] : 0;
+  const int c = !coordinate.empty() ? coordinate[0] : 0;
   const int r = coordinate.size() > 1 ? coordinate[1] : 0;
   float x = kMapItemHor * static_cast<float>(c);
   if (r & 1) x += kMapItemHor * -0.5f;
@@ -58,12 +64,14 @@ Vec3 MapGeneration::RelativePosition(const std::vector<int>& coordinate) const {
 }
 
 void MapGeneration::SetData() {
-  UIDatamManager& ui = UIDatamManager::Instance();
-  int chapterId = ui.Now_Select_Map._chapter_id;
+  // The chosen point lives in the UI data of the start scene; a menu opened on its own (as the
+  // content check does) shows the first chapter.
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  int chapterId = ui ? ui->Now_Select_Map._chapter_id : 0;
   if (chapterId == 0) {
     const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
     chapterId = chapters ? chapters->GetLastPassChater() : ChapterDataManager::kFirstChapter;
-    ui.Now_Select_Map._chapter_id = chapterId;
+    if (ui) ui->Now_Select_Map._chapter_id = chapterId;
   }
   BuildRecords(chapterId);
   if (stageData.empty()) {
@@ -168,7 +176,7 @@ const MapPreferStruct* MapGeneration::GetMapModel(const StageStruct& record) con
 
 StageMode MapGeneration::GetMapModelData(int chapter, const MapPreferStruct& lookSet,
                                          const std::vector<int>& coordinate) {
-  const StagePoint point{coordinate.size() > 0 ? coordinate[0] : 0,
+  const StagePoint point{!coordinate.empty() ? coordinate[0] : 0,
                          coordinate.size() > 1 ? coordinate[1] : 0};
   const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
   const std::optional<StageMode> saved =
@@ -208,8 +216,7 @@ void MapGeneration::CloneTile(const StageStruct& record, bool survival) {
     original = lookSet->_Obj[std::min<size_t>(look._type_index, lookSet->_Obj.size() - 1)];
   if (!original) return;
   const Ref<Object> tile = ObjectPool::Instance().Instantiate(
-      original->name(), original, UIDatamManager::Instance().mapitem_root, true,
-      ObjectPool::kUntilReturned);
+      original->name(), original, PoolRoot(), true, ObjectPool::kUntilReturned);
   tile->SetParent(Ref<Object>(object()), false);
   tile->SetLocalPosition(RelativePosition(record.Coordinate));
   tile->SetLocalScale(boss ? boss_map_scale : public_map_scale);
@@ -254,7 +261,7 @@ void MapGeneration::RecoveryMapItem() {
     // The survival tile's first child is part of its own model.
     const int keep = tile->name() == "GroundBase_Random" ? 1 : 0;
     for (int i = tile->child_count() - 1; i >= keep; --i) Destroy(tile->child(i));
-    tile->SetParent(UIDatamManager::Instance().mapitem_root, false);
+    tile->SetParent(PoolRoot(), false);
     pool.Destroy(tile, tile->name());
   }
   mapItem_List.clear();

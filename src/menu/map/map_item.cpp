@@ -96,7 +96,9 @@ void MapItem::Click() {
 }
 
 void MapItem::ClickData() {
-  SelectMapData& chosen = UIDatamManager::Instance().Now_Select_Map;
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!ui) return;
+  SelectMapData& chosen = ui->Now_Select_Map;
   chosen._last_same = chosen._select_obj && chosen._type == _type;
   chosen.Coordinate = map_Coordinate;
   chosen._select_obj = Ref<Object>(object());
