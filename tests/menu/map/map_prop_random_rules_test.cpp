@@ -60,12 +60,13 @@ TEST_F(MapPropRandomRulesTest, UnknownKindsGiveZeroAndAgainKeepsTheBags) {
   EXPECT_EQ(rules->GetRandomValue(1, 2, MapPropRandomRules::kOwn), 0);
   EXPECT_EQ(rules->GetRandomValue(1, MapPropRandomRules::kUpper, 2), 0);
   rules->GetRandomValue(1, MapPropRandomRules::kUpper, MapPropRandomRules::kOwn);
-  const size_t left = rules->_randomdata[0]._up_private_->size();
+  ASSERT_TRUE(rules->_randomdata[0]._up_private_.has_value());
+  const size_t left = rules->_randomdata[0]._up_private_.value_or(PropBag{}).size();
   MapPreferStruct look;
   look._type = 1;
   rules->InitRandomValue({look}, 0, 0);
   ASSERT_EQ(rules->_randomdata.size(), 1u);
-  EXPECT_EQ(rules->_randomdata[0]._up_private_->size(), left);
+  EXPECT_EQ(rules->_randomdata[0]._up_private_.value_or(PropBag{}).size(), left);
   EXPECT_EQ(rules->_randomdata[0]._up_private_num_, 5);
 }
 
