@@ -111,10 +111,7 @@ OnlineSaveData OnlineDataManage::NewRecord() const {
   return record;
 }
 
-void OnlineDataManage::Start() {
-  LoadingData();
-  _is_loading_over = true;
-}
+void OnlineDataManage::Start() { _is_loading_over = true; }
 
 void OnlineDataManage::Update() {
   _time_number += Time::delta();

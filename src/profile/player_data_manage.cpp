@@ -67,7 +67,6 @@ PlayerSaveData PlayerDataManage::NewRecord() const {
 }
 
 void PlayerDataManage::Start() {
-  LoadingData();
   LoadGPurchaseOrder();
   // After a reset the purchases that it kept come back, once the other stores have loaded.
   constexpr float kAfterTheStores = 0.5f;

@@ -23,8 +23,8 @@ namespace muster {
 ///
 /// and overrides `NewRecord` for a new player's state other than the constructed record, and
 /// `Repair` for the rules that mend a record read from a file or the cloud. It loads its file when
-/// it starts. A file that deciphers but that the record cannot read is set aside; the manager then
-/// starts as a new player.
+/// it is created; a manager that overrides `Awake` calls this one first. A file that deciphers but
+/// that the record cannot read is set aside; the manager then starts as a new player.
 template <class Self, class SaveRecord>
 class SaveStore : public Singleton<Self>, public SaveOwner {
  public:
@@ -118,7 +118,9 @@ class SaveStore : public Singleton<Self>, public SaveOwner {
   /// Writes a restored record; by default as any save.
   virtual void SaveRestored() { SaveData(false); }
 
-  void Start() override { LoadingData(); }
+  /// Loads on creation, so that no other manager's start sees, or saves over, a record that is
+  /// not the player's yet.
+  void Awake() override { LoadingData(); }
 
  private:
   static std::optional<SaveRecord> Parse(std::string_view text, std::string& error) {

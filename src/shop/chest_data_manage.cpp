@@ -47,10 +47,7 @@ void ChestSaveData::UpdateChestTime() {
       SaveTimeText(now.AddSeconds(ReadChestData::Instance().GetDataByID(_chest_id).Time));
 }
 
-void ChestDataManage::Start() {
-  LoadingData();
-  landDay = DateTime::Now().day();
-}
+void ChestDataManage::Start() { landDay = DateTime::Now().day(); }
 
 int64_t ChestDataManage::AddChestByID(int _id) {
   int64_t onceId = device_clock::UnixSeconds();

@@ -36,7 +36,6 @@ bool ChapterData::IsHaveStageId(int id) const {
 }
 
 void ChapterDataManager::Start() {
-  LoadingData();
   _chapter_data_list.clear();
   for (const auto& row : ReadChapterData::Instance().ChapterDataList) {
     ChapterData chapter;

@@ -86,7 +86,6 @@ void DefenseStageDataManage::InitDefaultTimesData() {
 
 void DefenseStageDataManage::Start() {
   ReadDefenseRelateData::Instance();
-  LoadingData();
   InitByData();
 }
 

@@ -57,7 +57,6 @@ void CavernStageDataManage::SaveData(int _endless_level_in, bool bReset) {
 void CavernStageDataManage::OnNewPlayer() { UpdateDateByNew(); }
 
 void CavernStageDataManage::Start() {
-  LoadingData();
   if (IsEmpty(_save_data._update_time)) UpdateDateByNew();
   const DateTime now = DateTime::Now();
   if (IsEmpty(_save_data._update_play_time)) _save_data._update_play_time = SaveTimeText(now);
