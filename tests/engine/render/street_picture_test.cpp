@@ -3,6 +3,7 @@
 #include "engine/animation/crowd_player.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/model/crowd_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/render/view/lighting.h"
@@ -104,6 +105,57 @@ TEST_F(StreetPicture, KeepsTheFiguresReadableAtNight) {
   const auto glowing = [](Rgba c) { return c.r > 200 && c.g > 200 && c.b < 160; };
   EXPECT_TRUE(
       ShowsNear(picture, On(*scenes::FindObject("Zombie_1"), {0, 2.2f, 0.6f}), 12, glowing));
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+/// The mean brightness of the pixels within `reach` of where a point of the world shows.
+float BrightnessNear(const Bitmap& picture, const Camera& camera, Vec3 world, int reach) {
+  const Vec3 screen = camera.WorldToScreenPoint(world) * float(picture.width) / kScreenSize.x;
+  const int x = int(screen.x), y = picture.height - 1 - int(screen.y);
+  float sum = 0;
+  int count = 0;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const Rgba& c = picture.at(std::clamp(x + dx, 0, picture.width - 1),
+                                 std::clamp(y + dy, 0, picture.height - 1));
+      sum += float(c.r + c.g + c.b) / (3 * 255.0f);
+      ++count;
+    }
+  }
+  return sum / float(count);
+}
+
+TEST_F(StreetPicture, GlobalValuesAndTheLevelOfDetailReachTheShaders) {
+  constexpr int kSmallWidth = 360, kSmallHeight = 640;
+  OffscreenContext context;
+  Renderer renderer;
+  scenes::Load("Gallery/Street");
+  StepFrames();
+  const Ref<Object> crowd = Object::Create("Crowd");
+  crowd->SetPosition({5.5f, 0, 15});
+  crowd->AddComponent<CrowdRenderer>()->SetModel(Load<ModelData>("Model/Monster/Zombie"));
+  StepFrames(2);
+  const Camera& camera = scenes::FindObject("Camera")->Require<Camera>();
+  const Vec3 chest = crowd->position() + Vec3(0, 1.6f, 0);
+  const Bitmap plain = renderer.Capture(kSmallWidth, kSmallHeight);
+  const float plainBrightness = BrightnessNear(plain, camera, chest, 4);
+
+  // A global value that no material sets: the crowd's brightness.
+  RenderSettings::Instance().SetCrowdLook(kWhite, 1.6f, 1);
+  const Bitmap brighter = renderer.Capture(kSmallWidth, kSmallHeight);
+  EXPECT_GT(BrightnessNear(brighter, camera, chest, 4), plainBrightness * 1.2f);
+  RenderSettings::Instance().SetCrowdLook(kWhite, 1, 1);
+
+  // Below the figures' level of detail their rim light goes, and with it some brightness.
+  RenderSettings::Instance().shaderLod = 0;
+  const Bitmap plainer = renderer.Capture(kSmallWidth, kSmallHeight);
+  EXPECT_NE(plainer.pixels, plain.pixels);
+  EXPECT_LE(BrightnessNear(plainer, camera, chest, 4), plainBrightness);
 }
 
 }  // namespace
