@@ -6,6 +6,7 @@
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
+#include "core/scene_look/scene_weather_control.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
 #include "core/tables/stage_tables.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr float kCameraPitch = 56;
 constexpr std::string_view kSpawnerHost = "MonsterPoint";
+constexpr std::string_view kSceneDesignHost = "SceneDesignManager";
 constexpr std::string_view kHudTemplate = "UIPrefab/GamingUI";
 
 }  // namespace
@@ -93,8 +95,12 @@ void StageDataManage::StartGameByStage() {
 }
 
 void StageDataManage::InitStageWeather(int code) {
-  // The scene's weather control takes `DecodeWeather(code)` once the scene look has one.
-  (void)code;
+  const Ref<Object> design = scenes::FindObject(kSceneDesignHost);
+  if (!design) return;
+  const Ref<SceneWeatherControl> look = design->GetComponent<SceneWeatherControl>();
+  if (!look) return;
+  const StageWeather weather = DecodeWeather(code);
+  look->SetWeather(weather.weather, weather.timeOfDay);
 }
 
 void StageDataManage::Kill_NORMAL(RoleType killer) {
