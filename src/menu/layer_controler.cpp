@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/map/map_control.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {
@@ -40,6 +41,7 @@ constexpr float kShopIconRestY = 14;
 constexpr float kPageMoveShrink = 0.9f;
 // A new player is pointed back to the map until the second guided stage is passed.
 constexpr int kSecondGuidedStage = 1002;
+constexpr int kFirstGuidedStage = 1001;
 
 void SetWidth(const Ref<Button>& button, float width, float height) {
   if (!button) return;
@@ -101,6 +103,7 @@ void LayerControler::Start() {
   _fiveLayerPos.assign(kFiveLayerPos.begin(), kFiveLayerPos.end());
   lastButtonIndex = kMapTab;
   SetLayerActive(kMapTab, kMapTab);
+  if (const Ref<MapControl> map = MapControl::Find()) map->OpenMapPlane();
   ShowTabNames();
   SetLevelAndPro();
   SetCurrencyText();
@@ -150,7 +153,11 @@ void LayerControler::ComeAndOutLayer(int index) {
   // The map lets touches through the selection mark to its tiles; every other page does not.
   if (_maskImage) _maskImage->SetCatchesTouches(index != kMapTab);
   LogInfo("Menu: enter tab {}", index);
-  if (lastButtonIndex != index) LogInfo("Menu: leave tab {}", lastButtonIndex);
+  const Ref<MapControl> map = MapControl::Find();
+  if (index == kMapTab && map) map->OpenMapPlane();
+  if (lastButtonIndex == index) return;
+  LogInfo("Menu: leave tab {}", lastButtonIndex);
+  if (lastButtonIndex == kMapTab && map) map->CloseMapPlane();
 }
 
 Routine LayerControler::ButtonWitch(Ref<Button> pressed) {
@@ -300,10 +307,14 @@ void LayerControler::SetTopButtonsOn(bool on) {
 
 void LayerControler::CloseAllButton(bool mapButton) {
   SetTopButtonsOn(false);
-  // With `mapButton` the map locks too, once the map screen takes the lock.
-  (void)mapButton;
+  if (const Ref<MapControl> map = MapControl::Find(); map && mapButton)
+    map->MapPlaneClickControl(1, kFirstGuidedStage);
 }
 
-void LayerControler::OpenAllButton() { SetTopButtonsOn(true); }
+void LayerControler::OpenAllButton() {
+  SetTopButtonsOn(true);
+  if (const Ref<MapControl> map = MapControl::Find())
+    map->MapPlaneClickControl(3, kFirstGuidedStage);
+}
 
 }  // namespace muster

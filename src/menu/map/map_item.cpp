@@ -90,7 +90,7 @@ bool MapItem::MapComplete() const {
 }
 
 void MapItem::Click() {
-  if (!is_click_mappalne) return;
+  if (!is_click_mappalne || !is_Unlock) return;
   ClickData();
   // The begin-game panel opens from the chosen point once the map screen holds it.
 }

@@ -1,0 +1,88 @@
+#include "menu/map/map_control.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ui/ui_data.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/view/camera.h"
+#include "menu/map/map_item.h"
+#include "support/engine_test.h"
+
+namespace muster {
+namespace {
+
+// A camera over one tile, the map screen that watches presses, and a counter of the taps.
+class MapControlTest : public EngineTest {
+ protected:
+  MapControlTest() {
+    const Ref<Object> eye = Object::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->SetPosition({0, 40, -30});
+    eye->SetEulerAngles({55, 0, 0});
+    camera_ = eye->AddComponent<Camera>();
+    tile_ = Object::Create("Tile");
+    tile_->SetTag("MapUI");
+    tile_->AddComponent<BoxCollider>()->SetSize({10, 2, 10});
+    item_ = tile_->AddComponent<MapItem>();
+    item_->is_Unlock = true;
+    item_->map_ID = 1001;
+    ui_ = Object::Create("UI")->AddComponent<UIDatamManager>();
+    map_ = Object::Create("Map")->AddComponent<MapControl>();
+    map_->OpenMapPlane();
+    StepFrames();
+  }
+
+  Vec2 TilePoint() const { return Vec2(camera_->WorldToScreenPoint(tile_->position())); }
+
+  // Presses at `from`, moves to `to` and lets go there; true when the tile became the chosen
+  // point.
+  bool Tap(Vec2 from, Vec2 to) {
+    ui_->Now_Select_Map._id = 0;
+    Input& input = Input::Instance();
+    input.QueuePointerMove(from);
+    input.QueuePointerButton(from, true);
+    StepFrames();
+    input.QueuePointerMove(to);
+    StepFrames();
+    input.QueuePointerButton(to, false);
+    StepFrames();
+    return ui_->Now_Select_Map._id == item_->map_ID;
+  }
+
+  Ref<Camera> camera_;
+  Ref<Object> tile_;
+  Ref<MapItem> item_;
+  Ref<UIDatamManager> ui_;
+  Ref<MapControl> map_;
+};
+
+TEST_F(MapControlTest, APressBecomesATapUnlessItDrags) {
+  const Vec2 at = TilePoint();
+  EXPECT_TRUE(Tap(at, at));
+  EXPECT_TRUE(Tap(at, at + Vec2(5, 0))) << "exactly the slop is still a tap";
+  EXPECT_FALSE(Tap(at, at + Vec2(5.01f, 0)));
+  EXPECT_FALSE(Tap(Vec2(1, 1), Vec2(1, 1))) << "a press beside the map hits no tile";
+}
+
+TEST_F(MapControlTest, AClosedOrLockedMapTakesNoTaps) {
+  const Vec2 at = TilePoint();
+  map_->CloseMapPlane();
+  EXPECT_FALSE(Tap(at, at));
+  map_->OpenMapPlane();
+  map_->MapPlaneClickControl(1, 1001);
+  EXPECT_FALSE(map_->is_click_mappalne);
+  map_->MapPlaneClickControl(3, 1001);
+  EXPECT_TRUE(map_->is_click_mappalne);
+  EXPECT_TRUE(Tap(at, at));
+  // The guide locks the map, then frees one stage: the others stay locked.
+  map_->MapPlaneClickControl(1, 1001);
+  map_->MapPlaneClickControl(2, 1002);
+  EXPECT_FALSE(Tap(at, at)) << "only stage 1002 may be tapped, and this is 1001";
+  item_->is_click_mappalne = true;
+  item_->is_Unlock = false;
+  EXPECT_FALSE(Tap(at, at)) << "a locked stage cannot be chosen";
+}
+
+}  // namespace
+}  // namespace muster
