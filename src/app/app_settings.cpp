@@ -100,6 +100,10 @@ std::filesystem::path DefaultDataFolder(const std::string& packageId) {
   return XdgFolder("XDG_DATA_HOME", ".local/share") / packageId;
 }
 
+std::filesystem::path DefaultLogFolder(const std::string& packageId) {
+  return XdgFolder("XDG_STATE_HOME", ".local/state") / packageId;
+}
+
 std::filesystem::path ResourceFolder() {
   // The build puts the program in bin/ and the baked content in resources/ beside it.
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");

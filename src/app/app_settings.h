@@ -23,6 +23,8 @@ Settings ReadSettings(const std::filesystem::path& file, const std::vector<std::
 
 /// Where this user's saves go by default: the XDG data folder, one folder per package id.
 std::filesystem::path DefaultDataFolder(const std::string& packageId);
+/// Where the log goes when no data folder is given on the command line.
+std::filesystem::path DefaultLogFolder(const std::string& packageId);
 /// The baked resources that came with the program.
 std::filesystem::path ResourceFolder();
 

@@ -105,11 +105,15 @@ int Play(const WorldOptions& options, bool fullScreen) {
 
 int RunGame(const CommandLine& commandLine) {
   WorldOptions options;
+  // The log is state, not a save: it goes to the user's state folder, or beside a data folder
+  // chosen on the command line, so that a throw-away run keeps its log with it.
+  std::filesystem::path logFolder;
   try {
     options.settings = ReadSettings(SettingsFile(), commandLine.settings);
     OfferSettingsFile(SettingsFile());
     options.dataFolder =
         commandLine.dataFolder.value_or(DefaultDataFolder(options.settings.Get(kPackageId)));
+    logFolder = commandLine.dataFolder.value_or(DefaultLogFolder(options.settings.Get(kPackageId)));
   } catch (const Error& error) {
     return Refuse(kBadUsage, fmt::format("{}\nSee --help for the settings.", error.what()));
   }
@@ -122,7 +126,8 @@ int RunGame(const CommandLine& commandLine) {
                                         "first, or give this one --data-dir",
                                         options.dataFolder.string()));
   }
-  log::OpenFile(options.dataFolder / kLogFileName);
+  std::filesystem::create_directories(logFolder, ignored);
+  log::OpenFile(logFolder / kLogFileName);
 
   options.resourceFolder = ResourceFolder();
   options.seed = std::random_device()();

@@ -101,6 +101,9 @@ void RoleController::SetRoleData() {
 }
 
 void RoleController::Start() {
+  // A member that was never given a role (the bare template, seen on its own) has nothing to
+  // show; one that was given a role must have had its model parked first.
+  if (!_role_create_obj && static_cast<int>(_role_type) == 0) return;
   if (!_role_create_obj)
     throw Error("no parked model of role kind {}", static_cast<int>(_role_type));
   _role_obj = Instantiate(_role_create_obj, object().parent());

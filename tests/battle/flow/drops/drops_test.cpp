@@ -16,11 +16,12 @@ class DropsTest : public EngineTest {
     StepFrames();
   }
 
-  /// A drop sent to the stand-in captain, standing `away` from it.
-  DropItemData& Drop(DropType type, int number, float away) {
+  /// A drop sent to the stand-in captain, standing `away` from it. A taken drop may be gone.
+  Ref<DropItemData> Drop(DropType type, int number, float away) {
     target_->SetPosition({away, 0, 0});
-    DropItemData& drop = drops_->DropItemByType(type, number, Vec3(0))->Require<DropItemData>();
-    drop.SetTargetAndGet(target_);
+    Ref<DropItemData> drop =
+        drops_->DropItemByType(type, number, Vec3(0))->GetComponent<DropItemData>();
+    drop->SetTargetAndGet(target_);
     return drop;
   }
 
@@ -45,10 +46,10 @@ TEST(DropPath, TheHopFollowsItsCurveToTheLandingPoint) {
 
 TEST_F(DropsTest, ACoinNearTheCaptainFliesToItAndPaysUnderTheBonus) {
   stage_->_addition_pro = 1.3f;
-  DropItemData& coin = Drop(DropType::GOLD, 7, 6);
+  const Ref<DropItemData> coin = Drop(DropType::GOLD, 7, 6);
   EXPECT_EQ(drops_->_drop_list.size(), 1u);
   StepSeconds(1.5f);
-  EXPECT_TRUE(coin.is_move_over);
+  EXPECT_TRUE(coin->is_move_over);
   EXPECT_EQ(stage_->_stage_gold, 9);
   EXPECT_TRUE(drops_->_drop_list.empty());
 }
@@ -62,22 +63,24 @@ TEST_F(DropsTest, AnUnfetchedCoinPaysItselfAfterTwentySeconds) {
 }
 
 TEST_F(DropsTest, AChestWaitsBeforeItCanBeTaken) {
-  DropItemData& chest = Drop(DropType::CHEST, 1003, 0.5f);
+  const Ref<DropItemData> chest = Drop(DropType::CHEST, 1003, 0.5f);
   StepSeconds(1.2f);
-  EXPECT_FALSE(chest.is_to_target);
+  ASSERT_TRUE(chest);
+  EXPECT_FALSE(chest->is_to_target);
+  EXPECT_TRUE(stage_->_stage_chest_list.empty());
   StepSeconds(1.5f);
-  EXPECT_TRUE(chest.is_move_over);
+  EXPECT_TRUE(!chest || chest->is_move_over);
   EXPECT_EQ(stage_->_stage_chest_list, std::vector<int>{1003});
 }
 
 TEST_F(DropsTest, TheEndPaysWhatStillLiesOnceAndLeavesItThere) {
-  DropItemData& fetched = Drop(DropType::GOLD, 5, 6);
+  const Ref<DropItemData> fetched = Drop(DropType::GOLD, 5, 6);
   const Ref<Object> farAway = Build(R"({"name": "FarAway", "position": [100, 0, 0]})");
   drops_->DropItemByType(DropType::DIAMOND, 3, Vec3(0))
       ->Require<DropItemData>()
       .SetTargetAndGet(farAway);
   StepSeconds(1.5f);
-  ASSERT_TRUE(fetched.is_move_over);
+  ASSERT_TRUE(fetched->is_move_over);
   stage_->GameOver(true);
   EXPECT_EQ(stage_->_stage_diamond, 3);
   EXPECT_EQ(stage_->_stage_gold, 5);
