@@ -57,12 +57,13 @@ struct Item {
 
 constexpr std::string_view kModelExtension = ".glb";
 
-/// What a template shows: a screen when its root has a rectangle, a model when it draws meshes.
+/// What a template shows: a screen when its root has a rectangle, a model when it draws meshes as
+/// it stands (a shell whose meshes are all switched off until the game fills it shows nothing).
 std::optional<Category> CategoryOfTemplate(const std::string& path) {
   const Ref<Object> root = TryLoadTemplate(path);
   if (!root) return std::nullopt;
   if (root->GetComponent<RectTransform>()) return Category::Screens;
-  if (!root->GetComponentsInChildren<MeshRenderer>(true).empty()) return Category::Models;
+  if (!root->GetComponentsInChildren<MeshRenderer>().empty()) return Category::Models;
   return std::nullopt;
 }
 
