@@ -2,6 +2,7 @@
 
 #include "core/text/text_table.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 
 namespace muster {
@@ -25,6 +26,11 @@ void ADLoading::Fields(FieldList& field) {
 void ADLoading::Actions(ActionList& action) {
   Singleton::Actions(action);
   action("CloseADLoading", &ADLoading::CloseADLoading);
+}
+
+void ADLoading::Awake() {
+  // One cover serves every scene: an operation may end after the scene that began it.
+  scenes::KeepAcrossScenes(*object().root());
 }
 
 void ADLoading::OpenADLoading(int type) {

@@ -27,6 +27,7 @@ class ADLoading : public Singleton<ADLoading> {
   bool showing_failure() const;
 
  private:
+  void Awake() override;
   void Show(bool failed);
 
   Ref<Object> gray_mask;
