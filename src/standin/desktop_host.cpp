@@ -95,6 +95,16 @@ DesktopHost::DesktopHost(const Options& options)
   DefinePlatform();
 }
 
+DesktopHost::~DesktopHost() {
+  // The platform object names itself as its "instance": break that loop, or it never ends.
+  const auto platform = classes_.find(kPlatformClass);
+  if (platform != classes_.end()) {
+    if (auto* proxy = dynamic_cast<HostProxy*>(platform->second.get())) {
+      proxy->SetField("instance", HostValue{});
+    }
+  }
+}
+
 void DesktopHost::SetMarkPaid(std::function<bool(const std::string&)> markPaid) {
   markPaid_ = std::move(markPaid);
 }

@@ -43,6 +43,7 @@ class DesktopHost : public Host {
   };
 
   explicit DesktopHost(const Options& options);
+  ~DesktopHost() override;
 
   /// The local publisher's ledger, told when an order is paid.
   void SetMarkPaid(std::function<bool(const std::string& orderid)> markPaid);

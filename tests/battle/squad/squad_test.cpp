@@ -71,16 +71,17 @@ TEST_F(SquadTest, AWaitingRoleLandsInASecondThenJoinsOrMergesWhenTheCaptainComes
   // Another kind would append; the same kind at the same level merges.
   squad.InitLandRoleByPoint(captain + Vec3(3, 0, 0));
   ASSERT_EQ(squad._land_solid_list.size(), 1u);
-  RoleController& waiting = Role(squad._land_solid_list[0]);
-  const RoleType kind = waiting._role_type;
+  // A merged role is destroyed, so it is held by a weak handle.
+  const Ref<RoleController> waiting = &Role(squad._land_solid_list[0]);
+  const RoleType kind = waiting->_role_type;
   StepFrames(1);
-  EXPECT_GT(waiting._role_obj->position().y, 30);
+  EXPECT_GT(waiting->_role_obj->position().y, 30);
   // Within 5 units, but still landing: nothing yet.
   StepSeconds(0.5f);
   EXPECT_EQ(squad.HandleOnGetSoldierCount(), 2);
-  EXPECT_TRUE(waiting._is_land);
+  EXPECT_TRUE(waiting->_is_land);
   StepSeconds(0.6f);
-  EXPECT_FALSE(waiting._is_land);
+  EXPECT_TRUE(!waiting || !waiting->_is_land);
   StepFrames(2);
 
   EXPECT_TRUE(squad._land_solid_list.empty());
@@ -91,7 +92,7 @@ TEST_F(SquadTest, AWaitingRoleLandsInASecondThenJoinsOrMergesWhenTheCaptainComes
   EXPECT_EQ(Role(merged).GetHP(), 1500);
   EXPECT_FLOAT_EQ(merged->object().local_scale().x, 1.2f);
   StepFrames(1);
-  EXPECT_FALSE(waiting.object().parent());
+  EXPECT_FALSE(waiting && waiting->object().parent());
 }
 
 TEST_F(SquadTest, TheSpawnerDropsAHiddenWaitingRoleOnAFreePointBetweenTenAndFifteenUnits) {
@@ -109,23 +110,32 @@ TEST_F(SquadTest, TheSpawnerDropsAHiddenWaitingRoleOnAFreePointBetweenTenAndFift
   spawner.CreateDownPlayer();
   EXPECT_EQ(spawner._down_number, 1);
   ASSERT_EQ(squad._land_solid_list.size(), 1u);
-  RoleController& waiting = Role(squad._land_solid_list[0]);
-  EXPECT_TRUE(waiting._is_no_attack);
+  // A role that merges into its equal is destroyed, so it is held by a weak handle.
+  const Ref<RoleController> waiting = &Role(squad._land_solid_list[0]);
+  const bool mergesIntoTheCaptain = waiting->_role_type == kGunner;
+  EXPECT_TRUE(waiting->_is_no_attack);
   StepFrames(1);
-  EXPECT_EQ(waiting.object().tag(), "Untagged");
+  EXPECT_EQ(waiting->object().tag(), "Untagged");
 
   StepSeconds(1.2f);
-  EXPECT_FALSE(waiting._is_land);
-  EXPECT_LT(Distance(waiting._role_obj->position(), captain + Vec3(12, 0, 0)), 0.01f);
+  EXPECT_FALSE(waiting->_is_land);
+  EXPECT_LT(Distance(waiting->_role_obj->position(), captain + Vec3(12, 0, 0)), 0.01f);
   EXPECT_EQ(squad.HandleOnGetSoldierCount(), 1);
 
-  // The captain walks over; the role joins and can be found by enemies again.
+  // The captain walks over; the role joins and can be found by enemies again, or, being the
+  // captain's equal, merges into it.
   squad._captain->object().SetPosition(captain + Vec3(9, 0, 0));
   StepFrames(2);
   EXPECT_EQ(squad._land_solid_list.size(), 0u);
-  EXPECT_TRUE(waiting._is_join);
-  EXPECT_FALSE(waiting._is_no_attack);
-  EXPECT_EQ(waiting.object().tag(), "Player");
+  if (mergesIntoTheCaptain) {
+    EXPECT_EQ(squad.HandleOnGetSoldierCount(), 1);
+    EXPECT_EQ(Role(squad._soldiers[0])._role_synthesis_level, 2);
+  } else {
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->_is_join);
+    EXPECT_FALSE(waiting->_is_no_attack);
+    EXPECT_EQ(waiting->object().tag(), "Player");
+  }
 }
 
 TEST_F(SquadTest, JoiningMergesEqualPairsUpToTheThirdLevelAndAppendsTheRest) {
