@@ -8,6 +8,9 @@
 
 #include "engine/data/files.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/view/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
@@ -61,8 +64,23 @@ Object& Find(const std::string& path) {
   return *found;
 }
 
+// A thing of the 3D world is tapped where the main camera shows its middle, when the first
+// collider under that point is its own and no interface covers it.
+std::optional<Vec2> WorldTapPoint(const Object& object) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !object.GetComponent<Collider>()) return std::nullopt;
+  const Vec2 point = Vec2(camera->WorldToScreenPoint(object.position()));
+  if (GraphicAt(point)) return std::nullopt;
+  const Camera::Ray ray = camera->ScreenPointToRay(point);
+  const std::optional<RaycastHit> hit = Physics::Instance().Raycast(ray.origin, ray.direction);
+  if (!hit || !hit->collider || &hit->collider->object() != &object) return std::nullopt;
+  return point;
+}
+
 Vec2 TapPoint(const std::string& path) {
-  const std::optional<Vec2> point = TapPointOf(Find(path));
+  const Object& object = Find(path);
+  std::optional<Vec2> point = TapPointOf(object);
+  if (!point) point = WorldTapPoint(object);
   if (!point)
     throw Failure("\"{}\" cannot be tapped: it is covered, hidden or lets touches through", path);
   return *point;

@@ -2,13 +2,17 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/tables/stage_tables.h"
+#include "core/ui/ui_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/view/camera.h"
 #include "engine/ui/pointer/pointer_router.h"
+#include "menu/map/begin_game_panel.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -20,6 +24,8 @@ constexpr std::string_view kMapTag = "MapUI";
 constexpr int kLocked = 1;
 constexpr int kOnlyOneStage = 2;
 constexpr int kUnlocked = 3;
+// A stage id is its chapter times this, plus its number in the chapter.
+constexpr int kStageNumberBase = 1000;
 
 }  // namespace
 
@@ -37,6 +43,38 @@ void MapControl::OpenMapPlane() {
 void MapControl::CloseMapPlane() {
   if (!is_Openmap) return;
   is_Openmap = false;
+  if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find()) panel->Hide();
+}
+
+void MapControl::UpdateBeginGamePlane() {
+  if (!is_Openmap) return;
+  UpdateBeginGameData();
+}
+
+void MapControl::UpdateBeginGameData() {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!ui || !profile) return;
+  SelectMapData& chosen = ui->Now_Select_Map;
+  if (!chosen._select_obj) return;
+  chosen.is_click = true;
+  profile->_play_stage_id = chosen._id;
+  chosen.difficulty = profile->GetMapStar(chosen._id);
+  if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find())
+    panel->Show(chosen._id % kStageNumberBase, chosen.difficulty);
+}
+
+void MapControl::BeginGame() {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!ui || !profile || !ui->Now_Select_Map._select_obj) return;
+  const SelectMapData& chosen = ui->Now_Select_Map;
+  profile->_play_mode = chosen.scence_pattern;
+  profile->_play_stage_id = chosen._id;
+  ui->Last_Select_Map = chosen;
+  ui->Last_Select_Map.last_GameState = 0;
+  ui->OpenLoad(UIDatamManager::GetScenesName(chosen._index));
+  if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
 }
 
 bool MapControl::IsPointerOverUIObject(Vec2 point) {

@@ -17,6 +17,12 @@ class MapControl : public Singleton<MapControl> {
   void CloseMapPlane();
   /// 1 locks the map, 2 lets only the tile of stage `id` take taps, 3 unlocks it.
   void MapPlaneClickControl(int _type, int id);
+  /// After a tile tap filled the chosen point: opens the begin-game panel on it.
+  void UpdateBeginGamePlane();
+  /// Fills the panel from the chosen point; the profile's stage becomes the chosen one.
+  void UpdateBeginGameData();
+  /// The fight button: the chosen stage's battle, behind the loading cover.
+  void BeginGame();
   /// Whether a touch at that point of the screen would reach the interface.
   static bool IsPointerOverUIObject(Vec2 point);
 

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
+#include "menu/map/map_control.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {
@@ -92,7 +93,7 @@ bool MapItem::MapComplete() const {
 void MapItem::Click() {
   if (!is_click_mappalne || !is_Unlock) return;
   ClickData();
-  // The begin-game panel opens from the chosen point once the map screen holds it.
+  if (const Ref<MapControl> map = MapControl::Find()) map->UpdateBeginGamePlane();
 }
 
 void MapItem::ClickData() {

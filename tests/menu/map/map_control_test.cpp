@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/scenes/scene_names.h"
 #include "core/ui/ui_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
 #include "menu/map/map_item.h"
+#include "profile/player_data_manage.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -80,6 +83,41 @@ TEST_F(MapControlTest, AClosedOrLockedMapTakesNoTaps) {
   item_->is_click_mappalne = true;
   item_->is_Unlock = false;
   EXPECT_FALSE(Tap(at, at)) << "a locked stage cannot be chosen";
+}
+
+// The fight button of the begin-game panel, from the start scene that holds the profile and the
+// loading cover.
+class BeginGameTest : public EngineTest {};
+
+TEST_F(BeginGameTest, TheFightButtonStartsTheChosenStage) {
+  scenes::Load(kStartScene);
+  StepFrames(2);
+  PlayerDataManage& profile = PlayerDataManage::Instance();
+  profile._play_mode = PlayType::None;
+  profile._play_stage_id = 0;
+  const Ref<MapItem> item = Object::Create("Tile")->AddComponent<MapItem>();
+  item->is_Unlock = true;
+  item->map_ID = 1003;
+  item->scence_pattern = PlayType::NORMAL;
+  item->_index = PlayScene::Scene_city_01;
+  const Ref<MapControl> map = Object::Create("Map")->AddComponent<MapControl>();
+  StepFrames();
+
+  map->BeginGame();
+  EXPECT_EQ(profile._play_stage_id, 0) << "nothing is chosen yet";
+  item->Click();
+  EXPECT_EQ(profile._play_stage_id, 0) << "a tap outside the map screen opens no panel";
+  map->OpenMapPlane();
+  item->Click();
+  EXPECT_EQ(profile._play_stage_id, 1003) << "the panel shows the tapped stage";
+  EXPECT_EQ(profile._play_mode, PlayType::None);
+
+  map->BeginGame();
+  EXPECT_EQ(profile._play_stage_id, 1003);
+  EXPECT_EQ(profile._play_mode, PlayType::NORMAL);
+  EXPECT_EQ(UIDatamManager::Instance().Last_Select_Map._id, 1003);
+  const std::string arena = UIDatamManager::GetScenesName(PlayScene::Scene_city_01);
+  EXPECT_TRUE(StepUntil([&] { return scenes::current() == arena; }, 10));
 }
 
 }  // namespace
