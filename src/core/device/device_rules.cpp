@@ -3,17 +3,17 @@
 namespace muster {
 namespace {
 
-struct Specification {
+struct HardwareBar {
   int megahertz;
   int megabytes;
 };
 
-constexpr Specification kStrong{2800, 3000};
-constexpr Specification kMiddle{2200, 2000};
-constexpr Specification kWeakOverseas{2400, 2200};
-constexpr Specification kWeakInChina{2800, 3000};
+constexpr HardwareBar kStrong{2800, 3000};
+constexpr HardwareBar kMiddle{2200, 2000};
+constexpr HardwareBar kWeakOverseas{2400, 2200};
+constexpr HardwareBar kWeakInChina{2800, 3000};
 
-bool ExceedsEither(const DeviceInfo& device, Specification limit) {
+bool ExceedsEither(const DeviceInfo& device, HardwareBar limit) {
   return device.processorMegahertz > limit.megahertz || device.memoryMegabytes > limit.megabytes;
 }
 
