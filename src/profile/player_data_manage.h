@@ -12,6 +12,7 @@
 #include "profile/player_save_data.h"
 #include "profile/purchase_records.h"
 #include "profile/save_store_base.h"
+#include "sdk/api/notices.h"
 
 namespace muster {
 
@@ -74,6 +75,15 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   bool CheckHasAnoncementID(const std::string& id) const;
   void SetActivitiesIDs(const std::string& id);
   bool CheckHasActivitiesID(const std::string& id) const;
+  /// The server's announcements and activities of this run, as the start scene fetched them.
+  void SetanoncementRps(AnoncementRps AnoncementRps_in) {
+    anoncementRps = std::move(AnoncementRps_in);
+  }
+  const AnoncementRps& GetanoncementRps() const { return anoncementRps; }
+  void SetactivitiesRes(KestrowActivitiesRes activitiesRes_in) {
+    activitiesRes = std::move(activitiesRes_in);
+  }
+  const KestrowActivitiesRes& GetactivitiesRes() const { return activitiesRes; }
   void UpUnlockLevel();
   void UpUnlockLevelAll();
   void SetDoubleBackReward();
@@ -148,6 +158,9 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   bool Repair() override;
 
  private:
+  AnoncementRps anoncementRps;
+  KestrowActivitiesRes activitiesRes;
+
   static int64_t Clamped(int64_t balance, int64_t change);
   void GrantTrackReward(const RewardData& reward);
   void LevelUpEvents(int level);

@@ -2,11 +2,19 @@
 
 #include "engine/base/log.h"
 #include "engine/data/storage.h"
+#include "engine/platform/host.h"
 #include "profile/save_cipher.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
 REGISTER_COMPONENT(WriteReadDJsonData);
+
+void WriteReadDJsonData::Awake() {
+  // The game and playtest always give a world its host; a test of the stores alone may not, and
+  // then runs without the gateway.
+  if (Host::Installed()) SdkFuc::Attach(object());
+}
 
 std::optional<std::string> WriteReadDJsonData::LoadJsonFromFile(std::string_view filename) {
   const std::optional<std::string> text = storage::Read(filename);

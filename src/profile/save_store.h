@@ -24,6 +24,11 @@ class WriteReadDJsonData : public Singleton<WriteReadDJsonData> {
                             bool bNotUploadCloud);
   /// For a file that deciphers but that its record cannot read: logs why and sets it aside.
   static void SetAsideUnreadable(std::string_view filename, std::string_view reason);
+
+ private:
+  /// Brings up the SDK facade on the same object, so that it exists before any screen can ask
+  /// for an online operation.
+  void Awake() override;
 };
 
 }  // namespace muster

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "profile/player_data_manage.h"
+#include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -13,6 +14,7 @@ namespace {
 class RateUsTest : public EngineTest {
  protected:
   RateUsTest() {
+    InstallDesktopServices();
     scenes::Load(kStartScene);
     StepFrames(2);
     window_ = Instantiate("UI/RateUs");

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -12,6 +13,7 @@ namespace {
 class RewardsTest : public EngineTest {
  protected:
   RewardsTest() {
+    InstallDesktopServices();
     scenes::Load(kStartScene);
     StepFrames(2);
   }

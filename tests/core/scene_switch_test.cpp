@@ -3,6 +3,7 @@
 #include "core/ui/ui_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
+#include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -11,6 +12,7 @@ namespace {
 class SceneSwitchTest : public EngineTest {
  protected:
   SceneSwitchTest() {
+    InstallDesktopServices();
     scenes::Load(kStartScene);
     StepFrames(2);
   }

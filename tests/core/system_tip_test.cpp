@@ -7,6 +7,7 @@
 #include "engine/data/storage.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
+#include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -15,6 +16,7 @@ namespace {
 class SystemTipTest : public EngineTest {
  protected:
   SystemTipTest() {
+    InstallDesktopServices();
     scenes::Load(kStartScene);
     StepFrames(2);
   }

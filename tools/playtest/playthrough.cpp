@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "playtest/failure.h"
 #include "playtest/watchdog.h"
+#include "standin/desktop_services.h"
 
 namespace muster::playtest {
 namespace {
@@ -46,8 +47,7 @@ Playthrough::~Playthrough() {
 }
 
 void Playthrough::Start(const std::string& scene) {
-  world_.reset();
-  world_ = std::make_unique<World>(options_);
+  MakeWorld();
   ShowScene(scene);
 }
 
@@ -60,6 +60,13 @@ void Playthrough::ShowScene(const std::string& scene) {
   StepFrames(kFramesToShowScene);
 }
 
+void Playthrough::MakeWorld() {
+  world_.reset();
+  world_ = std::make_unique<World>(options_);
+  // The same host and publisher as the game's, on the throw-away data folder.
+  InstallDesktopServices();
+}
+
 void Playthrough::End() {
   world_.reset();
   ThrowOnEngineErrors();
@@ -68,8 +75,7 @@ void Playthrough::End() {
 void Playthrough::Restart() { StartAtFirstScene(); }
 
 void Playthrough::StartAtFirstScene() {
-  world_.reset();
-  world_ = std::make_unique<World>(options_);
+  MakeWorld();
   // Which scene the game begins with depends on what is baked, which only a world can see.
   ShowScene(FirstScene());
 }

@@ -67,6 +67,8 @@ class Playthrough {
   int64_t frames() const { return frames_; }
 
  private:
+  /// A fresh world with the desktop host, as the game makes one.
+  void MakeWorld();
   void ShowScene(const std::string& scene);
   Renderer& renderer();
 

@@ -1,5 +1,6 @@
 #include "core/scenes/loading_scene.h"
 
+#include "core/scenes/edition_logos.h"
 #include "core/scenes/scene_names.h"
 #include "core/static_helper.h"
 #include "core/tables/stage_tables.h"
@@ -13,7 +14,12 @@
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/guard/defense_stage_data_manage.h"
+#include "profile/online_data_manage.h"
 #include "profile/player_data_manage.h"
+#include "sdk/network_check.h"
+#include "sdk/screens/waiting_cover.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -27,6 +33,16 @@ constexpr std::string_view kMonsterConfigFolder = "Prefab/Monster/Config/";
 constexpr std::string_view kMonsterConfigExtension = ".json";
 constexpr float kTallLogoScale = 0.43f;
 constexpr float kLogoScale = 0.5f;
+constexpr std::string_view kSplashChannel = "fennick";
+
+/// The waiting cover, when the scene holds one.
+void OpenConnectingCover() {
+  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->OpenADLoading(ADLoading::kConnecting);
+}
+
+void CloseConnectingCover() {
+  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->CloseADLoading();
+}
 
 }  // namespace
 
@@ -34,7 +50,7 @@ void LoadingScene::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("banben", banben)("logoChina", logoChina)("logoOther", logoOther);
   field("logoTorvel", logoTorvel)("logoMirsek", logoMirsek)("LogoKaiping", LogoKaiping);
-  field("loadingText", loadingText)("gameName", gameName);
+  field("UpdateVersionUI", UpdateVersionUI)("loadingText", loadingText)("gameName", gameName);
   field("is_turn", is_turn)("is_result", is_result)("is_no_file", is_no_file);
 }
 
@@ -46,9 +62,13 @@ void LoadingScene::Awake() {
   animator_ = GetComponent<Animator>();
   if (loadingText) loadingText->SetText(UiText("LOADING"));
   if (gameName) gameName->SetText(UiText("GameName"));
-  // Only the fennick channel has a splash of its own before the loading animation; this build
-  // sells through no channel, so the animation starts at once.
-  PlayZEVALogo();
+  // One channel shows a splash of its own before the loading animation.
+  if (SdkFuc::GetChineseChannel() == kSplashChannel) {
+    if (LogoKaiping) LogoKaiping->SetActive(true);
+    Invoke(&LoadingScene::PlayZEVALogo, kFennickSplashSeconds);
+  } else {
+    PlayZEVALogo();
+  }
 }
 
 void LoadingScene::Start() { Run(&LoadingScene::StartRoutine); }
@@ -64,9 +84,14 @@ Routine LoadingScene::StartRoutine() {
 }
 
 void LoadingScene::ShowLogo() {
-  // The overseas logo is the one this build shows; the others belong to the Chinese channels.
-  for (const Ref<Image>& logo : {logoChina, logoOther, logoTorvel, logoMirsek}) {
-    if (logo) logo->object().SetActive(logo == logoOther);
+  const EditionLogo shown =
+      SplashLogo(SdkFuc::IsChiese(), SdkFuc::GetPlatform(), SdkFuc::GetChineseChannel());
+  const std::pair<EditionLogo, Ref<Image>> logos[] = {{EditionLogo::China, logoChina},
+                                                      {EditionLogo::Overseas, logoOther},
+                                                      {EditionLogo::Title, logoTorvel},
+                                                      {EditionLogo::Edition, logoMirsek}};
+  for (const auto& [which, logo] : logos) {
+    if (logo) logo->object().SetActive(which == shown);
   }
   const float scale = kScreenHeight >= 2 * kScreenWidth ? kTallLogoScale : kLogoScale;
   for (const Ref<Image>& logo : {logoChina, logoOther, logoTorvel, logoMirsek}) {
@@ -91,27 +116,102 @@ Routine LoadingScene::PreloadMonsterConfigs() {
 }
 
 void LoadingScene::OpenMainScence() {
-  if (banben) banben->SetText(fmt::format("ver:{}", kVersion));
+  if (banben) banben->SetText(fmt::format("ver:{}", SdkFuc::GetVersionStr()));
   if (animator_) animator_->Play("OpenLoadData", kDataLayer, 0);
-  RequestData();
+  if (SdkFuc::IsChiese()) {
+    OpenConnectingCover();
+    CheckGamerVersion();
+  } else {
+    RequestData();
+  }
+  GetHttpReuest();
 }
 
-void LoadingScene::RequestData() { Run(&LoadingScene::WiatLoadScence); }
+void LoadingScene::CheckGamerVersion() {
+  SdkFuc::CheckGamerVersion(
+      WhileAlive([this](int code, const std::string& text) { OnVersionChecked(code, text); }));
+}
+
+void LoadingScene::OnVersionChecked(int code, const std::string& text) {
+  CloseConnectingCover();
+  if (code == kResultOk || code == kResultCheckFailed) {
+    // A check that failed lets the player in as a current version does. A channel login
+    // screen, where a scene holds one, calls RequestData once the player is in; this start
+    // scene has none, so the start goes on at once.
+    SdkFuc::LogEvent(SdkEventName::VersionEx);
+    RequestData();
+    return;
+  }
+  // A newer version: the update popup takes over, and the start goes no further.
+  if (UpdateVersionUI) {
+    UpdateVersionUI->SetActive(true);
+  } else {
+    LogWarning("A newer version is out, and this scene has no update popup: {}", text);
+  }
+}
+
+void LoadingScene::RequestData() {
+  if (const Ref<DefenseStageDataManage> guard = DefenseStageDataManage::Find()) {
+    guard->LoadinInitData();
+  }
+  if (SdkFuc::IsChiese()) OpenConnectingCover();
+  Run(&LoadingScene::WiatLoadScence);
+}
+
+void LoadingScene::GetHttpReuest() {
+  // The replies may come after the start scene has gone: they touch only the profile.
+  SdkFuc::GetAnoncementRps(
+      SdkFuc::GetVersionCode(), SdkFuc::GetCountryCode(), [](int code, const std::string& text) {
+        StaticHelper::DebugInfoGreen(fmt::format("code:{} msg:{}", code, text));
+        std::optional<AnoncementRps> reply = StaticHelper::UnSerialAnoncement(code, text);
+        const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+        if (reply && profile && !reply->listAnoncement.empty()) {
+          profile->SetanoncementRps(std::move(*reply));
+        }
+      });
+  SdkFuc::GetActivityRps(SdkFuc::GetCountryCode(), [](int code, const std::string& text) {
+    StaticHelper::DebugInfoGreen(fmt::format("code:{} msg:{}", code, text));
+    std::optional<KestrowActivitiesRes> reply = StaticHelper::UnSerialKestrowActivities(code, text);
+    const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+    if (reply && profile && !reply->listKestrowActivity.empty()) {
+      profile->SetactivitiesRes(std::move(*reply));
+    }
+  });
+}
 
 Routine LoadingScene::WiatLoadScence() {
-  for (float left = kWaitSeconds; left > 0; left -= kWaitStep) co_await Seconds(kWaitStep);
+  const float wait = SdkFuc::IsChiese() ? kChineseWaitSeconds : kWaitSeconds;
+  for (float left = wait; left > 0; left -= kWaitStep) co_await Seconds(kWaitStep);
+  if (SdkFuc::IsChiese()) CloseConnectingCover();
   is_turn = true;
   LoadScence();
 }
 
 void LoadingScene::LoadScence() {
   if (animator_) animator_->Play("CloseLoadData", kDataLayer, 0);
+  if (const Ref<NetworkCheck> check = NetworkCheck::Find()) check->LoadDataFormCloud_Time();
   if (OpenFirstGuidedStage()) return;
   if (!scenes::Exists(kMenuScene)) {
     LogWarning("The menu scene \"{}\" is not baked yet: the start scene stays", kMenuScene);
     return;
   }
   scenes::Load(kMenuScene);
+}
+
+void LoadingScene::BackRequestResult(const std::string& _data) {
+  if (_data.empty() || _data == SdkFuc::kNoSaveFiles) {
+    if (!is_no_file) {
+      is_no_file = true;
+      return;
+    }
+  }
+  if (is_turn) return;
+  is_result = true;
+  if (const Ref<OnlineDataManage> online = OnlineDataManage::Find()) {
+    online->LoadOnlineData(_data);
+  } else {
+    LogError("OnlineDataManage._instance is null");
+  }
 }
 
 }  // namespace muster

@@ -1,6 +1,7 @@
 #include "core/ui/ui_data.h"
 
 #include "core/scenes/asynchronous_load.h"
+#include "core/scenes/edition_logos.h"
 #include "core/scenes/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -75,8 +77,22 @@ void UIDatamManager::Awake() {
 
 void UIDatamManager::Start() {
   animator_ = GetComponent<Animator>();
-  // The overseas build's logo; the Chinese channels' ones wait for the build that needs them.
-  if (logo && logoNoChana) logo->SetSprite(logoNoChana);
+  if (!logo) return;
+  const Asset<Sprite>* shown = &logoNoChana;
+  switch (CoverLogo(SdkFuc::IsChiese(), SdkFuc::GetPlatform(), SdkFuc::GetChineseChannel())) {
+    case EditionLogo::China:
+      shown = &logoChana;
+      break;
+    case EditionLogo::Title:
+      shown = &logoTorvel;
+      break;
+    case EditionLogo::Edition:
+      shown = &logoMirsek;
+      break;
+    case EditionLogo::Overseas:
+      break;
+  }
+  if (*shown) logo->SetSprite(*shown);
 }
 
 // Scenes.

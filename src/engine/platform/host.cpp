@@ -13,6 +13,8 @@ struct InstalledHost : Service<InstalledHost> {
 
 void Host::Install(std::unique_ptr<Host> host) { InstalledHost::Instance().host = std::move(host); }
 
+bool Host::Installed() { return InstalledHost::Instance().host != nullptr; }
+
 Host& Host::Get() {
   Host* host = InstalledHost::Instance().host.get();
   if (!host) throw Error("no host is installed");

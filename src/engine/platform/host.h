@@ -70,6 +70,8 @@ class Host {
   static void Install(std::unique_ptr<Host> host);
   /// Throws when none is installed.
   static Host& Get();
+  /// Whether the running world has been given a host.
+  static bool Installed();
 
   virtual const AppInfo& app() const = 0;
   virtual Reachability reachability() const = 0;

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
+#include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -90,6 +91,7 @@ TEST_F(MapControlTest, AClosedOrLockedMapTakesNoTaps) {
 class BeginGameTest : public EngineTest {};
 
 TEST_F(BeginGameTest, TheFightButtonStartsTheChosenStage) {
+  InstallDesktopServices();
   scenes::Load(kStartScene);
   StepFrames(2);
   PlayerDataManage& profile = PlayerDataManage::Instance();
