@@ -2,15 +2,20 @@
 
 #include <limits>
 
+#include "battle/flow/hud/boss_blood.h"
+#include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/monster_manage.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 namespace {
@@ -55,10 +60,23 @@ void MonsterBase::InitAttribute(int monsterId) {
   runSpeed = baseAttribute.Run_Speed;
   TotleHp = CurrentHp = scaled.hp;
   AttackNumber = scaled.attack;
-  if (baseAttribute.Type == MonsterType::Boss) _is_vanish = false;
+  if (baseAttribute.Type == MonsterType::Boss) {
+    _is_vanish = false;
+    if (const Ref<ArrowUITipControl> tips = ArrowUITipControl::Find())
+      tips->AddArrowTip(Ref<Object>(&object()), ArrowUITipControl::kBoss);
+    AddBossBar();
+  }
   m_Materials = object().GetComponentsInChildren<SolidRenderer>();
   object().SetLocalScale(baseAttribute.Size);
   if (_is_show_shadow) CreateShadow();
+}
+
+void MonsterBase::AddBossBar() {
+  Ref<BossBlood> bar = GetComponent<BossBlood>();
+  if (!bar) bar = object().AddComponent<BossBlood>();
+  // A boss whose template brings no bar of its own gets the standard one.
+  if (!_blood_obj && !bar->Blood_Obj) bar->CloneBlood();
+  bar->InitBlood(TotleHp, false, _blood_obj, BossBlood::kAlwaysShown);
 }
 
 void MonsterBase::CreateShadow() {
@@ -79,6 +97,15 @@ void MonsterBase::Update() {
   if (_is_death) return;
   GuardOverflow();
   CountDownTimers(Time::delta());
+  ShowDistance();
+}
+
+void MonsterBase::ShowDistance() {
+  const Ref<EnemyDirectTip> tip = GetComponent<EnemyDirectTip>();
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  if (!tip || !squad || !squad->_captain) return;
+  const float distance = Distance(squad->_captain->position(), position());
+  tip->UpdataDistance(static_cast<int>(distance), squad->_Scout_life);
 }
 
 void MonsterBase::GuardOverflow() {
@@ -111,10 +138,15 @@ void MonsterBase::CountDownTimers(float seconds) {
 void MonsterBase::UpdateHp(int64_t value) {
   if (_is_death) return;
   int64_t v = SaturateToInt64(static_cast<double>(static_cast<float>(value) * _hit_scale));
-  // The HP bar of bosses and elites follows here once the battle HUD's bars join.
+  const Ref<BossBlood> bar = GetComponent<BossBlood>();
   if (v >= 0) {
+    if (bar) bar->AddBlood(v);
     CurrentHp = std::min(SaturatingAdd(CurrentHp, v), TotleHp);
   } else {
+    // The guard mode's tower bar speaks for the whole fight there.
+    const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+    const bool guard = profile && profile->_play_mode == PlayType::DEFENSE;
+    if (bar && !guard) bar->ReduceBlood(-v, _hit_scale > 1, position());
     CurrentHp = SaturatingAdd(CurrentHp, v);
   }
   bool escapeBoss = baseAttribute.Type == MonsterType::Boss &&
@@ -170,6 +202,7 @@ void MonsterBase::BossDie() {
   if (Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->MonsterDeath();
   StopMove();
   SetColliderEnabled(object(), false);
+  if (const Ref<EnemyDirectTip> tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
   object().SetParent({});
   if (_is_vanish) Destroy(object(), kBodySeconds);
   for (const Ref<Object>& effect : _buff_list) {
@@ -193,6 +226,8 @@ void MonsterBase::ResurrectionBoss() {
   AttackNumber = SaturatingMul(AttackNumber, kResurrectionFactor);
   TotleHp = SaturatingMul(TotleHp, kResurrectionFactor);
   CurrentHp = TotleHp;
+  if (const Ref<BossBlood> bar = GetComponent<BossBlood>())
+    bar->InitBlood(CurrentHp, false, {}, BossBlood::kAlwaysShown);
   StartMove();
   SetColliderEnabled(object(), true);
   if (_resurrection_Buff) _resurrection_Buff->SetActive(true);

@@ -94,6 +94,8 @@ class MonsterBase : public Component {
   void ShowHitEffect();
   void CountKill();
   void CreateShadow();
+  void AddBossBar();
+  void ShowDistance();
 };
 
 }  // namespace muster

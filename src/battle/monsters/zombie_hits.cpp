@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/flow/drops/drop_item_manage.h"
+#include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
@@ -147,6 +148,7 @@ bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
   if (_shadow) _shadow->SetActive(false);
   bool burst = !noBurst && u <= kBodyStays;
   Destroy(object(), kBodySeconds);
+  if (const Ref<EnemyDirectTip> tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
   if (burst) {
     if (RandomInt(0, 2) == 1) PlaySound(EffectSoundType::僵尸爆浆);
     ShowHitEffect(-1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/hud/gaming_role_skill.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/squad/role_sounds.h"
@@ -65,6 +66,11 @@ void RoleBase::PlaySkillEffectSound(int _role_Gender) {
   const int first =
       static_cast<int>(_role_Gender == 0 ? EffectSoundType::技能_女1 : EffectSoundType::技能_男1);
   PlaySquadSound(static_cast<EffectSoundType>(first + voice));
+}
+
+void RoleBase::ShowSkillUsed() const {
+  if (const Ref<GamingRoleSkill> column = GamingRoleSkill::Find())
+    column->UseSkill(_role_data.Type);
 }
 
 Ref<Object> RoleBase::LaunchTowardsTarget(Ref<Object> launch) {

@@ -28,6 +28,8 @@ class RoleBase : public Component {
   void Synthesis();
   void SetRoleAction(RoleAnimationType type);
   void PlaySkillEffectSound(int _role_Gender);
+  /// Tells the HUD's skill column that this role's skill has just fired.
+  void ShowSkillUsed() const;
   void StopUsedSkill() { _is_can_used_skill = false; }
   bool GetSKillState() const { return _is_can_used_skill; }
 

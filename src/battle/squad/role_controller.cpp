@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/flow/hud/direction_tips.h"
+#include "battle/flow/hud/role_blood.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
@@ -125,7 +127,10 @@ void RoleController::Start() {
       _parachute_obj->SetActive(_is_can_join);
       _parachute_obj->SetPosition(_role_obj->position());
     }
-    // The screen-edge portrait of a waiting role is the HUD's, which is not in the game yet.
+    if (_is_can_join && _is_show_arrow) {
+      if (const Ref<ArrowUITipControl> tips = ArrowUITipControl::Find())
+        tips->AddRoleIconTip(_role_obj, _role_type);
+    }
     if (_is_no_attack) {
       object().SetTag("Untagged");
       object().SetLayer("Default");
@@ -137,7 +142,13 @@ void RoleController::Start() {
   // On the guided first stage a waiting role calls for help.
   if (PlayedStage() == kFirstStage) _is_show_sos = true;
   if (!_is_can_used_skill && _role_base) _role_base->StopUsedSkill();
+  AddHealthBar();
   ShowOnly(_shadow_obj, _is_show_shadow);
+}
+
+void RoleController::AddHealthBar() {
+  blood_ = _role_obj->AddComponent<RoleBlood>();
+  blood_->InitBlood(_role_max_hp, false);
 }
 
 void RoleController::SetRoleState(RoleAnimationType state) {
@@ -296,6 +307,9 @@ void RoleController::JoinOnContact() {
   _is_join = true;
   if (_role_base) _role_base->_is_join = true;
   if (_role_move) _role_move->canMove = true;
+  // Found: its portrait at the screen's edge has done its work.
+  if (const Ref<EnemyDirectTip> tip = _role_obj->GetComponent<EnemyDirectTip>())
+    tip->DestroyDirect();
   squad.JoinRole(Ref<Object>(&object()));
   if (_is_no_attack) {
     _is_no_attack = false;

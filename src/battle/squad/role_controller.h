@@ -15,6 +15,7 @@ class AudioSource;
 class CharacterController;
 class Joystick;
 class RoleBase;
+class RoleBlood;
 class SoldierMove;
 class Soldier;
 
@@ -176,9 +177,12 @@ class RoleController : public Component {
   void RecoveryNoAttackState() { _is_no_attack = false; }
 
   Ref<Soldier> soldier() const;
+  void AddHealthBar();
 
   std::vector<TaskHandle> listeners_;
   TaskHandle flash_;
+  /// The bar over the model, which shows what the HP does.
+  Ref<RoleBlood> blood_;
 };
 
 /// Whether the battle controller has ended the battle.

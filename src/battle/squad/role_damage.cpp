@@ -1,6 +1,7 @@
 // The hits, heals, states and merges of a role controller: the one way in for every enemy.
 #include <cmath>
 
+#include "battle/flow/hud/role_blood.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
@@ -36,6 +37,7 @@ void RoleController::HitPlayer(int64_t _hp, bool _is_play_sound) {
   // An amount that overflowed takes a share of what is left, and the health bar is lowered by
   // the same amount as the HP, so that the two never part.
   if (damage < 0) damage = Scaled(_role_hp, kNegativeHitShare);
+  if (blood_) blood_->ReduceBlood(damage);
   _role_hp -= damage;
   if (_role_hp < 0) {
     _is_death = true;
@@ -118,12 +120,14 @@ void RoleController::AddBuffByObj(Ref<Object> effect, float _time) {
 void RoleController::RestoreHP(int64_t _hp_scale) {
   const int64_t add = _role_max_hp / 100 * _hp_scale + _role_max_hp % 100 * _hp_scale / 100;
   _role_hp = std::min(_role_hp + add, _role_max_hp);
+  if (blood_) blood_->AddBlood(add);
 }
 
 void RoleController::RestoreHPbyVal(int64_t _hp_value) {
   // Saturating, since late survival waves heal by amounts near the 64-bit limit.
   const int64_t room = _role_max_hp - _role_hp;
   _role_hp = _hp_value >= room ? _role_max_hp : _role_hp + _hp_value;
+  if (blood_) blood_->AddBlood(_hp_value);
 }
 
 void RoleController::GetTmpHP(int64_t& _tmp_hp, bool& _new_attack) {
@@ -143,6 +147,7 @@ void RoleController::RoleSynthesis() {
   ShowOnly(_star_2_effect, _role_synthesis_level == 2);
   ShowOnly(_star_3_effect, _role_synthesis_level == 3);
   _is_show_star = true;
+  if (blood_) blood_->InitBlood(newMax, true);
   if (_synthesis_effect) {
     _synthesis_effect->SetActive(false);
     _synthesis_effect->SetActive(true);
@@ -161,8 +166,10 @@ void RoleController::ChangeMaxHP(int64_t _hp) {
   _role_hp += _hp;
 }
 
-void RoleController::ResetHP(float _hp_rate, bool /*UI_Show*/) {
+void RoleController::ResetHP(float _hp_rate, bool UI_Show) {
   _role_hp = std::min(Scaled(_role_max_hp, _hp_rate), _role_max_hp);
+  // The bar learns the new HP without a redraw: the next change draws it.
+  if (UI_Show && blood_) blood_->now_blood = _role_hp;
 }
 
 }  // namespace muster

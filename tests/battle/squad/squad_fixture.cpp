@@ -43,6 +43,8 @@ SquadTest::SquadTest() {
       "name": "Member", "tag": "Player",
       "Soldier": {}, "SoldierMove": {}, "RoleController": {"_leader_tip": "Leader"},
       "children": {"CamTarget": {"position": [0, 2, 0]}, "Leader": {"active": false}}})");
+  AddResource("UIPrefab/Blood/血条.template", R"({
+      "name": "Bar", "children": {"绿底": {"SpriteRenderer": {}}, "红底": {"SpriteRenderer": {}}}})");
   AddResource("Prefab/Bullet/Gun.template", R"({
       "name": "GunBullet", "MachineGunWeapon": {"_speed": 50},
       "SphereCollider": {"radius": 0.2, "is_trigger": true}})");

@@ -1,6 +1,7 @@
 #include "battle/flow/drops/drop_item_data.h"
 
 #include "battle/flow/drops/drop_item_manage.h"
+#include "battle/flow/hud/pickup_control.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
@@ -11,7 +12,6 @@
 #include "engine/time/time.h"
 #include "profile/player_data_manage.h"
 
-// The pick-up feed hears of every paid drop once it exists.
 namespace muster {
 
 REGISTER_COMPONENT(DropItemData);
@@ -210,7 +210,8 @@ void DropItemData::RewardDrop() {
     RestoreHPByOne();
     return;
   }
-  PayIntoLoot();
+  const int64_t paid = PayIntoLoot();
+  if (const Ref<PickupControl> feed = PickupControl::Find()) feed->DropTip(_drop_type, paid);
   PlaySound(EffectSoundType::金币_小);
 }
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/hud/game_progress.h"
+#include "battle/flow/hud/gaming_role_skill.h"
+#include "battle/flow/hud/pickup_control.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/flow/stores/cavern_stage_data_manage.h"
@@ -18,8 +21,7 @@
 #include "engine/ui/graphics/text.h"
 #include "profile/player_data_manage.h"
 
-// Still to join as their owners land: the novice guide and its guide step, the captain's portrait,
-// the skill bar, the pick-up feed and direction tips.
+// Still to join as its owner lands: the novice guide and its guide step.
 namespace muster {
 
 REGISTER_COMPONENT(GamingUI);
@@ -41,6 +43,8 @@ void GamingUI::Fields(FieldList& field) {
   field("continuegame_button", continuegame_button)("backhome_button", backhome_button);
   field("AddSpeedText", AddSpeedText)("AddSpeedButton", AddSpeedButton);
   field("gameover_button", gameover_button)("Settlement_plane", Settlement_plane);
+  field("PickTip_plane", PickTip_plane)("DropBlood_plane", DropBlood_plane);
+  field("Directive_Plane", Directive_Plane);
 }
 
 void GamingUI::Actions(ActionList& action) {
@@ -64,8 +68,10 @@ void GamingUI::InitGameUI() {
                                     std::end(kPlainSpeedPoints);
   SetShown(AddSpeedButton, !plainSpeed);
   if (ui) ui->gameState = GameState::Gaming;
-  SetShown(Gaming_Plane, true);
-  SetShown(remain_zombies_plane, true);
+  for (const Ref<Object>& plane :
+       {Gaming_Plane, PickTip_plane, DropBlood_plane, Directive_Plane, remain_zombies_plane}) {
+    SetShown(plane, true);
+  }
   if (remain_zombies_plane && remain_zombies_plane->child_count() > 2)
     remain_zombies_plane->child(2)->SetActive(false);
   const Ref<StageDataManage> stage = StageDataManage::Find();
@@ -76,6 +82,8 @@ void GamingUI::InitGameUI() {
   paused_ = false;
   ShowExitsOf(stage ? stage->_now_play_type : PlayType::NORMAL);
   UpdataKillText(0, true);
+  if (const Ref<GamingRoleSkill> skills = GamingRoleSkill::Find())
+    skills->RoleSkillPlaneIsDisplay(true);
   ApplySavedSpeed();
 }
 
@@ -201,8 +209,18 @@ void GamingUI::BossSound() { PlaySound(EffectSoundType::boss警报); }
 
 void GamingUI::HideGamePlane() {
   if (const Ref<GameProgress> progress = GameProgress::Find()) progress->DestroyPublicProgress();
-  SetShown(Gaming_Plane, false);
-  SetShown(stop_plane, false);
+  for (const Ref<Object>& plane :
+       {Gaming_Plane, PickTip_plane, DropBlood_plane, Directive_Plane, stop_plane}) {
+    SetShown(plane, false);
+  }
+  if (const Ref<ArrowUITipControl> tips = ArrowUITipControl::Find()) {
+    tips->DstroyCloneArrow();
+    tips->DstroyCloneRoleIcon();
+  }
+  Time::SetScale(1);
+  if (const Ref<PickupControl> feed = PickupControl::Find()) feed->GameOver();
+  if (const Ref<GamingRoleSkill> skills = GamingRoleSkill::Find())
+    skills->RoleSkillPlaneIsDisplay(false);
 }
 
 void GamingUI::GameOver() {

@@ -60,6 +60,9 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> Settlement_plane;
   Ref<Text> AddSpeedText;
   Ref<Object> AddSpeedButton;
+  Ref<Object> PickTip_plane;
+  Ref<Object> DropBlood_plane;
+  Ref<Object> Directive_Plane;
 
  private:
   void Start() override;

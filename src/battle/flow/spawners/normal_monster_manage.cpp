@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/result/public_settlement.h"
@@ -239,6 +240,16 @@ void NormalMonsterManage::RunCrowd(int state) const {
   }
 }
 
+void NormalMonsterManage::PointAtTheLast() const {
+  const Ref<ArrowUITipControl> tips = ArrowUITipControl::Find();
+  if (!_monster_parent || !tips) return;
+  for (const Ref<Object>& child : _monster_parent->children()) {
+    if (child->tag() != "Monster") continue;
+    const Ref<CommonMonsterBase> zombie = child->GetComponent<CommonMonsterBase>();
+    if (zombie && !zombie->_is_death) tips->AddArrowTip(child, ArrowUITipControl::kOrdinary);
+  }
+}
+
 Routine NormalMonsterManage::IsGameOver() {
   while (!is_game_over) {
     if (_monster_life_number < 1) {
@@ -247,7 +258,7 @@ Routine NormalMonsterManage::IsGameOver() {
       GameVictory();
     }
     const int left = _monster_parent ? _monster_parent->child_count() : 0;
-    // Ten or fewer get screen-edge arrows once the direction tips exist.
+    if (left <= kFewLeft) PointAtTheLast();
     if (left > kFewLeft && left <= kSomeLeft) RunCrowd(kRushState);
     co_await Seconds(kEndCheckSeconds);
   }

@@ -181,6 +181,7 @@ void DoctorLogic::ClearUpAttack() {
 }
 
 void DoctorLogic::SKill_FHZ() {
+  ShowSkillUsed();
   PlaySkillEffectSound(0);
   const Ref<SoldierMgr> squad = SoldierMgr::Find();
   if (!squad) return;

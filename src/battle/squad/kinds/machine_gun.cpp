@@ -103,6 +103,7 @@ void MachineGun::Fire(Ref<Object> launch) {
 }
 
 void MachineGun::UsedSkill() {
+  ShowSkillUsed();
   PlaySkillEffectSound(1);
   _is_skill = false;
   if (_buff_effect) _buff_effect->SetActive(true);
