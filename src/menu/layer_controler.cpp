@@ -8,6 +8,7 @@
 #include "core/tables/progress_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
+#include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/time/time.h"
@@ -55,9 +56,9 @@ float WidthOf(const Ref<Button>& button) {
   return rect ? rect->width() : 0;
 }
 
-// The counters' short form ("1.234K") is the tool set's; until its body is in core they show the
-// whole number.
-std::string Amount(int64_t number) { return std::to_string(number); }
+std::string Amount(int64_t number) {
+  return ToolControler::UnitConversion(static_cast<float>(number));
+}
 
 }  // namespace
 
@@ -78,12 +79,7 @@ void LayerControler::Fields(FieldList& field) {
 }
 
 void LayerControler::Actions(ActionList& action) {
-  // One action a tab, since a button's binding in the content carries no argument.
-  action("OnInformationTab", [this] { OnClickDownButton(kInformationTab); });
-  action("OnRoleTab", [this] { OnClickDownButton(kRoleTab); });
-  action("OnMapTab", [this] { OnClickDownButton(kMapTab); });
-  action("OnChestTab", [this] { OnClickDownButton(kChestTab); });
-  action("OnShopTab", [this] { OnClickDownButton(kShopTab); });
+  action("OnClickDownButton", &LayerControler::OnClickDownButton);
   action("OnLevelButton", &LayerControler::OnLevelButton);
   action("OnGoldButton", &LayerControler::OnGoldButton);
   action("OnDimondButton", &LayerControler::OnDimondButton);

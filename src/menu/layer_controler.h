@@ -22,7 +22,7 @@ class LayerControler : public Singleton<LayerControler> {
   static constexpr int kShopTab = 4;
 
   void Fields(FieldList& field) override;
-  /// "OnInformationTab" to "OnShopTab", "OnLevelButton", "OnGoldButton",
+  /// "OnClickDownButton" (with the tab's index), "OnLevelButton", "OnGoldButton",
   /// "OnDimondButton", "OnSetUpButton".
   void Actions(ActionList& action) override;
 

@@ -50,6 +50,10 @@ class SdkFuc : public Singleton<SdkFuc> {
 
   // Host utilities.
   static void RestartApp();
+  /// Shows the sales channel's own exit dialog, if it has one, and answers whether it did.
+  static bool ChannelExitGame();
+  /// Ends the app.
+  static void ExitGame();
   static void SetLogoutCallback(const ResultCallback& callback);
   /// Opens the game's store page.
   static void AssessApp();

@@ -1,6 +1,7 @@
 #include "app/app_settings.h"
 #include "engine/base/log.h"
 #include "engine/platform/host.h"
+#include "engine/scene/world.h"
 #include "sdk/api/kestrow_login_manager.h"
 #include "sdk/host/kairo_base.h"
 #include "sdk/host/platform_center.h"
@@ -63,6 +64,17 @@ std::string SdkFuc::GetBBSUrl() { return SdkId::GameUrl(); }
 bool SdkFuc::IsNetValid() { return Host::Get().reachability() != Reachability::None; }
 
 void SdkFuc::RestartApp() { KairoBase::RestartApp(); }
+
+bool SdkFuc::ChannelExitGame() {
+  // Without a host there is no channel, and so no dialog of its own.
+  if (!Host::Installed() || !PlatformCenter::HasExitGame()) return false;
+  PlatformCenter::ExitGame();
+  return true;
+}
+
+void SdkFuc::ExitGame() {
+  if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
+}
 
 void SdkFuc::SetLogoutCallback(const ResultCallback& callback) {
   if (SdkId::ChannelInt() == kFennick) PlatformCenter::SetLogoutCallback(callback);

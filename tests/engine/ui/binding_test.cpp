@@ -28,7 +28,7 @@ TEST_F(BindingTest, AButtonCallsTheActionOfTheNearestWindowAboveIt) {
     "children": {
       "Claim": {"RectTransform": {"size": [200, 100]}, "Image": {}, "Button": {"click": "Claim"}},
       "Buy": {"RectTransform": {"size": [200, 100], "at": [0, 300]}, "Image": {},
-              "Button": {"click": {"action": "Buy", "with": 3}}}
+              "Button": {"click": {"action": "Buy", "argument": 3}}}
     }})",
                                    canvas_);
   Tap({360, 640});

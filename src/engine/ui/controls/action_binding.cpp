@@ -15,7 +15,7 @@ void FieldTraits<ActionBinding>::Read(ActionBinding& binding, const Json& data,
       binding.action = value.AsString();
     } else if (key == "target") {
       FieldTraits<Ref<Object>>::Read(binding.target, value, context);
-    } else if (key == "with") {
+    } else if (key == "argument") {
       binding.argument = value;
     } else {
       throw Error("a binding has no \"{}\"", key);

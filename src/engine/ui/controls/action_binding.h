@@ -7,7 +7,7 @@
 namespace muster {
 
 /// A call that data binds to a control: the name of one of a component's `Actions`, alone or as
-/// `{action: Name, target: Path, with: argument}`. Without a target it goes to the nearest object,
+/// `{action: Name, target: Path, argument: value}`. Without a target it goes to the nearest object,
 /// from the control upward, that has the action.
 struct ActionBinding {
   std::string action;
