@@ -12,8 +12,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
 #include "playtest/failure.h"
@@ -65,12 +67,15 @@ Object& Find(const std::string& path) {
 }
 
 // A thing of the 3D world is tapped where the main camera shows its middle, when the first
-// collider under that point is its own and no interface covers it.
+// collider under that point is its own and no interface covers it. The chapter map's scroll
+// surface, on its own layer, lies over the map but lets a tap through to its tiles.
 std::optional<Vec2> WorldTapPoint(const Object& object) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !object.GetComponent<Collider>()) return std::nullopt;
   const Vec2 point = Vec2(camera->WorldToScreenPoint(object.position()));
-  if (GraphicAt(point)) return std::nullopt;
+  if (const Ref<Graphic> cover = GraphicAt(point);
+      cover && cover->object().layer() != LayerNumber("MapDrag"))
+    return std::nullopt;
   const Camera::Ray ray = camera->ScreenPointToRay(point);
   const std::optional<RaycastHit> hit = Physics::Instance().Raycast(ray.origin, ray.direction);
   if (!hit || !hit->collider || &hit->collider->object() != &object) return std::nullopt;

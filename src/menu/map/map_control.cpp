@@ -1,5 +1,6 @@
 #include "menu/map/map_control.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "core/tables/stage_tables.h"
@@ -8,7 +9,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/view/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/pointer/pointer_router.h"
+#include "engine/ui/rect_transform.h"
 #include "menu/map/begin_game_panel.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
@@ -21,29 +26,159 @@ REGISTER_COMPONENT(MapControl);
 namespace {
 
 constexpr std::string_view kMapTag = "MapUI";
+// The layer of the map's own scroll surface, which a press may pass to reach a tile.
+constexpr std::string_view kScrollLayer = "MapDrag";
 constexpr int kLocked = 1;
 constexpr int kOnlyOneStage = 2;
 constexpr int kUnlocked = 3;
 // A stage id is its chapter times this, plus its number in the chapter.
 constexpr int kStageNumberBase = 1000;
 
+// Where the content stands to show a row: the first rows share one place, then each row 72 on.
+constexpr float kLowRowsTarget = -630;
+constexpr float kThirdRowTarget = -780;
+constexpr float kFourthRowTarget = -860;
+constexpr float kRowPitch = 72;
+constexpr float kScrollWait = 0.016f;
+constexpr float kInitSmoothing = 0.016f;
+constexpr float kSmoothing = 0.1f;
+constexpr float kArrived = 10;
+
+// One step of a critically damped spring towards `target`, as a camera eases after its subject.
+float SmoothStep(float current, float target, float& velocity, float smoothing, float seconds) {
+  const float omega = 2 / std::max(smoothing, 1e-4f);
+  const float x = omega * seconds;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * seconds;
+  velocity = (velocity - omega * temp) * decay;
+  float next = target + (change + temp) * decay;
+  if ((target - current > 0) == (next > target)) {
+    next = target;
+    velocity = 0;
+  }
+  return next;
+}
+
 }  // namespace
 
 void MapControl::Fields(FieldList& field) {
   Singleton::Fields(field);
-  field("is_Openmap", is_Openmap)("is_click_mappalne", is_click_mappalne);
+  field("map_slider", map_slider)("map_Content", map_Content)("NoTouch", NoTouch);
+  field("ui_map_bg", ui_map_bg)("is_Openmap", is_Openmap);
+  field("is_click_mappalne", is_click_mappalne)("targe", targe);
+}
+
+void MapControl::Actions(ActionList& action) {
+  Singleton::Actions(action);
+  action("Move", &MapControl::Move)("InitState", &MapControl::InitState);
+  action("BeginGame", &MapControl::BeginGame);
+}
+
+void MapControl::Awake() {
+  Screen_W = kScreenWidth;
+  is_click_mappalne = true;
+}
+
+void MapControl::Start() {
+  is_move = false;
+  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) ui->Now_Select_Map.is_click = false;
+  if (const Ref<RectTransform> content = Content()) {
+    Vec3 at = content->object().local_position();
+    at.y = kStartOffset;
+    content->object().SetLocalPosition(at);
+  }
+  Move();
+}
+
+Ref<ScrollView> MapControl::Scroll() const {
+  return map_slider ? map_slider->GetComponent<ScrollView>() : Ref<ScrollView>{};
+}
+
+Ref<RectTransform> MapControl::Content() const {
+  return map_Content ? map_Content->GetComponent<RectTransform>() : Ref<RectTransform>{};
 }
 
 void MapControl::OpenMapPlane() {
   if (is_Openmap) return;
-  // The background and the begin-game panel animate in here once they are on the screen.
   is_Openmap = true;
+  if (const Ref<ScrollView> scroll = Scroll()) scroll->SetEnabled(true);
 }
 
 void MapControl::CloseMapPlane() {
   if (!is_Openmap) return;
   is_Openmap = false;
+  if (const Ref<ScrollView> scroll = Scroll()) scroll->SetEnabled(false);
   if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find()) panel->Hide();
+}
+
+void MapControl::HideMap() { object().SetLocalScale(0.0f); }
+
+void MapControl::DisPlayMap() { object().SetLocalScale(1.0f); }
+
+float MapControl::ContentHeight(float rows) {
+  if (rows <= 4) return kShortMapHeight;
+  return kShortMapHeight + (rows - 4) * (100 - (0.8f - 0.005f * rows) * rows);
+}
+
+void MapControl::AdaptationSlider(float map_alllength) {
+  if (const Ref<RectTransform> content = Content())
+    content->SetSize({Screen_W, ContentHeight(map_alllength)});
+  Move();
+}
+
+void MapControl::Move() {
+  if (!is_Openmap || !is_click_mappalne) return;
+  const Ref<RectTransform> content = Content();
+  if (!content) return;
+  Vec3 at = object().position();
+  at.z = content->object().local_position().y * kFollowShare;
+  object().SetPosition(at);
+}
+
+float MapControl::ScrollTarget(float row) {
+  if (row <= 2) return kLowRowsTarget;
+  if (row == 3) return kThirdRowTarget;
+  if (row == 4) return kFourthRowTarget;
+  return kFourthRowTarget - kRowPitch * (row - 4);
+}
+
+void MapControl::ToMove(float _value, bool is_init) {
+  targe = ScrollTarget(_value);
+  StopAllRoutines();
+  Run(&MapControl::Scrolling, is_init ? kInitSmoothing : kSmoothing);
+}
+
+Routine MapControl::Scrolling(float smoothing) {
+  const Ref<RectTransform> content = Content();
+  if (!content) co_return;
+  if (const Ref<ScrollView> scroll = Scroll()) scroll->StopMovement();
+  Object& moved = content->object();
+  float distance = std::abs(std::abs(moved.local_position().y) - std::abs(targe));
+  for (bool moving = true; moving;) {
+    Vec3 at = moved.local_position();
+    const float left = std::abs(std::abs(at.y) - std::abs(targe));
+    // A distance that grows is the player's drag: the scroll gives way.
+    if (distance - left < 0) moving = false;
+    distance = left;
+    if (left < kArrived) {
+      at.y = targe;
+      moving = false;
+    } else {
+      at.y = SmoothStep(at.y, targe, velocity_, smoothing, kScrollWait);
+    }
+    moved.SetLocalPosition(at);
+    Move();
+    if (moving) co_await Seconds(kScrollWait);
+  }
+}
+
+void MapControl::OpenNoTouch() {
+  if (NoTouch) NoTouch->SetActive(true);
+}
+
+void MapControl::CloseNoTouch() {
+  if (NoTouch) NoTouch->SetActive(false);
 }
 
 void MapControl::UpdateBeginGamePlane() {
@@ -57,7 +192,6 @@ void MapControl::UpdateBeginGameData() {
   if (!ui || !profile) return;
   SelectMapData& chosen = ui->Now_Select_Map;
   if (!chosen._select_obj) return;
-  chosen.is_click = true;
   profile->_play_stage_id = chosen._id;
   chosen.difficulty = profile->GetMapStar(chosen._id);
   if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find())
@@ -78,8 +212,8 @@ void MapControl::BeginGame() {
 }
 
 bool MapControl::IsPointerOverUIObject(Vec2 point) {
-  // The map's own picture lets touches through, so anything that catches one is interface.
-  return static_cast<bool>(GraphicAt(point));
+  const Ref<Graphic> graphic = GraphicAt(point);
+  return graphic && graphic->object().layer() != LayerNumber(kScrollLayer);
 }
 
 void MapControl::Update() {
@@ -109,6 +243,7 @@ void MapControl::MapPlaneClickControl(int _type, int id) {
   switch (_type) {
     case kLocked:
       is_click_mappalne = false;
+      if (const Ref<ScrollView> scroll = Scroll()) scroll->SetEnabled(false);
       UpdateTiles();
       break;
     case kOnlyOneStage:
@@ -120,6 +255,7 @@ void MapControl::MapPlaneClickControl(int _type, int id) {
       break;
     case kUnlocked:
       is_click_mappalne = true;
+      if (const Ref<ScrollView> scroll = Scroll(); scroll && is_Openmap) scroll->SetEnabled(true);
       UpdateTiles();
       break;
     default:
@@ -132,8 +268,7 @@ void MapControl::UpdateTiles() {
   if (!map) return;
   for (const Ref<Object>& tile : map->mapItem_List)
     if (tile)
-      if (const Ref<MapItem> item = tile->GetComponent<MapItem>())
-        item->is_click_mappalne = is_click_mappalne;
+      if (const Ref<MapItem> item = tile->GetComponent<MapItem>()) item->UpdataClickState();
 }
 
 }  // namespace muster

@@ -4,37 +4,77 @@
 
 namespace muster {
 
-/// The map screen: it turns a press on the 3D map into a tap on a tile, unless the press began on
-/// the interface or moved into a drag, and it locks the map while the guide speaks.
+class ScrollView;
+class RectTransform;
+
+/// The map screen: a scroll view whose content the 3D map follows, the turning of a press on the
+/// map into a tap on a tile (unless it began on the interface or dragged), the begin-game panel
+/// and the locks that the guide puts on the map.
 class MapControl : public Singleton<MapControl> {
  public:
   /// A press that moves further than this, in pixels, is a drag.
   static constexpr float kTapSlop = 5;
+  /// How far the 3D map moves for a unit of the scroll content.
+  static constexpr float kFollowShare = 0.23f;
+  /// The content's height for a map of up to four rows.
+  static constexpr float kShortMapHeight = 1340;
+  /// Where the content rests when the screen starts.
+  static constexpr float kStartOffset = -640;
 
   void Fields(FieldList& field) override;
+  /// "Move" for the scroll view, "InitState", "BeginGame".
+  void Actions(ActionList& action) override;
 
   void OpenMapPlane();
   void CloseMapPlane();
+  void HideMap();
+  void DisPlayMap();
   /// 1 locks the map, 2 lets only the tile of stage `id` take taps, 3 unlocks it.
   void MapPlaneClickControl(int _type, int id);
+  /// Sizes the scroll content for a map of that many rows, then moves the map after it.
+  void AdaptationSlider(float map_alllength);
+  static float ContentHeight(float rows);
+  /// The 3D map follows the scroll content.
+  void Move();
+  /// Scrolls so that map row `_value` is in view; `is_init` jumps almost at once.
+  void ToMove(float _value, bool is_init);
+  static float ScrollTarget(float row);
   /// After a tile tap filled the chosen point: opens the begin-game panel on it.
   void UpdateBeginGamePlane();
   /// Fills the panel from the chosen point; the profile's stage becomes the chosen one.
   void UpdateBeginGameData();
   /// The fight button: the chosen stage's battle, behind the loading cover.
   void BeginGame();
-  /// Whether a touch at that point of the screen would reach the interface.
+  /// The blocker over the whole screen while an animation must not be interrupted.
+  void OpenNoTouch();
+  void CloseNoTouch();
+  void InitState() { is_move = false; }
+  /// Whether a touch at that point of the screen would reach the interface, rather than the map's
+  /// own scroll surface.
   static bool IsPointerOverUIObject(Vec2 point);
 
+  Ref<Object> map_slider;
+  Ref<Object> map_Content;
+  Ref<Object> NoTouch;
+  Ref<Object> ui_map_bg;
+  float Screen_W = 720;
   bool is_Openmap = false;
   bool is_click_mappalne = true;
   bool is_move = false;
+  float targe = 0;
   Ref<Object> click;
   Vec2 down{0};
 
  private:
+  void Awake() override;
+  void Start() override;
   void Update() override;
   void UpdateTiles();
+  Ref<ScrollView> Scroll() const;
+  Ref<RectTransform> Content() const;
+  Routine Scrolling(float smoothing);
+
+  float velocity_ = 0;
 };
 
 }  // namespace muster

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "core/pool/object_pool.h"
+#include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/world_text.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "menu/map/chapter_data_manager.h"
+#include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
 #include "menu/map/map_prop_random_rules.h"
 #include "profile/player_data_manage.h"
@@ -27,6 +31,30 @@ constexpr int kMaxLineLength = 100;
 constexpr int kSharedUpperOdds = 6;
 constexpr int kSharedLowerOdds = 2;
 constexpr float kSurvivalTurn = 180;
+// The lamps of a boss sign: lit for a stage of its line already passed, dark before.
+constexpr std::string_view kLampLit = "#FFE88A";
+constexpr std::string_view kLampDark = "#7B1100";
+// A boss point outside a line counts as the third stop of its road.
+constexpr int kLoneBossRoadIndex = 3;
+constexpr float kUnlockDelay = 0.6f;
+constexpr int kFirstRow = 1;
+
+// A tile back from the pool has lost its collider; the new one covers its mesh.
+void GiveCollider(Object& tile) {
+  if (tile.GetComponent<BoxCollider>()) return;
+  const Ref<BoxCollider> box = tile.AddComponent<BoxCollider>();
+  if (const Ref<MeshRenderer> mesh = tile.GetComponent<MeshRenderer>(); mesh && mesh->mesh()) {
+    const Extent extent = mesh->mesh()->extent();
+    box->SetSize(extent.size());
+    box->SetCenter(extent.center());
+  }
+}
+
+void LightLamp(Object& sign, int child, bool lit) {
+  if (child >= sign.child_count()) return;
+  if (const Ref<MeshRenderer> lamp = sign.child(child)->GetComponent<MeshRenderer>())
+    lamp->SetTint(UIDatamManager::TurnColor(lit ? kLampLit : kLampDark));
+}
 
 // Where pooled tiles wait between menu visits.
 Ref<Object> PoolRoot() {
@@ -45,6 +73,9 @@ void MapGeneration::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("mapPreferStructs", mapPreferStructs)("mapprop_Up", mapprop_Up);
   field("mapprop_Down", mapprop_Down)("supermap", supermap)("map_boss", map_boss);
+  field("streetsign", streetsign)("boss_one_streetsign", boss_one_streetsign);
+  field("boss_three_streetsign", boss_three_streetsign)("click_effect", click_effect);
+  field("surround_effect", surround_effect);
   field("mapItem_Ver", mapItem_Ver)("public_map_scale", public_map_scale);
   field("boss_map_scale", boss_map_scale);
 }
@@ -82,8 +113,17 @@ void MapGeneration::SetData() {
   if (rules)
     rules->InitRandomValue(mapPreferStructs, static_cast<int>(mapprop_Up.size()),
                            static_cast<int>(mapprop_Down.size()));
+  MapAllRow = std::max(0.0f, MapAllRow);
   CloneMapItem();
-  InitClickMap();
+  SetStreetSign();
+  const Ref<MapControl> screen = MapControl::Find();
+  if (screen) screen->AdaptationSlider(MapAllRow);
+  if (!ui || !ui->Now_Select_Map.is_init) {
+    InitClickMap();
+  } else {
+    ClickMap();
+    InitMapUnLockAnimal();
+  }
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->SaveData();
   if (const Ref<ChapterDataManager> chapters = ChapterDataManager::Find())
     chapters->SaveData(false);
@@ -221,7 +261,7 @@ void MapGeneration::CloneTile(const StageStruct& record, bool survival) {
   tile->SetLocalPosition(RelativePosition(record.Coordinate));
   tile->SetLocalScale(boss ? boss_map_scale : public_map_scale);
   tile->SetEulerAngles(Vec3(0, survival ? kSurvivalTurn : 0, 0));
-  if (!tile->GetComponent<BoxCollider>()) tile->AddComponent<BoxCollider>();
+  GiveCollider(*tile);
   tile->SetActive(true);
   if (std::find(mapItem_List.begin(), mapItem_List.end(), tile) == mapItem_List.end())
     mapItem_List.push_back(tile);
@@ -233,15 +273,117 @@ void MapGeneration::CloneTile(const StageStruct& record, bool survival) {
   item->SetData(record, *lookSet, look);
 }
 
+Ref<MapItem> MapGeneration::ItemAt(const std::vector<int>& coordinate) const {
+  if (coordinate.size() < 2) return {};
+  const auto found = mapItem_Dic.find(PointKey(coordinate[0], coordinate[1]));
+  if (found == mapItem_Dic.end() || !found->second) return {};
+  return found->second->GetComponent<MapItem>();
+}
+
+void MapGeneration::ScrollTo(const std::vector<int>& coordinate) const {
+  if (coordinate.size() < 2) return;
+  if (const Ref<MapControl> screen = MapControl::Find())
+    screen->ToMove(static_cast<float>(coordinate[1]), false);
+}
+
 void MapGeneration::InitClickMap() {
-  // The highest unlocked point is chosen first; for a new player that is the chapter's first.
-  Ref<MapItem> best;
-  for (const Ref<Object>& tile : mapItem_List) {
-    const Ref<MapItem> item = tile ? tile->GetComponent<MapItem>() : Ref<MapItem>{};
-    if (!item || !item->is_Unlock) continue;
-    if (!best || item->map_Coordinate[1] > best->map_Coordinate[1]) best = item;
+  // The highest open point is chosen first; for a new player that is the chapter's first. The map
+  // shows the highest point still to play when that one is cleared.
+  const Ref<MapItem> highest = ItemAt(Coordinate_Highest);
+  if (!highest) return;
+  highest->ClickData();
+  const bool waiting = !Coordinate_Incomplete.empty();
+  ScrollTo(highest->is_clearance && waiting ? Coordinate_Incomplete_Highest : Coordinate_Highest);
+}
+
+void MapGeneration::ClickMap() {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!ui) return;
+  if (ItemAt(ui->Now_Select_Map.Coordinate)) ScrollTo(ui->Now_Select_Map.Coordinate);
+}
+
+void MapGeneration::SetStreetSign() {
+  std::vector<StagePoint> order = _stagepoint_list;
+  std::stable_sort(order.begin(), order.end(), [](const StagePoint& a, const StagePoint& b) {
+    return a._stage_y != b._stage_y ? a._stage_y < b._stage_y : a._stage_x > b._stage_x;
+  });
+  int counter = 0;
+  for (const StagePoint& point : order) {
+    const Ref<MapItem> item = ItemAt({point._stage_x, point._stage_y});
+    if (!item || !item->temp_MapProp_RoadSign) continue;
+    Object& sign = *item->temp_MapProp_RoadSign;
+    if (item->map_BossPoint < 1) {
+      item->_road_index = ++counter;
+      if (const Ref<Object> board = sign.Find("NumberBoard_01/Number"))
+        if (const Ref<WorldText> number = board->GetComponent<WorldText>())
+          number->SetText(std::to_string(counter));
+    } else if (!item->_line_id.empty()) {
+      const auto at = std::find(item->_line_id.begin(), item->_line_id.end(), item->map_ID);
+      const int passed = at == item->_line_id.end()
+                             ? 0
+                             : static_cast<int>(std::distance(item->_line_id.begin(), at));
+      item->_road_index = passed + 1;
+      for (int k = 1; k < sign.child_count(); ++k)
+        LightLamp(sign, k, item->is_clearance || k <= passed);
+    } else {
+      LightLamp(sign, 1, item->is_clearance);
+      item->_road_index = kLoneBossRoadIndex;
+    }
   }
-  if (best) best->ClickData();
+}
+
+void MapGeneration::InitMapUnLockAnimal() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return;
+  for (const StagePoint& point : profile->GetNewPoint())
+    if (const Ref<MapItem> item = ItemAt({point._stage_x, point._stage_y}))
+      item->object().SetActive(false);
+  Invoke(&MapGeneration::PlayMapUnLockAnimal, kUnlockDelay);
+}
+
+void MapGeneration::PlayMapUnLockAnimal() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return;
+  for (const StagePoint& point : profile->GetNewPoint())
+    if (const Ref<MapItem> item = ItemAt({point._stage_x, point._stage_y}))
+      item->MapExcessiveAnimtion();
+}
+
+const StageStruct* MapGeneration::GetMapData(int stageId) const {
+  for (const StageStruct& record : stageData)
+    if (record.ID == stageId) return &record;
+  return nullptr;
+}
+
+void MapGeneration::UpwardLocation() {
+  PlaySound(EffectSoundType::按钮_小);
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!ui) return;
+  std::vector<int>& now = ui->Now_Location_Coordinate;
+  const int row = now.size() > 1 ? now[1] : 0;
+  for (const std::vector<int>& point : Coordinate_Incomplete) {
+    if (point[1] <= row) continue;
+    now = point;
+    return ScrollTo(now);
+  }
+  now = Coordinate_Highest;
+  ScrollTo(now);
+}
+
+void MapGeneration::DownwardLocation() {
+  PlaySound(EffectSoundType::按钮_小);
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!ui) return;
+  std::vector<int>& now = ui->Now_Location_Coordinate;
+  const int row = now.size() > 1 ? now[1] : 0;
+  for (auto point = Coordinate_Incomplete.rbegin(); point != Coordinate_Incomplete.rend();
+       ++point) {
+    if ((*point)[1] >= row) continue;
+    now = *point;
+    return ScrollTo(now);
+  }
+  now = {kFirstRow, kFirstRow};
+  ScrollTo(now);
 }
 
 Ref<Object> MapGeneration::GetFristMap(int stageId) const {
@@ -267,6 +409,9 @@ void MapGeneration::RecoveryMapItem() {
   mapItem_List.clear();
   mapItem_Dic.clear();
   _stagepoint_list.clear();
+  Coordinate_Highest.clear();
+  Coordinate_Incomplete.clear();
+  Coordinate_Incomplete_Highest.clear();
 }
 
 }  // namespace muster

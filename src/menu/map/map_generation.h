@@ -10,6 +10,8 @@
 
 namespace muster {
 
+class MapItem;
+
 /// A look set: the tints and the tile and prop templates of one tile type.
 struct MapPreferStruct {
   int _type = 0;
@@ -60,11 +62,23 @@ class MapGeneration : public Singleton<MapGeneration> {
                             const std::vector<int>& coordinate);
   /// The tile of a stage of the shown chapter, if it is on the map.
   Ref<Object> GetFristMap(int stageId) const;
+  /// The map's record of a stage of the shown chapter, if it has one.
+  const StageStruct* GetMapData(int stageId) const;
+  /// Scroll to the next point above, or below, that waits to be played.
+  void UpwardLocation();
+  void DownwardLocation();
+  /// Lets the points just opened rise into view.
+  void PlayMapUnLockAnimal();
 
   std::vector<MapPreferStruct> mapPreferStructs;
   std::vector<Ref<Object>> mapprop_Up;
   std::vector<Ref<Object>> mapprop_Down;
   Ref<Object> supermap;
+  Ref<Object> streetsign;
+  Ref<Object> boss_one_streetsign;
+  Ref<Object> boss_three_streetsign;
+  Ref<Object> click_effect;
+  Ref<Object> surround_effect;
   Ref<Object> map_boss;
   std::vector<StageStruct> stageData;
   std::vector<Ref<Object>> mapItem_List;
@@ -74,6 +88,11 @@ class MapGeneration : public Singleton<MapGeneration> {
   float mapItem_Ver = 17;
   Vec3 public_map_scale{7, 8, 6.6f};
   Vec3 boss_map_scale{8.8f, 8.8f, 8.8f};
+  /// The open point of the highest row, the open points not yet cleared in build order, and the
+  /// highest of those; empty for none. The first built wins a tie.
+  std::vector<int> Coordinate_Highest;
+  std::vector<std::vector<int>> Coordinate_Incomplete;
+  std::vector<int> Coordinate_Incomplete_Highest;
 
  private:
   void Start() override;
@@ -82,7 +101,12 @@ class MapGeneration : public Singleton<MapGeneration> {
   void MarkLine(StageStruct& record);
   void CloneTile(const StageStruct& record, bool survival);
   void InitClickMap();
+  void ClickMap();
+  void SetStreetSign();
+  void InitMapUnLockAnimal();
   bool MapIsComplete(int stageId) const;
+  Ref<MapItem> ItemAt(const std::vector<int>& coordinate) const;
+  void ScrollTo(const std::vector<int>& coordinate) const;
 };
 
 }  // namespace muster

@@ -43,6 +43,7 @@ class MapControlTest : public EngineTest {
   // point.
   bool Tap(Vec2 from, Vec2 to) {
     ui_->Now_Select_Map._id = 0;
+    item_->is_cliking = false;  // a tap on the chosen tile chooses nothing anew
     Input& input = Input::Instance();
     input.QueuePointerMove(from);
     input.QueuePointerButton(from, true);
@@ -97,17 +98,22 @@ TEST_F(BeginGameTest, TheFightButtonStartsTheChosenStage) {
   PlayerDataManage& profile = PlayerDataManage::Instance();
   profile._play_mode = PlayType::None;
   profile._play_stage_id = 0;
-  const Ref<MapItem> item = Object::Create("Tile")->AddComponent<MapItem>();
-  item->is_Unlock = true;
-  item->map_ID = 1003;
-  item->scence_pattern = PlayType::NORMAL;
-  item->_index = PlayScene::Scene_city_01;
+  const auto tile = [](int stage) {
+    const Ref<MapItem> item = Object::Create("Tile")->AddComponent<MapItem>();
+    item->is_Unlock = true;
+    item->map_ID = stage;
+    item->scence_pattern = PlayType::NORMAL;
+    item->_index = PlayScene::Scene_city_01;
+    return item;
+  };
+  const Ref<MapItem> away = tile(1004);
+  const Ref<MapItem> item = tile(1003);
   const Ref<MapControl> map = Object::Create("Map")->AddComponent<MapControl>();
   StepFrames();
 
   map->BeginGame();
   EXPECT_EQ(profile._play_stage_id, 0) << "nothing is chosen yet";
-  item->Click();
+  away->Click();
   EXPECT_EQ(profile._play_stage_id, 0) << "a tap outside the map screen opens no panel";
   map->OpenMapPlane();
   item->Click();
@@ -120,6 +126,20 @@ TEST_F(BeginGameTest, TheFightButtonStartsTheChosenStage) {
   EXPECT_EQ(UIDatamManager::Instance().Last_Select_Map._id, 1003);
   const std::string arena = UIDatamManager::GetScenesName(PlayScene::Scene_city_01);
   EXPECT_TRUE(StepUntil([&] { return scenes::current() == arena; }, 10));
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+TEST(MapScrollTest, TheContentGrowsWithTheRowsAndEachRowHasItsPlace) {
+  EXPECT_FLOAT_EQ(MapControl::ContentHeight(4), 1340);
+  EXPECT_FLOAT_EQ(MapControl::ContentHeight(5) - MapControl::ContentHeight(4), 96.125f);
+  EXPECT_FLOAT_EQ(MapControl::ContentHeight(10), 1895);
+  const std::pair<float, float> rows[] = {{1, -630}, {2, -630}, {3, -780}, {4, -860}, {5, -932}};
+  for (const auto& [row, target] : rows) EXPECT_FLOAT_EQ(MapControl::ScrollTarget(row), target);
 }
 
 }  // namespace
