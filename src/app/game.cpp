@@ -9,6 +9,7 @@
 #include "app/start_up.h"
 #include "engine/base/log.h"
 #include "engine/data/files.h"
+#include "engine/platform/screen_power.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -66,6 +67,7 @@ World::Exit RunFrames(Window& window, Renderer& renderer, World& world) {
     const float seconds = slept ? 0 : std::chrono::duration<float>(start - last).count();
     last = start;
     world.Step(std::min(seconds, kLongestFrameSeconds));
+    window.KeepScreenOn(ScreenPower::kept_on());
 
     renderer.Draw(window.letterbox().viewport());
     window.Present();

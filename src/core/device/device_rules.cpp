@@ -36,6 +36,12 @@ float RenderScaleFor(int deviceLevel) {
   return deviceLevel == kMiddleDeviceLevel ? 0.85f : 1;
 }
 
+int ShaderLodFor(int deviceLevel, int high, int middle, int low) {
+  if (deviceLevel == kStrongDeviceLevel) return middle;
+  if (deviceLevel == kWeakDeviceLevel || deviceLevel == kMiddleDeviceLevel) return low;
+  return high;
+}
+
 std::optional<int> FrameRateFor(Platform platform, int deviceLevel) {
   if (platform == Platform::IPhone) return std::nullopt;
   if (platform != Platform::Android) return 55;

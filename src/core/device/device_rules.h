@@ -17,6 +17,8 @@ int RateDevice(const DeviceInfo& device);
 bool IsWeakDevice(const DeviceInfo& device, bool chineseBuild);
 /// The share of the screen's width and height that is rendered.
 float RenderScaleFor(int deviceLevel);
+/// The shaders' level of detail for a device level: the strongest devices take the middle one.
+int ShaderLodFor(int deviceLevel, int high, int middle, int low);
 /// Absent where the platform's own rate stays.
 std::optional<int> FrameRateFor(Platform platform, int deviceLevel);
 

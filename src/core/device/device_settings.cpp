@@ -2,26 +2,35 @@
 
 #include "core/device/device_rules.h"
 #include "core/windows/system_tip.h"
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/data/storage.h"
 #include "engine/input/input.h"
+#include "engine/platform/screen_power.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "profile/player_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
 REGISTER_COMPONENT(InitDeviceSetting);
 REGISTER_COMPONENT(GlobalConfig);
 REGISTER_COMPONENT(CavasScalerContrller);
+REGISTER_COMPONENT(ShaderLOD);
 
 namespace {
 
-/// The desktop build runs on computers; the phone builds' hosts would name theirs.
-constexpr Platform kPlatform = Platform::PC;
 /// The system tip that says the effects were lowered.
 constexpr int kEffectsLoweredTip = 2;
+
+/// What the host says the game runs on; a world without a host is a computer.
+Platform RunningPlatform() { return Host::Installed() ? SdkFuc::GetPlatform() : Platform::PC; }
+
+bool IsChineseBuild() { return Host::Installed() && SdkFuc::IsChiese(); }
 
 }  // namespace
 
@@ -33,13 +42,41 @@ void InitDeviceSetting::Fields(FieldList& field) {
 void InitDeviceSetting::Start() {
   level = RateDevice(DeviceInfo::Current());
   Invoke(&InitDeviceSetting::DeviceLevelTJ, kReportDelay);
-  if (const std::optional<int> rate = FrameRateFor(kPlatform, level)) {
-    LogInfo("PC 60FPS");
+  RenderSettings::Instance().renderScale = RenderScaleFor(level);
+  const Platform platform = RunningPlatform();
+  if (const std::optional<int> rate = FrameRateFor(platform, level)) {
+    LogInfo("{}", platform == Platform::Android ? "android 60FPS" : "PC 60FPS");
     Time::SetTargetFrameRate(*rate);
   }
 }
 
-void InitDeviceSetting::DeviceLevelTJ() { LogInfo("DeviceLevel {}", level); }
+int InitDeviceSetting::RetrunLevelLv() {
+  if (!levelAsked_) {
+    levelAsked_ = true;
+    if (IsChineseBuild() && level == kMiddleDeviceLevel) level = kWeakDeviceLevel;
+  }
+  return level;
+}
+
+void InitDeviceSetting::DeviceLevelTJ() {
+  if (Host::Installed()) {
+    SdkFuc::LogEvent(SdkEventName::DeviceLevel, {{"DeviceLevel", std::to_string(level)}});
+  }
+  ScreenPower::KeepOn(true);
+}
+
+void ShaderLOD::Fields(FieldList& field) {
+  field("highLOD", highLOD)("midLOD", midLOD)("lowLOD", lowLOD);
+}
+
+void ShaderLOD::Start() { Invoke(&ShaderLOD::LODSwitch, kSwitchDelay); }
+
+void ShaderLOD::LODSwitch() {
+  const Ref<InitDeviceSetting> device = InitDeviceSetting::Find();
+  if (!device) return;
+  RenderSettings::Instance().shaderLod =
+      ShaderLodFor(device->RetrunLevelLv(), highLOD, midLOD, lowLOD);
+}
 
 void GlobalConfig::Fields(FieldList& field) {
   Singleton::Fields(field);
@@ -58,6 +95,11 @@ void GlobalConfig::Start() {
 
 void GlobalConfig::Update() {
   if (Input::DeveloperKeyPressed(Key::A)) BT_DeviceEffectController();
+  if (Input::DeveloperKeyPressed(Key::X)) {
+    if (const Ref<CavasScalerContrller> fitting = CavasScalerContrller::Find()) {
+      fitting->PlayCameraAnim();
+    }
+  }
 }
 
 void GlobalConfig::BT_DeviceEffectController() {
@@ -71,9 +113,13 @@ void GlobalConfig::DeviceCheck() {
   LogInfo("处理器数量：{}", device.processorCount);
   LogInfo("处理器类型：{}", device.processorType);
   LogInfo("处理器频率：{}", device.processorMegahertz);
+  // A computer does not tell these; a phone's host would.
+  LogInfo("显存：unknown");
+  LogInfo("多线程渲染：unknown");
+  LogInfo("支持加速度计：False");
   if (preferences::GetInt(kDeviceChecked) != 0) return;
   preferences::SetInt(kDeviceChecked, 1);
-  if (!IsWeakDevice(device, /*chineseBuild=*/false)) return;
+  if (!IsWeakDevice(device, IsChineseBuild())) return;
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
     BT_DeviceEffectController();
     profile->SetEffect(false);
@@ -89,6 +135,18 @@ void CavasScalerContrller::Fields(FieldList& field) {
 
 void CavasScalerContrller::Awake() {
   if (Canvas_main) Invoke(&CavasScalerContrller::GetCur_scaleFactor, kFitDelay);
+}
+
+void CavasScalerContrller::PlayCameraAnim() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  if (const Ref<Animator> animator = camera->object().GetComponent<Animator>()) {
+    animator->Play("CameraClose", 0, 0);
+  }
+}
+
+void CavasScalerContrller::ResetCamera() {
+  if (const Ref<Camera> camera = Camera::Main()) camera->SetFieldOfView(kCameraFieldOfView);
 }
 
 void CavasScalerContrller::GetCur_scaleFactor() {

@@ -6,19 +6,39 @@ namespace muster {
 
 class Canvas;
 
-/// Rates the device at start-up, 1 (weakest) to 3, and sets the frame rate by that level.
+/// Rates the device at start-up, 1 (weakest) to 3, and sets the render resolution and the frame
+/// rate by that level.
 class InitDeviceSetting : public Singleton<InitDeviceSetting> {
  public:
   static constexpr float kReportDelay = 3;
 
   void Fields(FieldList& field) override;
 
-  /// The device level, for those who decide whether to draw shadows.
-  int RetrunLevelLv() const { return level; }
+  /// The device level, for those who decide whether to draw shadows. The China edition counts a
+  /// middle device as a weak one from the first call on; what start-up set stays.
+  int RetrunLevelLv();
   /// Reports the level to analytics and keeps the screen awake.
   void DeviceLevelTJ();
 
   int level = 3;
+
+ private:
+  void Start() override;
+
+  bool levelAsked_ = false;
+};
+
+/// Sets the shaders' level of detail from the device level, a little after the start.
+class ShaderLOD : public Component {
+ public:
+  static constexpr float kSwitchDelay = 3;
+
+  void Fields(FieldList& field) override;
+  void LODSwitch();
+
+  int highLOD = 600;
+  int midLOD = 550;
+  int lowLOD = 500;
 
  private:
   void Start() override;
@@ -67,9 +87,13 @@ class GlobalConfig : public Singleton<GlobalConfig> {
 class CavasScalerContrller : public Singleton<CavasScalerContrller> {
  public:
   static constexpr float kFitDelay = 0.05f;
+  static constexpr float kCameraFieldOfView = 75;
 
   void Fields(FieldList& field) override;
   void GetCur_scaleFactor();
+  /// Plays the main camera's close-up, where its animator has one.
+  void PlayCameraAnim();
+  void ResetCamera();
   bool GetbConfigCavas() const { return bConfigCavas; }
 
  private:

@@ -127,6 +127,8 @@ Window::Window(const std::string& title) : handles_(std::make_unique<Handles>())
   // Waiting for the screen's refresh saves power; the frame loop still caps the rate.
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   SDL_StartTextInput();
+  // SDL keeps the screen on from its start; the game asks for that itself once it runs.
+  SDL_EnableScreenSaver();
   LogInfo("Window {}x{} with {}", place.w, place.h,
           reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
@@ -294,6 +296,16 @@ void Window::SetFullScreen(bool fullScreen) {
 
 bool Window::full_screen() const {
   return (SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::KeepScreenOn(bool on) {
+  if (on == screenKeptOn_) return;
+  screenKeptOn_ = on;
+  if (on) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
 }
 
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }

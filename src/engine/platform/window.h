@@ -40,6 +40,9 @@ class Window {
   bool full_screen() const;
   /// Shows what has been drawn since the last call.
   void Present();
+  /// Keeps the desktop's screen saver and display sleep away, or lets them come again.
+  void KeepScreenOn(bool on);
+  bool screen_kept_on() const { return screenKeptOn_; }
 
  private:
   struct Handles;
@@ -58,6 +61,7 @@ class Window {
   bool wasInBackground_ = false;
   /// Whether the pointer went down on the game's screen, so that its release belongs to it.
   bool pointerDown_ = false;
+  bool screenKeptOn_ = false;
 };
 
 }  // namespace muster

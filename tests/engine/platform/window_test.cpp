@@ -204,6 +204,14 @@ TEST_F(WindowTest, TypedAndPastedTextReachTheGame) {
   EXPECT_TRUE(Pump([&] { return (typed += Input::typed_text()) == "Собери отряд"; })) << typed;
 }
 
+TEST_F(WindowTest, TheScreenMaySleepUntilTheGameAsksToKeepItOn) {
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+  window_->KeepScreenOn(true);
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+  window_->KeepScreenOn(false);
+  EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+}
+
 TEST_F(WindowTest, AltEnterSwitchesFullScreenAndReachesNoKey) {
   ASSERT_FALSE(window_->full_screen());
   bool enterSeen = false;
