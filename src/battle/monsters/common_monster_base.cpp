@@ -170,20 +170,24 @@ void CommonMonsterBase::StartDetectionPlayer() {
 
 // Detection, chase and attack.
 
+bool CommonMonsterBase::DetectionOver() const {
+  if (_is_death) return true;
+  Ref<StageDataManage> battle = StageDataManage::Find();
+  return battle && battle->_is_game_over;
+}
+
+bool CommonMonsterBase::WakeFromEscape() {
+  if (!_is_InEscape_Suspend || CurrentScalingInputs().playType != PlayType::ESCAPE) return false;
+  Ref<Object> captain = CaptainObject();
+  if (!captain || glm::distance(captain->position(), position()) >= kEscapeLeash) return false;
+  _is_InEscape_Suspend = false;
+  is_ActivationState = true;
+  return true;
+}
+
 Routine CommonMonsterBase::DetectionPlayer() {
-  auto over = [] {
-    Ref<StageDataManage> battle = StageDataManage::Find();
-    return battle && battle->_is_game_over;
-  };
-  while (!_is_death && !over()) {
-    if (_is_InEscape_Suspend && CurrentScalingInputs().playType == PlayType::ESCAPE) {
-      Ref<Object> captain = CaptainObject();
-      if (captain && glm::distance(captain->position(), position()) < kEscapeLeash) {
-        _is_InEscape_Suspend = false;
-        is_ActivationState = true;
-        continue;
-      }
-    }
+  while (!DetectionOver()) {
+    if (WakeFromEscape()) continue;
     if (!is_ActivationState) {
       co_await Seconds(kTickSeconds);
       continue;

@@ -59,6 +59,9 @@ class CommonMonsterBase : public Component {
   void EnemyRepel(float distance);
   void RepelAll(Vec3 point, float distance, Ref<Object> effect);
   void DropItem();
+  /// A hit's damage times the damage-taken factor; a product beyond 64 bits takes a share of
+  /// the HP that is left.
+  int64_t ScaledHit(int64_t damage) const;
 
   float _sound_time = 5;
   float BeHitTimePass = 0;
@@ -139,6 +142,18 @@ class CommonMonsterBase : public Component {
   /// A frame with no game time moves nothing: a paused fight stays put.
   static bool FrameStands();
 
+  // Shared with the kinds that write their own detection or hit intake.
+  /// Whether detection should stop: the zombie is dead or the battle is over.
+  bool DetectionOver() const;
+  /// The escape mode's wake-up of a suspended zombie; true when it woke this pass.
+  bool WakeFromEscape();
+  void Play(std::string_view clip);
+  void PlaySound(EffectSoundType kind);
+  Ref<Object> ChooseTarget(float& best);
+  void ChaseWithoutTarget();
+  void ShowHitEffect(float seconds);
+  void SetBodyEnabled(bool enabled);
+
  private:
   Routine Begin();
   void PlayInAction();
@@ -148,13 +163,8 @@ class CommonMonsterBase : public Component {
   void StartMoveJump();
   void DieSink();
   void SetflyPoint();
-  void Play(std::string_view clip);
-  void PlaySound(EffectSoundType kind);
-
   // Steps of detection.
-  Ref<Object> ChooseTarget(float& best);
   Routine Strike(Ref<Object> target, float best, float reach);
-  void ChaseWithoutTarget();
 
   // Steps of a frame; each answers whether the rest of the frame goes on.
   bool StepSleep(float seconds);
@@ -164,8 +174,6 @@ class CommonMonsterBase : public Component {
   void StepJump(float seconds);
   void StepWanderSound(float seconds);
   void StepSpeedUp(float seconds);
-  void ShowHitEffect(float seconds);
-  void SetBodyEnabled(bool enabled);
 
   Ref<AudioSource> _audio;
   float _row_size = 1;

@@ -75,13 +75,7 @@ bool KnocksBack(RoleType attacker) {
 
 void CommonMonsterBase::MonsterBeHit(int64_t damage, RoleType attacker, float distance) {
   if (_no_attack_time > 0 || _is_death) return;
-  float scaled = _hit_scale * static_cast<float>(damage);
-  // A hit too big for 64 bits takes a share of what is left instead.
-  constexpr float kLimit = 9.2233720e18f;
-  int64_t v = (scaled <= -1 || scaled >= kLimit)
-                  ? static_cast<int64_t>(static_cast<float>(_hp) * kCrushedShare)
-                  : static_cast<int64_t>(scaled);
-  _hp -= v;
+  _hp -= ScaledHit(damage);
   if (_hp <= 0) {
     _is_death = true;
     Ref<StageDataManage> battle = StageDataManage::Find();
@@ -91,6 +85,15 @@ void CommonMonsterBase::MonsterBeHit(int64_t damage, RoleType attacker, float di
   }
   if (KnocksBack(attacker)) EnemyRepel(distance);
   ShowHitEffect(kHitEffectInterval);
+}
+
+int64_t CommonMonsterBase::ScaledHit(int64_t damage) const {
+  float scaled = _hit_scale * static_cast<float>(damage);
+  // A hit too big for 64 bits takes a share of what is left instead.
+  constexpr float kLimit = 9.2233720e18f;
+  return (scaled <= -1 || scaled >= kLimit)
+             ? static_cast<int64_t>(static_cast<float>(_hp) * kCrushedShare)
+             : static_cast<int64_t>(scaled);
 }
 
 void CommonMonsterBase::ShowHitEffect(float interval) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/tables/guard_tables.h"
+#include "profile/player_data_manage.h"
 #include "profile/save_time.h"
 
 namespace muster {
@@ -60,6 +61,15 @@ void DefenseStaticHelper::SetLastReceiveReward() {
   if (!store) return;
   store->_save_data.rewardedMilitaryId = store->_save_data.currMilitaryId;
   store->SaveData(false);
+}
+
+float DefenseStaticHelper::GetExtScope(int kind) {
+  constexpr float kSquaredExtra = 72;
+  constexpr float kPlainExtra = 6;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile || profile->_play_mode != PlayType::DEFENSE) return 0;
+  if (kind == 1) return kSquaredExtra;
+  return kind == 2 || kind == 3 ? kPlainExtra : 0;
 }
 
 bool DefenseStaticHelper::IsHaveStregth(double value) {

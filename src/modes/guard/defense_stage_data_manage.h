@@ -56,6 +56,9 @@ class DefenseStaticHelper : public Service<DefenseStaticHelper> {
   void SetLastReceiveReward();
   /// A strength value counts when it is above the smallest positive float.
   static bool IsHaveStregth(double value);
+  /// The extra reach that monsters get in the guard mode, where the tower is broad: kind 1 is
+  /// added to squared ranges, kinds 2 and 3 to plain ones. 0 in every other mode.
+  static float GetExtScope(int kind);
 };
 
 /// The owner of the guard mode's progress, with the season rule: a new season starts the

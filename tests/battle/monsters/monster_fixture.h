@@ -33,10 +33,10 @@ class MonsterTest : public EngineTest {
       "NavMeshAgent": {"speed": 5, "acceleration": 50, "stopping_distance": 1.5},
       "CommonMonsterBase": {"_monster_id": 1001}})";
 
-  MonsterTest() {
+  explicit MonsterTest(const char* table = kTable) {
     // A folder of its own, with the layers of the baked one.
     const std::filesystem::path baked = options_.resourceFolder;
-    AddResource("Json/monster.json", kTable);
+    AddResource("Json/monster.json", table);
     AddResource("Settings/Layers.json", ReadFile(baked / "Settings/Layers.json").value_or(""));
     Restart();
     arena_ = Build(kArena);
