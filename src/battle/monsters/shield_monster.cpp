@@ -1,5 +1,6 @@
 #include "battle/monsters/shield_monster.h"
 
+#include "battle/flow/hud/boss_blood.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/monster_manage.h"
@@ -24,6 +25,24 @@ void ShieldMonster::Fields(FieldList& field) {
                                                                                 m_ShieldModel);
 }
 
+void ShieldMonster::Awake() { m_Blood = object().AddComponent<BossBlood>(); }
+
+void ShieldMonster::SetMonsterData() {
+  CommonMonsterBase::SetMonsterData();
+  InitBars();
+}
+
+void ShieldMonster::SetMonsterData(int monsterId) {
+  CommonMonsterBase::SetMonsterData(monsterId);
+  InitBars();
+}
+
+void ShieldMonster::InitBars() {
+  if (!m_Blood) return;
+  m_Blood->InitBlood(_max_hp, false, m_BloodUI, BossBlood::kAlwaysShown);
+  m_Blood->InitShield(static_cast<float>(_shield_number), false);
+}
+
 bool ShieldMonster::BreaksCharge(RoleType attacker) {
   switch (attacker) {
     case RoleType::Role_Rocketeer:
@@ -41,6 +60,7 @@ bool ShieldMonster::BreaksCharge(RoleType attacker) {
 
 void ShieldMonster::BreakCharge() {
   --_shield_number;
+  if (m_Blood) m_Blood->ReduceShield(1, false, Vec3(0));
   if (_shield_number <= 0) {
     _shield_number = 0;
     if (m_DiscardShieldEffect) m_DiscardShieldEffect->SetActive(true);
@@ -73,6 +93,7 @@ void ShieldMonster::MonsterBeHit(int64_t damage, RoleType attacker, float distan
     // The tower, turrets and bombs crush it, shield or not.
     if (attacker == RoleType::No_Role) hurt = _hp;
     _hp -= hurt;
+    if (hurt > 0 && m_Blood) m_Blood->ReduceBlood(hurt, false, Vec3(0));
   }
   if (_hp <= 0) {
     _is_death = true;

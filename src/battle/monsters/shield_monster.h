@@ -4,6 +4,8 @@
 
 namespace muster {
 
+class BossBlood;
+
 /// A zombie behind a shield of charges that takes every hit while it holds: heavy attackers
 /// break a charge a hit, everything else a charge per 200 hits. Shielded, it walks slowly.
 class ShieldMonster : public CommonMonsterBase {
@@ -17,6 +19,8 @@ class ShieldMonster : public CommonMonsterBase {
   static constexpr float kBiteRecovery = 1;
 
   void Fields(FieldList& field) override;
+  void SetMonsterData() override;
+  void SetMonsterData(int monsterId) override;
   void MonsterBeHit(int64_t damage, RoleType attacker, float distance) override;
   Routine DetectionPlayer() override;
 
@@ -24,11 +28,16 @@ class ShieldMonster : public CommonMonsterBase {
   Ref<Object> m_DiscardShieldEffect;
   /// The shield as the player sees it, put away when the shield falls.
   Ref<Object> m_ShieldModel;
+  Ref<BossBlood> m_Blood;
   bool m_HasShield = true;
   int _shield_number = kCharges;
   int _other_attack_number = 0;
 
+ protected:
+  void Awake() override;
+
  private:
+  void InitBars();
   void BreakCharge();
   void CountLightHit();
   /// Whether this hit breaks a charge by itself.
