@@ -104,8 +104,12 @@ bool SameValue(const Json& actual, const Json& expected) {
   return actual == expected;
 }
 
+/// How a field's value is compared with the one a scenario gives.
+enum class Comparison { Same, AtLeast };
+
 std::optional<std::string> CheckField(const std::string& path, const std::string& classAndField,
-                                      const std::string& value) {
+                                      const std::string& value,
+                                      Comparison comparison = Comparison::Same) {
   const size_t dot = classAndField.find('.');
   if (dot == std::string::npos) throw Failure("a field is named as Class.field");
   const std::string className = classAndField.substr(0, dot);
@@ -118,6 +122,14 @@ std::optional<std::string> CheckField(const std::string& path, const std::string
     const Json written = fields.Write();
     const Json* actual = written.Find(fieldName);
     if (!actual) throw Failure("{} has no field \"{}\"", className, fieldName);
+    if (comparison == Comparison::AtLeast) {
+      if (!actual->is_number() || !expected.is_number()) {
+        throw Failure("{} and {} are not both numbers", actual->Dump(), expected.Dump());
+      }
+      if (actual->AsDouble() >= expected.AsDouble()) return std::nullopt;
+      return fmt::format("{} of \"{}\" is {}, below {}", classAndField, path, actual->Dump(),
+                         expected.Dump());
+    }
     if (SameValue(*actual, expected)) return std::nullopt;
     return fmt::format("{} of \"{}\" is {}, not {}", classAndField, path, actual->Dump(),
                        expected.Dump());
@@ -154,6 +166,10 @@ std::optional<std::string> Check(const std::vector<std::string>& words) {
   if (what == "field") {
     need(4);
     return CheckField(words[1], words[2], words[3]);
+  }
+  if (what == "field-at-least") {
+    need(4);
+    return CheckField(words[1], words[2], words[3], Comparison::AtLeast);
   }
   if (what == "scene") {
     need(2);

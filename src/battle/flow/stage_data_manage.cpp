@@ -40,7 +40,9 @@ void KillRankStruct::Fields(FieldList& field) {
   field("role_type", role_type)("kill_number", kill_number);
 }
 
-void StageDataManage::Fields(FieldList& field) { field("_main_camera", _main_camera); }
+void StageDataManage::Fields(FieldList& field) {
+  field("_main_camera", _main_camera)("_kill_normal", _kill_normal);
+}
 
 void StageDataManage::Awake() {
   // One HUD serves the whole run: the first battle makes it, later ones find it.

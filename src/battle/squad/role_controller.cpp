@@ -61,6 +61,7 @@ void RoleController::Fields(FieldList& field) {
   field("_synthesis_effect", _synthesis_effect)("_parachute_obj", _parachute_obj);
   field("_arrow_obj", _arrow_obj)("_sos_obj", _sos_obj)("_no_attack_effect", _no_attack_effect);
   field("_jia_shu_effect", _jia_shu_effect)("_is_show_shadow", _is_show_shadow);
+  field("_miao_zhun_effect", _miao_zhun_effect);
   field("_shadow_obj", _shadow_obj)("_audioSource", _audioSource)("shield", shield);
   field("_revive_scale", _revive_scale);
 }

@@ -127,6 +127,8 @@ class RoleController : public Component {
   bool _is_no_attack = false;
   Ref<Object> _no_attack_effect;
   bool _is_Aim = false;
+  /// Shown while the sniper aims its skill shot.
+  Ref<Object> _miao_zhun_effect;
   float _harm_reduction_pro = 1;
   Ref<Object> _jia_shu_effect;
   bool _is_show_shadow = true;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/tables/enums.h"
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
+
+namespace muster {
+
+class Object;
+
+/// A zombie ("Monster") or a boss or elite ("MonsterBoss").
+bool IsEnemy(const Object& object);
+/// An enemy whose monster has died; false for anything else.
+bool IsDeadEnemy(const Object& enemy);
+
+/// A whole hit scaled by a factor as the rules scale it: in single precision, toward zero.
+int64_t ScaleAttack(int64_t attack, float factor);
+
+/// The colliders of enemies within `radius` of `center`, in the order the physics query gives
+/// them, one entry a collider; dead ones only when `withDead`.
+std::vector<Ref<Object>> EnemiesInSphere(Vec3 center, float radius, bool withDead);
+
+/// The area hit: every enemy collider within `radius` is struck once, dead ones included, so a
+/// monster with two colliders in range takes two hits. Answers the number struck.
+int HitEnemiesInSphere(Vec3 center, float radius, int64_t attack, RoleType kind, float repel);
+
+/// A copy of an effect template at a place, facing level towards `towards`, removed after
+/// `seconds`. Nothing when the template is missing.
+Ref<Object> SpawnEffect(Ref<Object> effect, Vec3 at, Vec3 towards, float seconds);
+
+}  // namespace muster
