@@ -1,7 +1,9 @@
 #include "core/scenes/scene_names.h"
 #include "core/tables/guard_tables.h"
 #include "core/ui/ui_data.h"
+#include "devtools/gm.h"
 #include "engine/scene/scenes.h"
+#include "offers/ad_gift_data_manager.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "standin/desktop_services.h"
@@ -30,6 +32,21 @@ TEST_F(RewardsTest, CurrenciesArePaidIntoTheProfileAndPassedStagesCount) {
   EXPECT_FALSE(UIDatamManager::MapIsComplete(1001));
   profile.AddPastStage(1001);
   EXPECT_TRUE(UIDatamManager::MapIsComplete(1001));
+  // The developer's open map counts nothing as passed.
+  const Ref<GM> gm = scenes::FindObject("LoadJsonData")->AddComponent<GM>();
+  gm->_save_data._unlock_map = true;
+  EXPECT_FALSE(UIDatamManager::MapIsComplete(1001));
+}
+
+TEST_F(RewardsTest, TheNoAdsGiftIsMarkedBoughtAndKept) {
+  ASSERT_FALSE(AdGiftDataManager::Instance().IsBuyAdGift());
+  UIDatamManager::GetRewardInter(AllResouresIcon::GiftPack1, 0, 1, false);
+  EXPECT_TRUE(AdGiftDataManager::Instance().IsBuyAdGift());
+  Restart();
+  InstallDesktopServices();
+  scenes::Load(kStartScene);
+  StepFrames(2);
+  EXPECT_TRUE(AdGiftDataManager::Instance().IsBuyAdGift());
 }
 
 TEST_F(RewardsTest, OneFragmentOfALimitedPackIsTheWholeRoleOrFortyFragments) {

@@ -2,11 +2,14 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/role_tables.h"
 #include "core/ui/ui_data.h"
+#include "devtools/gm.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/sprite.h"
+#include "menu/layer_controler.h"
+#include "offers/ad_gift_data_manager.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -177,10 +180,10 @@ void UIDatamManager::GetRewardInter(AllResouresIcon _type, int _id, int64_t _num
       break;
     case AllResouresIcon::Vip:
       if (const Ref<PlayerConfig> config = PlayerConfig::Find()) config->ActivationVIP();
+      if (const Ref<LayerControler> menu = LayerControler::Find()) menu->SetLevelAndPro();
       break;
     case AllResouresIcon::GiftPack1:
-      // The no-ads gift's store marks it bought once the offers are in the game.
-      LogWarning("the no-ads gift has no store yet");
+      if (const Ref<AdGiftDataManager> gift = AdGiftDataManager::Find()) gift->SetIsBuyAdGift(true);
       break;
   }
 }
@@ -191,6 +194,8 @@ void UIDatamManager::RewardAnimMove(Image& /*move_icon*/, AllResouresIcon _type,
 }
 
 bool UIDatamManager::MapIsComplete(int _id) {
+  // The developer's open map shows every stage as not yet passed.
+  if (GM::Flags()._unlock_map) return false;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (!profile) return false;
   const std::vector<int>& passed = profile->_save_data._past_stage_list;

@@ -1,5 +1,6 @@
 #include "core/windows/system_tip.h"
 
+#include "battle/flow/result/public_settlement.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "menu/map/map_control.h"
 
 namespace muster {
 
@@ -55,7 +57,17 @@ void SystemTipsControl::CloseSysTeamTip() {
 }
 
 void UIAnimtion::Actions(ActionList& action) {
+  action("OpenBeginGamePlane_An", &UIAnimtion::OpenBeginGamePlane_An);
   action("CountDownSound", &UIAnimtion::CountDownSound);
+  action("SettlementEndAnimal", &UIAnimtion::SettlementEndAnimal);
+}
+
+void UIAnimtion::OpenBeginGamePlane_An() {
+  if (const Ref<MapControl> map = MapControl::Find()) map->UpdateBeginGameData();
+}
+
+void UIAnimtion::SettlementEndAnimal() {
+  if (const Ref<PublicSettlement> result = PublicSettlement::Find()) result->SettlementEndAnimal();
 }
 
 void UIAnimtion::CountDownSound(const std::string& stage) {

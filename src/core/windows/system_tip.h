@@ -29,13 +29,17 @@ class SystemTipsControl : public Singleton<SystemTipsControl, UIBase> {
   Ref<Text> sure_button_text;
 };
 
-/// Receives the events of menu and battle animations that make a sound.
+/// Receives the events of menu and battle animations, for the screens that they move.
 class UIAnimtion : public Component {
  public:
   void Actions(ActionList& action) override;
 
+  /// The chapter map fills its begin-game panel again.
+  void OpenBeginGamePlane_An();
   /// "3", "2" and "1" tick; "GO" sounds its call and then the squad's cheer.
   void CountDownSound(const std::string& stage);
+  /// The result screen's opening has ended: its buttons answer from now on.
+  void SettlementEndAnimal();
 };
 
 }  // namespace muster
