@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/text.h"
 #include "engine/data/files.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -306,12 +307,21 @@ void Player::Steer(const Words& words) {
 }
 
 void Player::PressKey(const Words& words) {
-  const std::optional<Key> key = ParseEnum<Key>(words.at(0));
-  if (!key || *key == Key::Count) throw Failure("no key \"{}\"", words[0]);
-  input().QueueKey(*key, true);
-  playthrough_.StepFrames(1);
-  input().QueueKey(*key, false);
-  playthrough_.StepFrames(1);
+  // "Shift+Right": the keys before the last are held around its press.
+  std::vector<Key> keys;
+  for (const std::string& name : Split(words.at(0), '+')) {
+    const std::optional<Key> key = ParseEnum<Key>(name);
+    if (!key || *key == Key::Count) throw Failure("no key \"{}\"", name);
+    keys.push_back(*key);
+  }
+  for (const Key key : keys) {
+    input().QueueKey(key, true);
+    playthrough_.StepFrames(1);
+  }
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    input().QueueKey(*key, false);
+    playthrough_.StepFrames(1);
+  }
 }
 
 void Player::SetClock(const Words& words) {

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include "engine/base/build.h"
 
 namespace muster {
@@ -27,22 +29,41 @@ void Input::SetClipboard(std::string text) {
   if (input.onClipboardSet) input.onClipboardSet(input.clipboard_);
 }
 
-void Input::QueuePointerMove(Vec2 position) {
-  queue_.push_back([this, position] {
-    pointerDelta_ += position - pointer_;
-    pointer_ = position;
+const Pointer* Input::FindPointer(int id) {
+  for (const Pointer& pointer : Instance().pointers_) {
+    if (pointer.id == id) return pointer.held || pointer.released ? &pointer : nullptr;
+  }
+  return nullptr;
+}
+
+bool Input::any_pointer_pressed() {
+  return std::ranges::any_of(Instance().pointers_, &Pointer::pressed);
+}
+
+Pointer& Input::PointerOf(int id) {
+  auto place = std::ranges::lower_bound(pointers_, id, {}, &Pointer::id);
+  if (place == pointers_.end() || place->id != id) place = pointers_.insert(place, Pointer{id});
+  return *place;
+}
+
+void Input::QueuePointerMove(Vec2 position, int pointer) {
+  queue_.push_back([this, position, pointer] {
+    Pointer& moved = PointerOf(pointer);
+    moved.delta += position - moved.position;
+    moved.position = position;
     return true;
   });
 }
 
-void Input::QueuePointerButton(Vec2 position, bool down) {
-  QueuePointerMove(position);
-  queue_.push_back([this, down] {
-    if (down == pointerHeld_) return true;
+void Input::QueuePointerButton(Vec2 position, bool down, int pointer) {
+  QueuePointerMove(position, pointer);
+  queue_.push_back([this, down, pointer] {
+    Pointer& changed = PointerOf(pointer);
+    if (down == changed.held) return true;
     // A change of the button that already changed this frame waits for the next.
-    if (pointerPressed_ || pointerReleased_) return false;
-    pointerHeld_ = down;
-    (down ? pointerPressed_ : pointerReleased_) = true;
+    if (changed.pressed || changed.released) return false;
+    changed.held = down;
+    (down ? changed.pressed : changed.released) = true;
     return true;
   });
 }
@@ -66,6 +87,16 @@ void Input::QueueKey(Key key, bool down) {
   });
 }
 
+void Input::QueueKeyRepeat(Key key) {
+  queue_.push_back([this, key] {
+    const int index = ToInt(key);
+    if (!held_[index]) return true;
+    if (pressed_[index]) return false;
+    pressed_[index] = true;
+    return true;
+  });
+}
+
 void Input::QueueText(std::string text) {
   queue_.push_back([this, text = std::move(text)] {
     typed_ += text;
@@ -78,18 +109,30 @@ void Input::QueueReleaseAll() {
     QueueKey(static_cast<Key>(index), false);
   }
   queue_.push_back([this] {
-    if (!pointerHeld_) return true;
-    if (pointerPressed_) return false;
-    pointerHeld_ = false;
-    pointerReleased_ = true;
-    return true;
+    bool waits = false;
+    for (Pointer& pointer : pointers_) {
+      if (!pointer.held) continue;
+      if (pointer.pressed) {
+        waits = true;
+        continue;
+      }
+      pointer.held = false;
+      pointer.released = true;
+    }
+    return !waits;
   });
 }
 
 void Input::Step(Phase phase) {
   if (phase != Phase::Input) return;
-  pointerDelta_ = Vec2{0};
-  pointerPressed_ = pointerReleased_ = false;
+  // Fingers that were lifted last frame are gone; the primary pointer stays where it was.
+  std::erase_if(pointers_, [](const Pointer& pointer) {
+    return pointer.id != kPrimaryPointer && !pointer.held;
+  });
+  for (Pointer& pointer : pointers_) {
+    pointer.delta = Vec2{0};
+    pointer.pressed = pointer.released = false;
+  }
   wheel_ = 0;
   pressed_.reset();
   changed_.reset();

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/sanitizers.h"
 #include "engine/input/input.h"
+#include "engine/platform/pointer_ids.h"
 #include "engine/render/gl/gl.h"
 #include "engine/scene/world.h"
 
@@ -48,6 +49,18 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
       return Key::Down;
     case SDL_SCANCODE_UP:
       return Key::Up;
+    case SDL_SCANCODE_HOME:
+      return Key::Home;
+    case SDL_SCANCODE_END:
+      return Key::End;
+    case SDL_SCANCODE_DELETE:
+      return Key::Delete;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+      return Key::Shift;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+      return Key::Control;
     default:
       return std::nullopt;
   }
@@ -98,7 +111,8 @@ Window::Window(const std::string& title) : handles_(std::make_unique<Handles>())
   const LeakCheckPause systemLibraries;
   // The same EGL as the window-less context, on every desktop that offers it.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // Each finger is a pointer of its own; none doubles as the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("The game cannot open a window");
@@ -172,6 +186,11 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       HandlePointer(event);
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      HandleFinger(event);
+      break;
     default:
       break;
   }
@@ -210,7 +229,7 @@ void Window::UpdateBackground() {
   if (background) {
     // Keys let go of while the window cannot see them would stay held for good.
     WorldInput().QueueReleaseAll();
-    pointerDown_ = false;
+    pointers_.Clear();
   }
   World::Current().SetInBackground(background);
 }
@@ -232,10 +251,11 @@ void Window::HandleKey(const SDL_Event& event) {
   const std::optional<Key> game = KeyOf(key.keysym.scancode);
   if (!game) return;
   if (key.repeat) {
-    // Held down, it goes on erasing text, as everywhere else; other keys are held, not repeated.
-    if (*game == Key::Backspace) {
-      WorldInput().QueueKey(*game, false);
-      WorldInput().QueueKey(*game, true);
+    // Held down, the keys that edit text go on doing so, as everywhere else; the others are
+    // held, not repeated, and the arrows go on steering as they repeat.
+    if (*game == Key::Backspace || *game == Key::Delete || *game == Key::Left ||
+        *game == Key::Right) {
+      WorldInput().QueueKeyRepeat(*game);
     }
     return;
   }
@@ -245,29 +265,72 @@ void Window::HandleKey(const SDL_Event& event) {
 void Window::HandlePointer(const SDL_Event& event) {
   const Letterbox box = letterbox();
   Input& input = WorldInput();
+  // Touches come as finger events; SDL's copies of them as the mouse are not a second pointer.
+  const Uint32 mouse = event.type == SDL_MOUSEMOTION  ? event.motion.which
+                       : event.type == SDL_MOUSEWHEEL ? event.wheel.which
+                                                      : event.button.which;
+  if (mouse == SDL_TOUCH_MOUSEID) return;
   switch (event.type) {
-    case SDL_MOUSEMOTION:
-      input.QueuePointerMove(box.ToScreen(PointOf(event.motion.x, event.motion.y)));
+    case SDL_MOUSEMOTION: {
+      // A mouse that is up hovers as the primary pointer, unless fingers hold the screen.
+      const std::optional<int> id =
+          pointers_.empty() ? Input::kPrimaryPointer : pointers_.Find(PointerIds::kMouse);
+      if (id) input.QueuePointerMove(box.ToScreen(PointOf(event.motion.x, event.motion.y)), *id);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN: {
       const Vec2 at = PointOf(event.button.x, event.button.y);
       // A press on a bar beside the game touches nothing.
-      if (event.button.button != SDL_BUTTON_LEFT || pointerDown_ || !box.Covers(at)) break;
-      pointerDown_ = true;
-      input.QueuePointerButton(box.ToScreen(at), true);
+      if (event.button.button != SDL_BUTTON_LEFT || !box.Covers(at)) break;
+      if (const std::optional<int> id = pointers_.Press(PointerIds::kMouse)) {
+        input.QueuePointerButton(box.ToScreen(at), true, *id);
+      }
       break;
     }
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || !pointerDown_) break;
-      pointerDown_ = false;
-      input.QueuePointerButton(box.ToScreen(PointOf(event.button.x, event.button.y)), false);
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (const std::optional<int> id = pointers_.Release(PointerIds::kMouse)) {
+        input.QueuePointerButton(box.ToScreen(PointOf(event.button.x, event.button.y)), false, *id);
+      }
       break;
+    }
     case SDL_MOUSEWHEEL: {
       const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
                                                                             : event.wheel.preciseY;
       input.QueueWheel(notches);
       break;
     }
+    default:
+      break;
+  }
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(handles_->window, &width, &height);
+  // A finger's place is a share of the window's size.
+  const Vec2 at{finger.x * float(width), finger.y * float(height)};
+  const Letterbox box = letterbox();
+  Input& input = WorldInput();
+  const int64_t source = finger.fingerId;
+  switch (event.type) {
+    case SDL_FINGERDOWN:
+      if (!box.Covers(at)) break;
+      if (const std::optional<int> id = pointers_.Press(source)) {
+        input.QueuePointerButton(box.ToScreen(at), true, *id);
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (const std::optional<int> id = pointers_.Find(source)) {
+        input.QueuePointerMove(box.ToScreen(at), *id);
+      }
+      break;
+    case SDL_FINGERUP:
+      if (const std::optional<int> id = pointers_.Release(source)) {
+        input.QueuePointerButton(box.ToScreen(at), false, *id);
+      }
+      break;
     default:
       break;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/letterbox.h"
+#include "engine/platform/pointer_ids.h"
 #include "engine/render/bitmap.h"
 
 union SDL_Event;
@@ -51,6 +52,7 @@ class Window {
   void HandleWindowEvent(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
   void HandlePointer(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
   void UpdateBackground();
 
   std::unique_ptr<Handles> handles_;
@@ -59,8 +61,9 @@ class Window {
   bool minimised_ = false;
   bool focused_ = true;
   bool wasInBackground_ = false;
-  /// Whether the pointer went down on the game's screen, so that its release belongs to it.
-  bool pointerDown_ = false;
+  /// The mouse and the fingers that went down on the game's screen, so that their releases
+  /// belong to it.
+  PointerIds pointers_;
   bool screenKeptOn_ = false;
 };
 

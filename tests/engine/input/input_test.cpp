@@ -31,6 +31,54 @@ TEST_F(InputTest, APressAndItsReleaseAreNeverSeenInOneFrame) {
   EXPECT_FALSE(Input::KeyHeld(Key::Space));
 }
 
+TEST_F(InputTest, FingersAreSeenApartAndGoOnceLifted) {
+  Input& input = Input::Instance();
+  input.QueuePointerButton({10, 10}, true, 0);
+  input.QueuePointerButton({50, 60}, true, 2);
+  StepFrames();
+  ASSERT_EQ(Input::pointers().size(), 2u);
+  EXPECT_TRUE(Input::any_pointer_pressed());
+  ASSERT_NE(Input::FindPointer(2), nullptr);
+  EXPECT_EQ(Input::FindPointer(2)->position, Vec2(50, 60));
+  EXPECT_TRUE(Input::FindPointer(2)->pressed);
+  // The second finger's release does not wait behind the first's press, nor the other way.
+  input.QueuePointerButton({55, 60}, false, 2);
+  input.QueuePointerMove({12, 10}, 0);
+  StepFrames();
+  EXPECT_FALSE(Input::any_pointer_pressed());
+  EXPECT_TRUE(Input::FindPointer(2)->released);
+  EXPECT_EQ(Input::FindPointer(2)->delta, Vec2(5, 0));
+  EXPECT_TRUE(Input::pointer_held());
+  EXPECT_EQ(Input::pointer_delta(), Vec2(2, 0));
+  StepFrames();
+  EXPECT_EQ(Input::FindPointer(2), nullptr);
+  EXPECT_EQ(Input::pointers().size(), 1u);
+  input.QueueReleaseAll();
+  StepFrames();
+  EXPECT_TRUE(Input::pointer_released());
+}
+
+TEST_F(InputTest, ARepeatedKeyIsPressedAgainWithoutBeingLetGo) {
+  Input& input = Input::Instance();
+  input.QueueKey(Key::Left, true);
+  StepFrames();
+  EXPECT_TRUE(Input::KeyPressed(Key::Left));
+  input.QueueKeyRepeat(Key::Left);
+  input.QueueKeyRepeat(Key::Left);
+  StepFrames();
+  EXPECT_TRUE(Input::KeyPressed(Key::Left));
+  EXPECT_TRUE(Input::KeyHeld(Key::Left));
+  // The second repeat waits for its own frame.
+  StepFrames();
+  EXPECT_TRUE(Input::KeyPressed(Key::Left));
+  StepFrames();
+  EXPECT_FALSE(Input::KeyPressed(Key::Left));
+  // A repeat of a key that is up presses nothing.
+  input.QueueKeyRepeat(Key::Right);
+  StepFrames();
+  EXPECT_FALSE(Input::KeyPressed(Key::Right));
+}
+
 TEST_F(InputTest, KeyAxesAreUnitLengthOrExactlyZero) {
   Input& input = Input::Instance();
   StepFrames();

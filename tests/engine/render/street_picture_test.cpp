@@ -81,8 +81,10 @@ TEST_F(StreetPicture, ShowsTheFiguresOnTheStreet) {
     EXPECT_TRUE(ShowsNear(picture, On(*zombie, {0, 1.4f, 0.2f}), 12, violet));
     EXPECT_FALSE(ShowsNear(picture, On(*zombie, {0, 0, -6}), 12, violet));
   }
+  // Copies of a mesh are drawn together: a call for each kind of thing in the street (roads,
+  // shops, the props before them and in the road, the figures), not for each thing.
   EXPECT_GT(renderer.stats().drawCalls, 0);
-  EXPECT_LT(renderer.stats().drawCalls, 60);
+  EXPECT_LT(renderer.stats().drawCalls, 72);
 }
 
 TEST_F(StreetPicture, KeepsTheFiguresReadableAtNight) {

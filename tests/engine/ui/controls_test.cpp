@@ -2,6 +2,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_test.h"
 
 namespace muster {
@@ -61,6 +62,119 @@ TEST_F(ControlsTest, AnInputFieldTakesWhatIsTypedOnceTapped) {
   EXPECT_FALSE(field->focused());
 }
 
+class InputFieldTest : public ControlsTest {
+ protected:
+  InputFieldTest() {
+    const Ref<Object> box = AddBox("Field", {400, 80});
+    box->AddComponent<Image>();
+    label_ = AddBox("Value", {380, 60}, Anchor::Center, Vec2(0), box);
+    label_->AddComponent<Text>()->SetAlignment(Anchor::Left);
+    selection_ = AddBox("Selection", {0, 50}, Anchor::Center, Vec2(0), box);
+    field_ = box->AddComponent<InputField>();
+    Read(*field_, R"({"label": "Value", "selection": "Selection", "limit": 10})", box);
+    Tap(kMiddle);
+  }
+
+  void Press(Key key) {
+    Input::Instance().QueueKey(key, true);
+    StepFrames();
+    Input::Instance().QueueKey(key, false);
+    StepFrames();
+  }
+  void Type(std::string text) {
+    Input::Instance().QueueText(std::move(text));
+    StepFrames();
+  }
+  void Hold(Key key, bool down) {
+    Input::Instance().QueueKey(key, down);
+    StepFrames();
+  }
+  /// The screen point of the caret place before character `index`.
+  Vec2 PointBefore(int index) {
+    const std::vector<float> stops = label_->Require<Text>().CaretStops();
+    return {label_->TransformPoint({stops[size_t(index)], 0, 0}).x, kMiddle.y};
+  }
+
+  static constexpr Vec2 kMiddle{360, 640};
+  Ref<Object> label_;
+  Ref<Object> selection_;
+  Ref<InputField> field_;
+};
+
+TEST_F(InputFieldTest, TheCaretMovesAndTypingGoesWhereItIs) {
+  Type("hello");
+  EXPECT_EQ(field_->caret(), 5);
+  Press(Key::Left);
+  Press(Key::Left);
+  Type("X");
+  EXPECT_EQ(field_->text(), "helXlo");
+  EXPECT_EQ(field_->caret(), 4);
+  Press(Key::Home);
+  Press(Key::Delete);
+  EXPECT_EQ(field_->text(), "elXlo");
+  Press(Key::End);
+  Press(Key::Backspace);
+  EXPECT_EQ(field_->text(), "elXl");
+  // Past either end the caret stays put.
+  Press(Key::Right);
+  EXPECT_EQ(field_->caret(), 4);
+  Press(Key::Home);
+  Press(Key::Left);
+  Press(Key::Backspace);
+  EXPECT_EQ(field_->caret(), 0);
+  EXPECT_EQ(field_->text(), "elXl");
+  // What is pasted in the middle is cut to the limit there.
+  Press(Key::Right);
+  Type("1234567890");
+  EXPECT_EQ(field_->text(), "e123456lXl");
+  EXPECT_EQ(field_->caret(), 7);
+}
+
+TEST_F(InputFieldTest, ShiftAndControlSelectCopyAndCut) {
+  Type("héllo");
+  Press(Key::Home);
+  Hold(Key::Shift, true);
+  Press(Key::Right);
+  Press(Key::Right);
+  Hold(Key::Shift, false);
+  EXPECT_EQ(field_->selected_text(), "hé");
+  EXPECT_TRUE(selection_->active_self());
+  EXPECT_GT(selection_->Require<RectTransform>().width(), 10);
+  // Typing replaces the selection; an arrow without Shift ends it at its side.
+  Type("J");
+  EXPECT_EQ(field_->text(), "Jllo");
+  EXPECT_FALSE(selection_->active_self());
+  Hold(Key::Shift, true);
+  Press(Key::End);
+  Hold(Key::Shift, false);
+  Press(Key::Left);
+  EXPECT_EQ(field_->caret(), 1);
+  EXPECT_EQ(field_->selected_text(), "");
+
+  Hold(Key::Control, true);
+  Press(Key::A);
+  Press(Key::C);
+  EXPECT_EQ(Input::clipboard(), "Jllo");
+  Press(Key::X);
+  Hold(Key::Control, false);
+  EXPECT_EQ(field_->text(), "");
+  EXPECT_EQ(Input::clipboard(), "Jllo");
+}
+
+TEST_F(InputFieldTest, ATapPlacesTheCaretAndADragSelects) {
+  Type("abcdef");
+  Tap(PointBefore(2) + Vec2(1, 0));
+  EXPECT_EQ(field_->caret(), 2);
+  EXPECT_TRUE(field_->focused());
+  // Far right of the text, the caret goes to its end.
+  Tap({540, 640});
+  EXPECT_EQ(field_->caret(), 6);
+  Drag(PointBefore(1), PointBefore(4));
+  EXPECT_EQ(field_->selected_text(), "bcd");
+  Press(Key::Backspace);
+  EXPECT_EQ(field_->text(), "aef");
+}
+
 TEST_F(ControlsTest, TheStickFollowsTheFingerOrElseTheKeys) {
   const Ref<Object> area = AddBox("Area", {720, 560}, Anchor::BottomEdge);
   area->AddComponent<Image>()->SetColor(kClear);
@@ -93,6 +207,22 @@ TEST_F(ControlsTest, TheStickFollowsTheFingerOrElseTheKeys) {
   EXPECT_EQ(stick->axes(), Vec2(1, 0));
   Input::Instance().QueueKey(Key::D, false);
   StepFrames();
+  EXPECT_EQ(stick->axes(), Vec2(0));
+
+  // It follows the finger that pressed it, whatever a second finger does, and lets go only
+  // when that finger does.
+  const Ref<Object> pause = AddBox("Pause", {100, 100}, Anchor::Center, Vec2(0, 400));
+  pause->AddComponent<Image>();
+  Press({200, 200}, 1);
+  MoveTo({200, 300}, 1);
+  EXPECT_NEAR(stick->Axis("Vertical"), 1, 1e-4f);
+  Press({360, 1040});
+  MoveTo({600, 1100});
+  EXPECT_NEAR(stick->Axis("Vertical"), 1, 1e-4f);
+  EXPECT_EQ(stick->Axis("Horizontal"), 0);
+  Release({600, 1100});
+  EXPECT_NEAR(stick->Axis("Vertical"), 1, 1e-4f);
+  Release({200, 300}, 1);
   EXPECT_EQ(stick->axes(), Vec2(0));
 
   // Disabled, it reads zero and hides.

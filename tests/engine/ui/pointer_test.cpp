@@ -45,6 +45,35 @@ TEST_F(PointerTest, ATapClicksTheButtonUnderIt) {
   EXPECT_EQ(clicks_.size(), 2u);
 }
 
+TEST_F(PointerTest, EachFingerTapsOnItsOwn) {
+  AddButton("Left", {-200, 0});
+  AddButton("Right", {200, 0});
+  const Vec2 left = kMiddle + Vec2(-200, 0);
+  const Vec2 right = kMiddle + Vec2(200, 0);
+  // Two fingers down at once, lifted one after the other: two taps, in the order of lifting.
+  Press(left, 0);
+  Press(right, 1);
+  Release(right, 1);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Right"});
+  Release(left, 0);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"Right", "Left"}));
+  // A second finger on a button that the first holds is not heard: one tap, not two.
+  clicks_.clear();
+  Press(left, 0);
+  Press(left, 1);
+  Release(left, 1);
+  Release(left, 0);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Left"});
+  // A finger lifted elsewhere taps nothing, while the other still taps.
+  clicks_.clear();
+  Press(left, 0);
+  Press(right, 2);
+  MoveTo({360, 100}, 0);
+  Release({360, 100}, 0);
+  Release(right, 2);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"Right"});
+}
+
 TEST_F(PointerTest, WhatIsDrawnOverAButtonCoversIt) {
   AddButton("Below");
   const Ref<Object> cover = AddBox("Cover", {400, 400});
@@ -247,6 +276,22 @@ TEST_F(ScrollTest, ADragScrollsAndCoastsWithoutClicking) {
   StepSeconds(3);
   EXPECT_EQ(content_->local_position().y, scroll_->content().object().local_position().y);
   EXPECT_LT(scroll_->scroll_position(), 1);
+}
+
+TEST_F(ScrollTest, ASecondFingerCannotTakeTheListFromTheFirst) {
+  Press({360, 500}, 0);
+  MoveTo({360, 600}, 0);
+  const float dragged = content_->local_position().y;
+  EXPECT_GT(dragged, 50);
+  // The second finger pulls the other way; the list stays with the first.
+  Press({360, 400}, 1);
+  MoveTo({360, 200}, 1);
+  EXPECT_EQ(content_->local_position().y, dragged);
+  MoveTo({360, 650}, 0);
+  EXPECT_GT(content_->local_position().y, dragged);
+  Release({360, 200}, 1);
+  Release({360, 650}, 0);
+  EXPECT_TRUE(clicks_.empty());
 }
 
 TEST_F(ScrollTest, ThePositionCanBeSetAndTheEndsHold) {

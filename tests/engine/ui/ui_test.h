@@ -29,16 +29,17 @@ class UiTest : public EngineTest {
 
   RectTransform& RectOf(const Ref<Object>& object) { return object->Require<RectTransform>(); }
 
-  void Press(Vec2 point) {
-    Input::Instance().QueuePointerButton(point, true);
+  /// `finger` 0 is the mouse or the first finger down.
+  void Press(Vec2 point, int finger = Input::kPrimaryPointer) {
+    Input::Instance().QueuePointerButton(point, true, finger);
     StepFrames();
   }
-  void MoveTo(Vec2 point) {
-    Input::Instance().QueuePointerMove(point);
+  void MoveTo(Vec2 point, int finger = Input::kPrimaryPointer) {
+    Input::Instance().QueuePointerMove(point, finger);
     StepFrames();
   }
-  void Release(Vec2 point) {
-    Input::Instance().QueuePointerButton(point, false);
+  void Release(Vec2 point, int finger = Input::kPrimaryPointer) {
+    Input::Instance().QueuePointerButton(point, false, finger);
     StepFrames();
   }
   void Tap(Vec2 point) {

@@ -28,8 +28,9 @@ void Joystick::Fields(FieldList& field) {
 Vec2 Joystick::axes() const {
   if (!active_and_enabled()) return Vec2(0);
   if (!center_) return Input::key_axes();
-  if (radius_ <= 0) return Vec2(0);
-  const Vec2 swing = (ToLocal(Input::pointer()) - *center_) / radius_;
+  const Pointer* finger = Finger();
+  if (radius_ <= 0 || !finger) return Vec2(0);
+  const Vec2 swing = (ToLocal(finger->position) - *center_) / radius_;
   const float length = Length(swing);
   return length > 1 ? swing / length : swing;
 }
@@ -43,6 +44,7 @@ float Joystick::Axis(std::string_view name) const {
 void Joystick::OnPointerDown(const PointerEvent& event) {
   if (!active_and_enabled()) return;
   center_ = ToLocal(event.position);
+  finger_ = event.pointerId;
   if (base_) {
     const float depth = base_->local_position().z;
     base_->SetPosition(object().TransformPoint({*center_, depth}));
@@ -78,7 +80,7 @@ void Joystick::OnDisable() {
 
 void Joystick::Update() {
   // A release that the stick never heard of, such as one outside the window, lets it go too.
-  if (center_ && !Input::pointer_held()) OnPointerUp({});
+  if (center_ && (!Finger() || !Finger()->held)) OnPointerUp({});
   const Vec2 swing = axes();
   Show(swing);
   FireEvents(swing);
@@ -87,6 +89,8 @@ void Joystick::Update() {
 Vec2 Joystick::ToLocal(Vec2 screenPoint) const {
   return Vec2(object().InverseTransformPoint({screenPoint, object().position().z}));
 }
+
+const Pointer* Joystick::Finger() const { return Input::FindPointer(finger_); }
 
 void Joystick::Show(Vec2 swing) {
   if (knob_) knob_->SetLocalPosition({swing * radius_, knob_->local_position().z});

@@ -5,8 +5,11 @@
 
 namespace muster {
 
-/// An on-screen stick that comes to wherever its object's graphic is pressed. While it is not held,
-/// the keyboard steers it. Disabled, it is hidden and reads zero.
+struct Pointer;
+
+/// An on-screen stick that comes to wherever its object's graphic is pressed, and follows the
+/// finger that pressed it, whatever other fingers do. While it is not held, the keyboard steers it.
+/// Disabled, it is hidden and reads zero.
 class Joystick : public Component, public PointerHandler, public DragHandler {
  public:
   /// Every frame in which the stick is held up or down.
@@ -35,6 +38,8 @@ class Joystick : public Component, public PointerHandler, public DragHandler {
   void Update() override;
 
   Vec2 ToLocal(Vec2 screenPoint) const;
+  /// The finger that holds it, if it is still down.
+  const Pointer* Finger() const;
   void Show(Vec2 swing);
   void FireEvents(Vec2 swing);
 
@@ -44,8 +49,9 @@ class Joystick : public Component, public PointerHandler, public DragHandler {
   float restingAlpha_ = 0.45f;
 
   Vec3 restPosition_{0};
-  /// Where it was pressed, while it is held.
+  /// Where it was pressed, while it is held, and by which finger.
   std::optional<Vec2> center_;
+  int finger_ = 0;
   float lastHorizontal_ = 0;
 };
 

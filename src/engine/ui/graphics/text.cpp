@@ -67,6 +67,36 @@ const TextLayout& Text::layout() const {
   return *layout_;
 }
 
+std::vector<float> Text::CaretStops() const {
+  const TextLayout& set = layout();
+  const RichText all = RichText::Parse(text_, style_.rich);
+  if (all.characters.empty()) {
+    const Rect& area = set.area();
+    const Vec2 side = PointOf(style_.alignment);
+    return {Lerp(area.min.x, area.max.x, side.x)};
+  }
+  // Measured prefix by prefix at the size it is set at, so that a shrunk text still lines up.
+  // A line's width leaves out the spaces at its end, so each prefix is measured with a mark
+  // after it, and the mark's own width is taken off.
+  TextStyle measured = style_;
+  measured.size = set.size();
+  constexpr char32_t kMark = U'x';
+  RichText piece = all;
+  const auto widthWithMark = [&](size_t end) {
+    piece.characters = all.characters.substr(0, end);
+    piece.characters.push_back(kMark);
+    return TextLayout::PreferredWidth(piece, measured);
+  };
+  const float start = set.bounds().min.x;
+  const float mark = widthWithMark(0);
+  std::vector<float> stops{start};
+  for (size_t end = 1; end <= all.characters.size(); ++end) {
+    if (all.characters[end - 1] == U'\n') break;
+    stops.push_back(start + widthWithMark(end) - mark);
+  }
+  return stops;
+}
+
 std::optional<std::string> Text::LinkAt(Vec2 point) const {
   const TextLayout& set = layout();
   if (set.link_boxes().empty() || !rect_transform().ContainsScreenPoint(point, font_size())) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/signal.h"
 #include "engine/ui/graphics/graphic.h"
@@ -43,6 +44,9 @@ class Text : public Graphic {
   const TextLayout& layout() const;
   /// Gives the fitted side of its rectangle the size of what it says, if that may have changed.
   void Fit();
+  /// Where a caret stands before each character of the first line and after its last, across
+  /// the rectangle's space; one place for an empty text, where the alignment puts it.
+  std::vector<float> CaretStops() const;
   /// The keyword of the link at a point of the screen.
   std::optional<std::string> LinkAt(Vec2 point) const;
 

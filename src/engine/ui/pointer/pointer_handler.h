@@ -6,6 +6,8 @@ namespace muster {
 
 /// In screen pixels.
 struct PointerEvent {
+  /// Which finger; 0 for the mouse and the first finger down (`Pointer::id`).
+  int pointerId = 0;
   Vec2 position{0};
   /// Since the last frame.
   Vec2 delta{0};

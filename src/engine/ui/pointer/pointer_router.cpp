@@ -1,5 +1,7 @@
 #include "engine/ui/pointer/pointer_router.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_tree.h"
@@ -57,105 +59,144 @@ bool IsPointerOverUi() { return static_cast<bool>(GraphicAt(Input::pointer())); 
 PointerRouter::PointerRouter() = default;
 
 void PointerRouter::Step(Phase phase) {
-  // After the input phase, so that the pointer is this frame's; before every Update.
+  // After the input phase, so that the pointers are this frame's; before every Update.
   if (phase != Phase::Network) return;
+  for (const Pointer& pointer : Input::pointers()) Follow(pointer);
+
+  // While it is held, the primary pointer hovers over what it pressed; else finding what lies
+  // under it takes a walk of every canvas, which a pointer at rest need not repeat.
   const Vec2 position = Input::pointer();
-  event_.delta = position - event_.position;
-  event_.position = position;
-  const bool held = Input::pointer_held() || Input::pointer_pressed();
-  if (Input::pointer_pressed()) Press(PressTargetAt(position));
-  if (held && (touched_ || pressed_ || dragged_)) Drag();
-  if (Input::pointer_released()) Release(PressTargetAt(position));
-  // While it is held, the pointer hovers over what it pressed; else finding what lies under it
-  // takes a walk of every canvas, which a pointer at rest need not repeat.
-  if (Input::pointer_held() || pressed_) {
-    Hover(pressed_);
-  } else if (event_.delta != Vec2(0) || Input::pointer_released() || !hoverKnown_) {
+  const auto primary = std::ranges::find(touches_, Input::kPrimaryPointer,
+                                         [](const Touch& touch) { return touch.event.pointerId; });
+  const bool moved = position != hoverPosition_;
+  hoverPosition_ = position;
+  if (primary != touches_.end()) {
+    Hover(primary->pressed);
+  } else if (moved || Input::pointer_released() || !hoverKnown_) {
     Hover(PressTargetAt(position));
   }
-  hoverKnown_ = event_.delta == Vec2(0);
+  hoverKnown_ = !moved;
 
-  if (const float notches = Input::wheel(); notches != 0) {
-    const Ref<Graphic> graphic = GraphicAt(position);
-    for (Ref<Object> holder = graphic ? graphic->object() : Ref<Object>(); holder;
-         holder = holder->parent()) {
-      bool used = false;
-      for (const Ref<Component>& component : HandlersOn<DragHandler>(*holder)) {
-        Guarded(component.get(), [&] { used = used || AsDrag(component).OnWheel(notches); });
-      }
-      if (used) break;
-    }
+  if (Input::wheel() != 0) Wheel(position);
+}
+
+void PointerRouter::Follow(const Pointer& pointer) {
+  auto touch = std::ranges::find(touches_, pointer.id,
+                                 [](const Touch& each) { return each.event.pointerId; });
+  if (pointer.pressed) {
+    if (touch == touches_.end()) touch = touches_.insert(touches_.end(), Touch{});
+    touch->event = {.pointerId = pointer.id, .position = pointer.position};
+    Press(*touch);
+  }
+  if (touch == touches_.end()) return;
+  touch->event.delta = pointer.position - touch->event.position;
+  touch->event.position = pointer.position;
+  if (pointer.held || pointer.pressed) Drag(*touch);
+  if (pointer.released) {
+    Release(*touch, PressTargetAt(pointer.position));
+    touches_.erase(touch);
   }
 }
 
 void PointerRouter::Hover(Ref<Object> target) {
   if (target == hovered_) return;
-  TellPointerHandlers(hovered_, [&](PointerHandler& handler) { handler.OnPointerExit(event_); });
+  const PointerEvent event{.position = hoverPosition_, .pressPosition = hoverPosition_};
+  TellPointerHandlers(hovered_, [&](PointerHandler& handler) { handler.OnPointerExit(event); });
   hovered_ = target;
-  TellPointerHandlers(hovered_, [&](PointerHandler& handler) { handler.OnPointerEnter(event_); });
+  TellPointerHandlers(hovered_, [&](PointerHandler& handler) { handler.OnPointerEnter(event); });
 }
 
-void PointerRouter::Press(Ref<Object> hit) {
-  event_.pressPosition = event_.position;
-  event_.delta = Vec2(0);
-  const Ref<Graphic> graphic = GraphicAt(event_.position);
-  touched_ = graphic ? Ref<Object>(graphic->object()) : Ref<Object>();
-  pressed_ = hit;
-  dragged_ = nullptr;
-  clickable_ = true;
-  dragSought_ = false;
-  for (Ref<Object> holder = touched_; holder; holder = holder->parent()) {
+void PointerRouter::Wheel(Vec2 position) {
+  const float notches = Input::wheel();
+  const Ref<Graphic> graphic = GraphicAt(position);
+  for (Ref<Object> holder = graphic ? graphic->object() : Ref<Object>(); holder;
+       holder = holder->parent()) {
+    bool used = false;
+    for (const Ref<Component>& component : HandlersOn<DragHandler>(*holder)) {
+      Guarded(component.get(), [&] { used = used || AsDrag(component).OnWheel(notches); });
+    }
+    if (used) break;
+  }
+}
+
+bool PointerRouter::HeldByAnother(const Touch& touch, const Object* object,
+                                  const Component* dragged) const {
+  return std::ranges::any_of(touches_, [&](const Touch& other) {
+    if (&other == &touch) return false;
+    return (object && other.pressed.get() == object) || (dragged && other.dragged.get() == dragged);
+  });
+}
+
+void PointerRouter::Press(Touch& touch) {
+  PointerEvent& event = touch.event;
+  event.pressPosition = event.position;
+  event.delta = Vec2(0);
+  const Ref<Graphic> graphic = GraphicAt(event.position);
+  touch.touched = graphic ? Ref<Object>(graphic->object()) : Ref<Object>();
+  touch.pressed = PressTargetAt(event.position);
+  if (touch.pressed && HeldByAnother(touch, touch.pressed.get(), nullptr)) touch.pressed = nullptr;
+  touch.dragged = nullptr;
+  touch.clickable = true;
+  touch.dragSought = false;
+  for (Ref<Object> holder = touch.touched; holder; holder = holder->parent()) {
     for (const Ref<Component>& component : HandlersOn<DragHandler>(*holder)) {
       Guarded(component.get(), [&] { AsDrag(component).OnTouched(); });
     }
   }
-  TellPointerHandlers(pressed_, [&](PointerHandler& handler) { handler.OnPointerDown(event_); });
+  TellPointerHandlers(touch.pressed,
+                      [&](PointerHandler& handler) { handler.OnPointerDown(event); });
 }
 
-void PointerRouter::Drag() {
-  if (!dragSought_ && Distance(event_.position, event_.pressPosition) > kDragThreshold) {
-    BeginDrag();
+void PointerRouter::Drag(Touch& touch) {
+  if (!touch.touched && !touch.pressed && !touch.dragged) return;
+  const PointerEvent& event = touch.event;
+  if (!touch.dragSought && Distance(event.position, event.pressPosition) > kDragThreshold) {
+    BeginDrag(touch);
   }
-  if (dragged_ && event_.delta != Vec2(0)) {
-    Guarded(dragged_.get(), [&] { AsDrag(dragged_).OnDrag(event_); });
+  if (touch.dragged && event.delta != Vec2(0)) {
+    Guarded(touch.dragged.get(), [&] { AsDrag(touch.dragged).OnDrag(event); });
   }
 }
 
-void PointerRouter::BeginDrag() {
-  dragSought_ = true;
-  for (Ref<Object> holder = touched_; holder && !dragged_; holder = holder->parent()) {
+void PointerRouter::BeginDrag(Touch& touch) {
+  const PointerEvent& event = touch.event;
+  touch.dragSought = true;
+  for (Ref<Object> holder = touch.touched; holder && !touch.dragged; holder = holder->parent()) {
     for (const Ref<Component>& component : HandlersOn<DragHandler>(*holder)) {
+      if (HeldByAnother(touch, nullptr, component.get())) continue;
       bool accepts = false;
-      Guarded(component.get(), [&] { accepts = AsDrag(component).AcceptsDrag(event_); });
+      Guarded(component.get(), [&] { accepts = AsDrag(component).AcceptsDrag(event); });
       if (accepts) {
-        dragged_ = component;
+        touch.dragged = component;
         break;
       }
     }
   }
   // Nothing to drag: the press may still end in a tap, as a finger that slid a little.
-  if (!dragged_) return;
+  if (!touch.dragged) return;
   // A press that turns into a drag is no tap.
-  clickable_ = false;
+  touch.clickable = false;
   // Something else took the drag: the press is over for what was pressed.
-  if (pressed_ && &dragged_->object() != pressed_.get()) {
-    TellPointerHandlers(pressed_, [&](PointerHandler& handler) { handler.OnPointerUp(event_); });
-    pressed_ = nullptr;
+  if (touch.pressed && &touch.dragged->object() != touch.pressed.get()) {
+    TellPointerHandlers(touch.pressed,
+                        [&](PointerHandler& handler) { handler.OnPointerUp(event); });
+    touch.pressed = nullptr;
   }
-  Guarded(dragged_.get(), [&] { AsDrag(dragged_).OnBeginDrag(event_); });
+  Guarded(touch.dragged.get(), [&] { AsDrag(touch.dragged).OnBeginDrag(event); });
 }
 
-void PointerRouter::Release(Ref<Object> hit) {
-  const Ref<Object> pressed = std::exchange(pressed_, nullptr);
-  TellPointerHandlers(pressed, [&](PointerHandler& handler) { handler.OnPointerUp(event_); });
-  if (pressed && clickable_ && hit == pressed) {
-    TellPointerHandlers(pressed, [&](PointerHandler& handler) { handler.OnPointerClick(event_); });
+void PointerRouter::Release(Touch& touch, Ref<Object> hit) {
+  const PointerEvent& event = touch.event;
+  const Ref<Object> pressed = std::exchange(touch.pressed, nullptr);
+  TellPointerHandlers(pressed, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
+  if (pressed && touch.clickable && hit == pressed) {
+    TellPointerHandlers(pressed, [&](PointerHandler& handler) { handler.OnPointerClick(event); });
   }
-  if (const Ref<Component> dragged = std::exchange(dragged_, nullptr)) {
-    Guarded(dragged.get(), [&] { AsDrag(dragged).OnEndDrag(event_); });
+  if (const Ref<Component> dragged = std::exchange(touch.dragged, nullptr)) {
+    Guarded(dragged.get(), [&] { AsDrag(dragged).OnEndDrag(event); });
   }
-  touched_ = nullptr;
-  clickable_ = false;
+  touch.touched = nullptr;
+  touch.clickable = false;
 }
 
 }  // namespace muster
