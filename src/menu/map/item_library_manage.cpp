@@ -3,6 +3,7 @@
 #include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/tables/loot_tables.h"
 #include "engine/math/random.h"
+#include "offers/shovel_gift_manager.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_time.h"
 #include "progress/achievement_manager.h"
@@ -87,11 +88,36 @@ int ItemLibraryManage::GetItemLibraryIDByType(ItemLibraryType _type) {
 
 RewardData ItemLibraryManage::GetItemIDByType(ItemLibraryType _type) {
   const int library = GetItemLibraryIDByType(_type);
-  // The shovel gift opens a limited offer from the offer stores; until one answers, every
-  // shovel goes on with the ordinary item step.
+  if (_type == ItemLibraryType::Shovel) {
+    if (const std::optional<RewardData> gift = TryShovelGift()) return *gift;
+  }
   const RewardData found = GetItemIDByID(library);
   if (_type != ItemLibraryType::Shovel) return found;
   return GrantShovelFind(found);
+}
+
+std::optional<RewardData> ItemLibraryManage::TryShovelGift() {
+  constexpr size_t kStagesForGift = 4;
+  constexpr float kGiftChance = 0.6f;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (_save_data._is_shovel_Gift || !profile ||
+      profile->_save_data._past_stage_list.size() <= kStagesForGift ||
+      RandomFloat(0, 1) >= kGiftChance) {
+    return std::nullopt;
+  }
+  const Ref<ShovolGiftManager> offers = ShovolGiftManager::Find();
+  const int offer = offers ? offers->AddShovolGift() : 0;
+  // No offer opened: the shovel is not spent on a gift that does not exist, but digs as any.
+  if (offer == 0) return std::nullopt;
+  _save_data._is_shovel_Gift = true;
+  SaveData(false);
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find()) {
+    tasks->CompleteTask(TaskType::Use_Pick_Number, 1, 0, true);
+  }
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find()) {
+    achievements->CompleteAchievementByType(AchievementType::Used_shovel, 1, 0, true);
+  }
+  return RewardData{kShovelGift, offer};
 }
 
 RewardData ItemLibraryManage::GrantShovelFind(RewardData found) {

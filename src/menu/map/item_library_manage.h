@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/tables/enums.h"
@@ -48,6 +49,9 @@ class ItemLibraryManage : public SaveStore<ItemLibraryManage, lItemLibrarySave> 
   lItemLibrarySave NewRecord() const override;
 
  private:
+  /// The shovel gift, when it is armed and its roll comes up: a limited offer opens in place of
+  /// the shovel's find. Nothing when no offer opens.
+  std::optional<RewardData> TryShovelGift();
   RewardData GrantShovelFind(RewardData found);
 };
 

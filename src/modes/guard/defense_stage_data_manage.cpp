@@ -1,10 +1,8 @@
 #include "modes/guard/defense_stage_data_manage.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/tables/guard_tables.h"
-#include "profile/player_data_manage.h"
 #include "profile/save_time.h"
 
 namespace muster {
@@ -28,52 +26,6 @@ void DefenseSave::Fields(FieldList& field) {
       "currMilitaryId", currMilitaryId)("isWeekRewarded", isWeekRewarded)(
       "timeFreeUsed", timeFreeUsed)("timesVipUsed", timesVipUsed)("timesDiamond", timesDiamond)(
       "lastEnterTime", lastEnterTime)("lastRewardedTime", lastRewardedTime)("Season", Season);
-}
-
-void DefenseStaticHelper::AddBattledRole(RoleType role) {
-  if (std::find(listBattledRole.begin(), listBattledRole.end(), role) == listBattledRole.end()) {
-    listBattledRole.push_back(role);
-  }
-}
-
-void DefenseStaticHelper::SetGuardModeFightTimes(int _type) {
-  const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find();
-  if (!store) return;
-  DefenseSave& s = store->_save_data;
-  if (_type == 0) ++s.timeFreeUsed;
-  if (_type == 1) ++s.timesVipUsed;
-  if (_type == 2) ++s.timesDiamond;
-  store->SaveData(false);
-}
-
-int DefenseStaticHelper::GetLastReceiveReward() const {
-  const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find();
-  return store ? store->_save_data.rewardedMilitaryId : DefenseStageDataManage::kFirstRank;
-}
-
-int DefenseStaticHelper::GetCurrCanRewardId() const {
-  const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find();
-  return store ? store->_save_data.currMilitaryId : DefenseStageDataManage::kFirstRank;
-}
-
-void DefenseStaticHelper::SetLastReceiveReward() {
-  const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find();
-  if (!store) return;
-  store->_save_data.rewardedMilitaryId = store->_save_data.currMilitaryId;
-  store->SaveData(false);
-}
-
-float DefenseStaticHelper::GetExtScope(int kind) {
-  constexpr float kSquaredExtra = 72;
-  constexpr float kPlainExtra = 6;
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile || profile->_play_mode != PlayType::DEFENSE) return 0;
-  if (kind == 1) return kSquaredExtra;
-  return kind == 2 || kind == 3 ? kPlainExtra : 0;
-}
-
-bool DefenseStaticHelper::IsHaveStregth(double value) {
-  return value > static_cast<double>(std::numeric_limits<float>::denorm_min());
 }
 
 DefenseSave DefenseStageDataManage::NewRecord() const {

@@ -5,7 +5,7 @@
 
 #include "core/tables/enums.h"
 #include "core/tables/sub_records.h"
-#include "engine/scene/service.h"
+#include "modes/guard/defense_static_helper.h"
 #include "profile/save_store_base.h"
 
 namespace muster {
@@ -36,29 +36,6 @@ struct GeneralRewardStruct {
   int _type = 0;
   int64_t numer = 0;
   bool operator==(const GeneralRewardStruct&) const = default;
-};
-
-/// The state of the guard run in progress, for the whole game.
-class DefenseStaticHelper : public Service<DefenseStaticHelper> {
- public:
-  /// The layer being fought, from 1, and the one the run started at.
-  int currLayer = 1;
-  int enterLayer = 1;
-  std::vector<RoleType> listBattledRole;
-
-  void AddBattledRole(RoleType role);
-  /// The layers won in this run.
-  int GetDefenResult() const { return currLayer - enterLayer; }
-  /// Counts one entry of the day: 0 free, 1 VIP, 2 paid. The store saves in any case.
-  void SetGuardModeFightTimes(int _type);
-  int GetLastReceiveReward() const;
-  int GetCurrCanRewardId() const;
-  void SetLastReceiveReward();
-  /// A strength value counts when it is above the smallest positive float.
-  static bool IsHaveStregth(double value);
-  /// The extra reach that monsters get in the guard mode, where the tower is broad: kind 1 is
-  /// added to squared ranges, kinds 2 and 3 to plain ones. 0 in every other mode.
-  static float GetExtScope(int kind);
 };
 
 /// The owner of the guard mode's progress, with the season rule: a new season starts the

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/data/storage.h"
 #include "engine/time/clock.h"
+#include "offers/score_manager.h"
+#include "offers/shovel_gift_manager.h"
 #include "profile/player_data_manage.h"
+#include "standin/desktop_host.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -35,17 +39,33 @@ class ItemLibraryManageTest : public EngineTest {
       {"ID":2,"Type":5,"Weight":10,"ADD":5,"Items":"2|3|1"},
       {"ID":3,"Type":1,"Weight":1,"ADD":0,"Items":"3|2|1"}]})");
     AddResource("Json/stageData.json", R"({"stageData":[]})");
+    AddResource("Json/GiftData.json", R"({"GiftData":[
+      {"ID":1001,"Reward":"0|3000|0","Type":2,"NeedScore":0,"GetScore":100}]})");
     device_clock::Set(DateTime(2026, 12, 31, 23, 59, 0));
   }
-  void Launch() {
+  void Launch(bool withOffers = false) {
+    Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.channel = "wembo"}));
     const Ref<Object> holder = Object::Create("LoadJsonData");
     holder->AddComponent<WriteReadDJsonData>();
     profile_ = holder->AddComponent<PlayerDataManage>();
     library_ = holder->AddComponent<ItemLibraryManage>();
+    if (withOffers) {
+      holder->AddComponent<ScoreManager>();
+      offers_ = holder->AddComponent<ShovolGiftManager>();
+    }
     StepFrames();
+  }
+  /// Digs until a shovel opens the gift or 40 digs have passed; answers the gift's result.
+  std::optional<RewardData> DigForGift() {
+    for (int dig = 0; dig < 40; ++dig) {
+      const RewardData found = library_->GetItemIDByType(ItemLibraryType::Shovel);
+      if (found._type == ItemLibraryManage::kShovelGift) return found;
+    }
+    return std::nullopt;
   }
   Ref<PlayerDataManage> profile_;
   Ref<ItemLibraryManage> library_;
+  Ref<ShovolGiftManager> offers_;
 };
 
 TEST_F(ItemLibraryManageTest, ShovelsGrantWhatTheyFindAndCountMisses) {
@@ -85,6 +105,28 @@ TEST_F(ItemLibraryManageTest, TheShovelGiftReArmsOnANewCalendarDay) {
   library_->_save_data._shovel_Gift_time = "1/1/2027 12:01:00 AM";  // unreadable: empty
   library_->UpdateByDay();
   EXPECT_FALSE(library_->_save_data._is_shovel_Gift);
+}
+
+TEST_F(ItemLibraryManageTest, FarOnTheMapAShovelOpensALimitedOfferOncePerDay) {
+  Launch(true);
+  profile_->_save_data._past_stage_list = {1001, 1002, 1003, 1004, 1005};
+  const std::optional<RewardData> gift = DigForGift();
+  ASSERT_TRUE(gift) << "the gift comes with six digs in ten";
+  EXPECT_EQ(gift->_number, 1001);
+  EXPECT_EQ(offers_->GetShovolGift()->id, 1001);
+  EXPECT_TRUE(library_->_save_data._is_shovel_Gift);
+  EXPECT_EQ(DigForGift(), std::nullopt) << "once, until the gift is armed again";
+}
+
+TEST_F(ItemLibraryManageTest, AGiftThatOpensNoOfferLeavesTheShovelToDigAsAnyOther) {
+  Launch();  // no offer store: no offer can open
+  profile_->_save_data._past_stage_list = {1001, 1002, 1003, 1004, 1005};
+  const int64_t gold = profile_->GetGoldNumber();
+  const int64_t diamonds = profile_->GetDiamondNumber();
+  EXPECT_EQ(DigForGift(), std::nullopt);
+  EXPECT_FALSE(library_->_save_data._is_shovel_Gift) << "the gift stays armed";
+  EXPECT_GT(profile_->GetGoldNumber() + profile_->GetDiamondNumber(), gold + diamonds)
+      << "every shovel found something";
 }
 
 }  // namespace
