@@ -78,6 +78,17 @@ class SdkFuc : public Singleton<SdkFuc> {
   Signal<const std::vector<int>&> products_restored;
   Signal<const std::vector<std::string>&> limited_pack_orders_restored;
 
+  // Rewarded ads.
+  /// Plays a rewarded video for the slot; (1, "") for a video watched to its end, and at once for
+  /// a player who owns the ad-free gift.
+  static void ClickAd(const std::string& adType, const ResultCallback& callback);
+  /// Whether the ad-free gift holds; `setValue` marks it as held for good.
+  static bool HasNoAdReward(bool setValue);
+  /// Whether an optional ad button shows, by the odds of the calls since it last showed.
+  static bool ShowAdButton(int score);
+  static bool IsUserVIP();
+  static bool IsHaveAdFill() { return false; }
+
   // Server switches.
   static void ServerConfig(const ResultCallback& callback);
   static void DealCodeShowData(int code, const std::string& text);
@@ -129,6 +140,7 @@ class SdkFuc : public Singleton<SdkFuc> {
 
  private:
   static void Init();
+  static void ResetAdOdds();
   /// The overseas edition's silent login, when it has none yet.
   static void EnsureLogin();
   static void PublisherLogin(const UserGraph& graph, const ResultCallback& callback);
@@ -145,6 +157,11 @@ class SdkFuc : public Singleton<SdkFuc> {
   static inline std::string towerInitAd_;
   static inline std::string towerScrollAd_;
   static inline std::string oneKeyOpenChest_;
+  /// The odds of the ad button by the number of calls since it last showed; the server may send
+  /// others. A count that a table skips has no chance.
+  static inline std::map<int, float> adShowProbability_;
+  static inline std::map<int, float> adShowProbabilityVIP_;
+  static inline int adShowCount_ = 0;
 };
 
 }  // namespace muster

@@ -9,6 +9,7 @@ namespace {
 constexpr size_t kGameKeyLength = 32;
 constexpr size_t kDesBlock = 8;
 constexpr size_t kAnalyticsKeyLength = 24;
+constexpr size_t kAdSlotDigits = 9;
 
 bool IsHex(const std::string& value) {
   return std::all_of(value.begin(), value.end(),
@@ -30,6 +31,12 @@ std::string CheckUrl(const std::string& value) {
     return "";
   }
   return "it must be empty or begin with https:// or http://";
+}
+
+std::string CheckAdSlot(const std::string& value) {
+  const bool digits =
+      std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  return value.size() == kAdSlotDigits && digits ? "" : "it must be 9 digits";
 }
 
 std::string CheckIv(const std::string& value) {
@@ -61,5 +68,7 @@ const Setting kAnalyticsKeyAds{"analytics_key_ads", "64a1f0c2b9e3d57a18c6f4e2",
 const Setting kAnalyticsKey{"analytics_key", "64a1f0d7c3b2e9f45a0d18b6",
                             "the analytics app key of the other channels",
                             HexOfLength(kAnalyticsKeyLength)};
+const Setting kAdSlotId{"ad_slot_id", "104385127", "the rewarded-video slot of the ad account",
+                        CheckAdSlot};
 
 }  // namespace muster

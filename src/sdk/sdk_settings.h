@@ -22,5 +22,7 @@ extern const Setting kDesIv;
 /// The analytics app key of the ad channel, and of every other channel.
 extern const Setting kAnalyticsKeyAds;
 extern const Setting kAnalyticsKey;
+/// The rewarded-video slot of the ad account: nine digits.
+extern const Setting kAdSlotId;
 
 }  // namespace muster

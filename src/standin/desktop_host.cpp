@@ -11,6 +11,7 @@
 #include "engine/data/json.h"
 #include "engine/data/storage.h"
 #include "engine/scene/world.h"
+#include "standin/ranking_panel.h"
 
 extern char** environ;
 
@@ -51,18 +52,6 @@ class LogAnalytics : public Analytics {
   std::string file_;
 };
 
-/// The ranking page goes to the system's browser; it has its own close control there.
-class BrowserWebView : public WebView {
- public:
-  explicit BrowserWebView(DesktopHost& host) : host_(host) {}
-  void Show(const Margins&) override {}
-  void Load(const std::string& url) override { host_.OpenUrl(url); }
-  void Close() override {}
-
- private:
-  DesktopHost& host_;
-};
-
 void Callback(const HostRef& callback, int code, const std::string& text) {
   if (callback) callback->Call("onResult", {code, text});
 }
@@ -86,13 +75,14 @@ DesktopHost::DesktopHost(const Options& options)
       channel_(options.channel),
       activity_(std::make_shared<HostProxy>("android.app.Activity")),
       analytics_(std::make_unique<LogAnalytics>(options.analyticsLog)),
-      webView_(std::make_unique<BrowserWebView>(*this)) {
+      webView_(std::make_unique<PanelWebView>()) {
   auto activity = std::make_shared<HostProxy>("com.vrq.kairobase.GameActivity");
   activity->Define("requestPermission",
                    [](const std::string&, const HostRef& callback) { Callback(callback, 1, ""); });
   classes_["com.vrq.kairobase.GameActivity"] = activity;
   DefineUtil();
   DefinePlatform();
+  DefineAds();
 }
 
 DesktopHost::~DesktopHost() {
@@ -164,6 +154,43 @@ void DesktopHost::DefinePlatform() {
       });
   platform->SetField("instance", platform);
   classes_[platform->class_name()] = platform;
+}
+
+// The ad library's video: one video loads at a time, and after each one shown the next loads by
+// itself, so that the game's next request finds one ready.
+void DesktopHost::DefineAds() {
+  auto videoClass = std::make_shared<HostProxy>("com.vrq.adfernwhisk.RewardVideo");
+  videoClass->Define(std::string(HostObject::kConstructor),
+                     [this](const std::vector<std::string>&, const HostRef& listener) -> HostRef {
+                       auto video = std::make_shared<HostProxy>("com.vrq.adfernwhisk.RewardVideo");
+                       auto loaded = std::make_shared<bool>(false);
+                       const auto load = [loaded, listener] {
+                         if (*loaded) return;
+                         *loaded = true;
+                         if (listener) listener->Call("onRewardedVideoLoadSuccess");
+                       };
+                       video->Define("loadRewardedVideoAd", [load](const std::string&) { load(); });
+                       video->Define("hasRewardVideo", [loaded] { return *loaded; });
+                       video->Define("showRewardVideoAd", [this, loaded, listener, load] {
+                         if (!*loaded || !listener) return;
+                         *loaded = false;
+                         listener->Call("onRewardedVideoStarted");
+                         const auto completed = [listener] {
+                           listener->Call("onRewardedVideoCompleted");
+                         };
+                         const auto closed = [listener, load] {
+                           listener->Call("onRewardedVideoClosed");
+                           load();
+                         };
+                         if (!videoPlayer_) {
+                           completed();
+                           return closed();
+                         }
+                         videoPlayer_(completed, closed);
+                       });
+                       return video;
+                     });
+  classes_[videoClass->class_name()] = videoClass;
 }
 
 void DesktopHost::Pay(const TestPayment& payment, const HostRef& callback) {

@@ -20,8 +20,8 @@ struct TestPayment {
 
 /// The phone's host as this desktop build answers it, by the class and method names that the
 /// game calls: resources, version, a sales platform whose login is this device and whose store
-/// charges nothing, analytics to a local log, and links in the system's browser. It never runs a
-/// downloaded file.
+/// charges nothing, rewarded videos that are placeholders, analytics to a local log, a ranking
+/// panel, and links in the system's browser. It never runs a downloaded file.
 class DesktopHost : public Host {
  public:
   static constexpr std::string_view kPlatformClass = "muster.standin.DesktopPlatform";
@@ -30,6 +30,9 @@ class DesktopHost : public Host {
 
   /// Answers whether the player paid; the answer may come later, on the main loop.
   using PaymentPrompt = std::function<void(const TestPayment&, std::function<void(bool paid)>)>;
+  /// Shows a stand-in video: `completed` when it ran to its end, then `closed`.
+  using VideoPlayer =
+      std::function<void(std::function<void()> completed, std::function<void()> closed)>;
 
   struct Options {
     std::string packageId;
@@ -48,6 +51,8 @@ class DesktopHost : public Host {
   /// The local publisher's ledger, told when an order is paid.
   void SetMarkPaid(std::function<bool(const std::string& orderid)> markPaid);
   void SetPaymentPrompt(PaymentPrompt prompt) { prompt_ = std::move(prompt); }
+  /// Without one, a video runs to its end at once.
+  void SetVideoPlayer(VideoPlayer player) { videoPlayer_ = std::move(player); }
 
   const AppInfo& app() const override { return app_; }
   Reachability reachability() const override { return Reachability::LocalNetwork; }
@@ -64,6 +69,7 @@ class DesktopHost : public Host {
  private:
   void DefineUtil();
   void DefinePlatform();
+  void DefineAds();
   void Pay(const TestPayment& payment, const HostRef& callback);
 
   AppInfo app_;
@@ -74,6 +80,7 @@ class DesktopHost : public Host {
   std::unique_ptr<WebView> webView_;
   std::function<bool(const std::string&)> markPaid_;
   PaymentPrompt prompt_;
+  VideoPlayer videoPlayer_;
 };
 
 }  // namespace muster

@@ -10,6 +10,8 @@
 #include "standin/desktop_host.h"
 #include "standin/in_process_transport.h"
 #include "standin/local_publisher.h"
+#include "standin/test_ad_player.h"
+#include "standin/test_store_dialog.h"
 
 namespace muster {
 namespace {
@@ -50,6 +52,8 @@ void InstallDesktopServices() {
   } else {
     http::SetTransport(MakeNetworkTransport({.trustedCertificates = kApiCertificates.value()}));
   }
+  host->SetPaymentPrompt(&TestStoreDialog::Ask);
+  host->SetVideoPlayer(&TestAdPlayer::Play);
   Host::Install(std::move(host));
   PlatformCenter::Forget();
   SdkId::ReadChannel();

@@ -42,6 +42,11 @@ class OfferStoresTest : public EngineTest {
     loop_ = holder->AddComponent<LoopRoolGiftManager>();
     StepFrames();
   }
+  /// The id of the offer that the menu would show, or 0.
+  int ShownOffer() {
+    const std::optional<ShovolGiftData> offer = offers_->GetShovolGift();
+    return offer ? offer->id : 0;
+  }
   Ref<PlayerDataManage> profile_;
   Ref<ScoreManager> score_;
   Ref<AdGiftDataManager> adGift_;
@@ -134,18 +139,17 @@ TEST_F(OfferStoresTest, ADigOpensTheBestOfferTheDaysScoreReachesForAnHour) {
   EXPECT_EQ(offers_->AddShovolGift(), 1002);
   EXPECT_EQ(offers_->AddShovolGift(), 1001) << "an offer already open is not opened again";
   EXPECT_EQ(offers_->AddShovolGift(), 0) << "the score reaches no other";
-  EXPECT_EQ(offers_->GetShovolGift()->id, 1002);
-  const std::optional<std::string> events = ReadFile(storage::FileOf("analytics.log"));
-  ASSERT_TRUE(events);
+  EXPECT_EQ(ShownOffer(), 1002);
+  const std::string events = ReadFile(storage::FileOf("analytics.log")).value_or("");
   size_t shown = 0;
-  for (size_t at = events->find("ShovolGiftShow"); at != std::string::npos;
-       at = events->find("ShovolGiftShow", at + 1)) {
+  for (size_t at = events.find("ShovolGiftShow"); at != std::string::npos;
+       at = events.find("ShovolGiftShow", at + 1)) {
     ++shown;
   }
   EXPECT_EQ(shown, 2u) << "one event for each offer that opened";
   Restart();
   Launch();
-  EXPECT_EQ(offers_->GetShovolGift()->id, 1002);
+  EXPECT_EQ(ShownOffer(), 1002);
   device_clock::Set(DateTime(2026, 3, 31, 23, 0, 0));
   EXPECT_EQ(offers_->GetShovolGift(), std::nullopt) << "the hour is over";
   EXPECT_EQ(offers_->AddShovolGift(), 1002);
@@ -157,7 +161,7 @@ TEST_F(OfferStoresTest, TheOfferStoresResetAndMendOddFiles) {
                                         R"("isShow":true}])"));
   Launch();
   ASSERT_EQ(offers_->_save_data.size(), 7u) << "a short list gets all seven slots";
-  EXPECT_EQ(offers_->GetShovolGift()->id, 1001);
+  EXPECT_EQ(ShownOffer(), 1001);
   offers_->SaveData(true);
   EXPECT_EQ(offers_->GetShovolGift(), std::nullopt);
   loop_->_save_data.index = 3;

@@ -3,6 +3,7 @@
 #include "engine/platform/host.h"
 #include "engine/scene/world.h"
 #include "sdk/api/kestrow_login_manager.h"
+#include "sdk/host/ad_manager.h"
 #include "sdk/host/kairo_base.h"
 #include "sdk/host/platform_center.h"
 #include "sdk/sdk_facade.h"
@@ -30,9 +31,11 @@ void SdkFuc::Init() {
   loggingIn_ = false;
   userGraph_ = {};
   userAgeState_ = 0;
+  ResetAdOdds();
   KairoBase::requestPermission("android.permission.READ_PHONE_STATE", {});
   PlatformCenter::Init();
   ServerConfig({});
+  AdManager::initSDK();
   if (!IsChiese()) EnsureLogin();
 }
 

@@ -27,6 +27,23 @@ std::map<std::string, std::string> ReadVersionSwitches(const Json& map, std::str
   return switches;
 }
 
+/// Fills `odds` from "count:percent,count:percent"; throws an Error at an unreadable entry,
+/// keeping those before it.
+void ReadOdds(const Json& map, std::string_view key, std::map<int, float>& odds) {
+  constexpr float kPercent = 0.01f;
+  odds.clear();
+  for (const std::string& entry : Split(map.At(key).AsString(), ',')) {
+    const size_t colon = entry.find(':');
+    if (colon == std::string::npos) throw Error("an odds entry has no \":\"");
+    const std::optional<int> count = ParseInt(entry.substr(0, colon));
+    const std::optional<double> percent = ParseDouble(entry.substr(colon + 1));
+    if (!count || !percent) throw Error("an odds entry is no number");
+    if (!odds.emplace(*count, static_cast<float>(*percent) * kPercent).second) {
+      throw Error("an odds entry is named twice");
+    }
+  }
+}
+
 bool IsOn(const std::map<std::string, std::string>& switches, std::string_view log) {
   const auto found = switches.find(SdkFuc::GetVersionStr());
   const bool on = found != switches.end() && found->second == "true";
@@ -60,6 +77,8 @@ void SdkFuc::DealCodeShowData(int code, const std::string& text) {
       towerInitAd_ = map.At("towerInitAd").AsString();
       towerScrollAd_ = map.At("towerScrollAd").AsString();
       oneKeyOpenChest_ = map.At("oneKeyOpenChest").AsString();
+      if (map.Has("adinfo")) ReadOdds(map, "adinfo", adShowProbability_);
+      if (map.Has("noadinfo")) ReadOdds(map, "noadinfo", adShowProbabilityVIP_);
     } catch (const std::exception&) {
       LogError("JSON 解析错误: 或者服务器错误-DealCodeShowData");
       read = false;

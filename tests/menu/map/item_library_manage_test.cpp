@@ -112,8 +112,8 @@ TEST_F(ItemLibraryManageTest, FarOnTheMapAShovelOpensALimitedOfferOncePerDay) {
   profile_->_save_data._past_stage_list = {1001, 1002, 1003, 1004, 1005};
   const std::optional<RewardData> gift = DigForGift();
   ASSERT_TRUE(gift) << "the gift comes with six digs in ten";
-  EXPECT_EQ(gift->_number, 1001);
-  EXPECT_EQ(offers_->GetShovolGift()->id, 1001);
+  EXPECT_EQ(gift.value_or(RewardData{})._number, 1001);
+  EXPECT_EQ(offers_->GetShovolGift().value_or(ShovolGiftData{}).id, 1001);
   EXPECT_TRUE(library_->_save_data._is_shovel_Gift);
   EXPECT_EQ(DigForGift(), std::nullopt) << "once, until the gift is armed again";
 }

@@ -22,7 +22,7 @@ class DefenseRulesTest : public EngineTest {
   DefenseRulesTest() {
     const std::filesystem::path baked = options_.resourceFolder / "Json";
     for (const auto& table : std::filesystem::directory_iterator(baked)) {
-      AddResource("Json/" + table.path().filename().string(), ReadFile(table.path()).value());
+      AddResource("Json/" + table.path().filename().string(), ReadFile(table.path()).value_or(""));
     }
     AddResource("Json/NumberOfDrop.json", R"({"NumberOfDrop":[
       {"DropType":4,"Roleid":"1;3","DropGrade":"1|10;2|10;3|10;4|10;5|10;6|10;7|10",
