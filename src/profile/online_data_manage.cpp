@@ -5,10 +5,14 @@
 #include "engine/data/cipher.h"
 #include "engine/data/storage.h"
 #include "engine/math/random.h"
+#include "engine/platform/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "profile/player_data_manage.h"
+#include "profile/save_time.h"
+#include "sdk/screens/prevention_addiction_system.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -18,18 +22,12 @@ namespace {
 
 constexpr std::string_view kStartScene = "Loding";
 constexpr std::string_view kMenuScene = "MainUIScene";
-/// The install's id, kept on the device; a restored save brings another device's id along.
-constexpr std::string_view kDeviceIdKey = "DeviceID";
-constexpr int kDeviceIdDigits = 32;
 constexpr char kKeyEnd = '&';
 constexpr char kPartEnd = '*';
 
-std::string InstallId() {
-  if (!preferences::Has(kDeviceIdKey)) {
-    preferences::SetString(kDeviceIdKey, UniqueHex(kDeviceIdDigits));
-  }
-  return preferences::GetString(kDeviceIdKey);
-}
+/// The device's id, which the host keeps; a restored save brings another device's id along.
+/// Without a host there is no device to name.
+std::string DeviceId() { return Host::Installed() ? SdkFuc::GetDeviceId() : std::string(); }
 
 /// Splits at every `separator`.
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -103,7 +101,7 @@ const std::vector<std::pair<std::string_view, std::string_view>>& OnlineDataMana
 
 OnlineSaveData OnlineDataManage::NewRecord() const {
   OnlineSaveData record;
-  record._device_id = InstallId();
+  record._device_id = DeviceId();
   record.daySave = DateTime::Now().ToText();
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
     record.UserID = profile->AppID;
@@ -116,6 +114,7 @@ void OnlineDataManage::Start() { _is_loading_over = true; }
 void OnlineDataManage::Update() {
   _time_number += Time::delta();
   if (_time_number < _time_cd) return;
+  if (IsLimitedMinor() && CheckMinorsPlayTime()) return;
   const std::string& scene = scenes::current();
   if (scene == kMenuScene) {
     _is_loading_over = true;
@@ -237,6 +236,77 @@ int OnlineDataManage::DownloadResult(int code, std::string_view text, BundleMerg
   constexpr int kFailed = 3;
   if (code != 1 || text.empty() || text == "No Save Files") return kFailed;
   return merge == BundleMerge::Rejected ? kFailed : kFinished;
+}
+
+bool OnlineDataManage::IsLimitedMinor() {
+  return SdkFuc::IsChineseAndroid() && SdkFuc::GetUserAgeState() == kMinorAgeState;
+}
+
+bool OnlineDataManage::checkSameDay() const {
+  return ReadSaveTime(_save_data.daySave).date() == DateTime::Now().date();
+}
+
+bool OnlineDataManage::checkSameMonth() const {
+  const DateTime day = ReadSaveTime(_save_data.daySave);
+  const DateTime now = DateTime::Now();
+  return day.year() == now.year() && day.month() == now.month();
+}
+
+bool OnlineDataManage::CheckMinorsPlayTime() {
+  const Ref<PreventionAddictionSystem> notice = PreventionAddictionSystem::Find();
+  const DateTime now = DateTime::Now();
+  if (notice && (now.hour() >= kNightFrom || now.hour() < kNightUntil)) {
+    notice->ShowPreventionAddictionLayer(PreventionAddictionSystem::kNight, 0);
+    return true;
+  }
+  if (!checkSameMonth()) _save_data.curMonthLastPurchase = 0;
+  if (!checkSameDay()) {
+    _save_data.daySave = SaveTimeText(now);
+    _save_data.curDayLastTime = 0;
+    _save_data.curDayLastPurchase = 0;
+  }
+  // Every second of play counts once, also those of frames in which a notice ended the check.
+  const float realNow = Time::unscaled_now();
+  _save_data.curDayLastTime += realNow - lastCountedAt_;
+  lastCountedAt_ = realNow;
+  if (_save_data.curDayLastTime >= kPlayPerDay) {
+    if (!notice) return false;
+    notice->ShowPreventionAddictionLayer(PreventionAddictionSystem::kPlayUsedUp, 0);
+    return true;
+  }
+  if (notice && !bInGame && _save_data.curDayLastTime >= kPlayBeforeNotice) {
+    bInGame = true;
+    notice->ShowPreventionAddictionLayer(PreventionAddictionSystem::kPlayedToday,
+                                         _save_data.curDayLastTime / kSecondsPerHour);
+    return true;
+  }
+  return false;
+}
+
+bool OnlineDataManage::isEnablePurchase(float price) {
+  return isDayPurchaseOutrange(price) || isMonthPurchaseOutrange(price);
+}
+
+bool OnlineDataManage::isDayPurchaseOutrange(float price) {
+  const Ref<PreventionAddictionSystem> notice = PreventionAddictionSystem::Find();
+  if (!IsLimitedMinor() || price <= kLargestPurchase || !notice) return false;
+  notice->ShowPreventionAddictionLayer(PreventionAddictionSystem::kPurchaseTooLarge, 0);
+  return true;
+}
+
+bool OnlineDataManage::isMonthPurchaseOutrange(float price) {
+  const Ref<PreventionAddictionSystem> notice = PreventionAddictionSystem::Find();
+  if (!IsLimitedMinor() || _save_data.curMonthLastPurchase + price <= kMonthlyPurchases ||
+      !notice) {
+    return false;
+  }
+  notice->ShowPreventionAddictionLayer(PreventionAddictionSystem::kMonthUsedUp, 0);
+  return true;
+}
+
+void OnlineDataManage::UpdateCurPutchase(float price) {
+  UpdateCurDayLastPurchase(price);
+  UpdateCurMonthLastPurchase(price);
 }
 
 void OnlineDataManage::AddBuyDiamond(int64_t n) {

@@ -61,6 +61,18 @@ class OnlineDataManage : public SaveStore<OnlineDataManage, OnlineSaveData> {
   /// else 2 (finished), whoever won the merge.
   static int DownloadResult(int code, std::string_view text, BundleMerge merge);
 
+  // The minors' limits of the China edition on Android; true refuses the purchase, after its
+  // notice. Without the notice layer nothing is refused.
+  bool isEnablePurchase(float price);
+  bool isDayPurchaseOutrange(float price);
+  bool isMonthPurchaseOutrange(float price);
+  /// A paid purchase, in currency units. It reaches the file with the next save.
+  void UpdateCurPutchase(float price);
+  void UpdateCurDayLastPurchase(float price) { _save_data.curDayLastPurchase += price; }
+  void UpdateCurMonthLastPurchase(float price) { _save_data.curMonthLastPurchase += price; }
+  bool checkSameDay() const;
+  bool checkSameMonth() const;
+
   void AddBuyDiamond(int64_t n);
   int64_t TotalPlayingTime() const { return _save_data._play_time; }
   const std::string& GetUserID() const { return _save_data.UserID; }
@@ -79,6 +91,17 @@ class OnlineDataManage : public SaveStore<OnlineDataManage, OnlineSaveData> {
   static constexpr float kShortestPeriod = 15;
   static constexpr float kLongestPeriod = 50;
 
+  static constexpr int kMinorAgeState = 3;
+  static constexpr float kPlayBeforeNotice = 1800;
+  static constexpr float kPlayPerDay = 5400;
+  static constexpr int kNightFrom = 22;
+  static constexpr int kNightUntil = 8;
+  static constexpr float kLargestPurchase = 50;
+  static constexpr float kMonthlyPurchases = 200;
+
+  static bool IsLimitedMinor();
+  /// The minors' play-time watch at the end of a period; true when a notice ended the period.
+  bool CheckMinorsPlayTime();
   void UpdateOnlieData();
   /// Reads every part; answers the steps that apply them, or nothing when one does not read.
   std::optional<std::vector<SaveOwner::Commit>> PrepareLocalData() const;
@@ -88,6 +111,10 @@ class OnlineDataManage : public SaveStore<OnlineDataManage, OnlineSaveData> {
   float _time_cd = kFirstPeriod;
   float _time_number = 0;
   bool _is_loading_over = false;
+  /// The half-hour notice was shown in this run.
+  bool bInGame = false;
+  /// The real time up to which a minor's play is counted.
+  float lastCountedAt_ = 0;
 };
 
 /// A JSON text with every character outside ASCII, "&" and "*" as \uXXXX escapes; nothing for

@@ -52,7 +52,7 @@ class SdkFuc : public Singleton<SdkFuc> {
   static void RestartApp();
   /// Shows the sales channel's own exit dialog, if it has one, and answers whether it did.
   static bool ChannelExitGame();
-  /// Ends the app.
+  /// Ends the app through the host, then the engine.
   static void ExitGame();
   static void SetLogoutCallback(const ResultCallback& callback);
   /// Opens the game's store page.

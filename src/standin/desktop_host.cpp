@@ -80,6 +80,11 @@ DesktopHost::DesktopHost(const Options& options)
   activity->Define("requestPermission",
                    [](const std::string&, const HostRef& callback) { Callback(callback, 1, ""); });
   classes_["com.vrq.kairobase.GameActivity"] = activity;
+  auto system = std::make_shared<HostProxy>("java.lang.System");
+  system->Define("exit", [](int) {
+    if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
+  });
+  classes_[system->class_name()] = system;
   DefineUtil();
   DefinePlatform();
   DefineAds();

@@ -76,6 +76,8 @@ bool SdkFuc::ChannelExitGame() {
 }
 
 void SdkFuc::ExitGame() {
+  // Without a host only the engine is told; the desktop host's exit ends the run as well.
+  if (Host::Installed()) Host::Get().Class("java.lang.System")->Call("exit", {0});
   if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "engine/data/json.h"
 #include "engine/scene/scenes.h"
+#include "profile/online_data_manage.h"
 #include "sdk/api/kestrow_login_manager.h"
 #include "sdk/host/platform_center.h"
 #include "sdk/sdk_facade.h"
@@ -47,14 +48,18 @@ void SdkFuc::BuyProductId(const std::string& id, const std::string& activityid,
       userGraph_.userID, goodsId, activityid, SdkId::ChannelInt(),
       [goodsId, callback, fail](const std::optional<ChannelOrder>& order) {
         if (!order) return fail("the order was not made");
+        const float price = static_cast<float>(order->goodsPrice) * kCentsToUnits;
+        if (const Ref<OnlineDataManage> online = OnlineDataManage::Find();
+            online && online->isEnablePurchase(price)) {
+          return fail("不能购买");
+        }
         if (payingInfoAction_) {
           auto receiver = std::move(payingInfoAction_);
           payingInfoAction_ = nullptr;
           receiver(order->orderid);
         }
         const int channel = SdkId::ChannelInt();
-        PlatformCenter::Buy(order->getOrderId(channel), order->goodsname, order->goodsinfo,
-                            static_cast<float>(order->goodsPrice) * kCentsToUnits,
+        PlatformCenter::Buy(order->getOrderId(channel), order->goodsname, order->goodsinfo, price,
                             order->getExtInfo(channel), order->getNotifyUrl(channel),
                             [goodsId, order = *order, callback](int code, const std::string& text) {
                               if (code != kResultOk) {
@@ -72,6 +77,9 @@ void SdkFuc::OnPaid(const std::string& goodsId, const ChannelOrder& order,
         Answer(callback, code, text);
         if (code != kResultOk) return;
         OstriPay(order.orderid, order.goodsname, std::to_string(order.goodsPrice));
+        if (const Ref<OnlineDataManage> online = OnlineDataManage::Find()) {
+          online->UpdateCurPutchase(static_cast<float>(order.goodsPrice) * kCentsToUnits);
+        }
       });
 }
 
