@@ -5,6 +5,7 @@
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "standin/desktop_host.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -17,7 +18,10 @@ class CloudBundleTest : public EngineTest {
     AddResource("Json/stageData.json", R"({"stageData":[]})");
   }
 
+  /// An install names its device through its host, which keeps the id with the saves.
   void Launch() {
+    Host::Install(std::make_unique<DesktopHost>(
+        DesktopHost::Options{.channel = "wembo", .deviceId = DesktopHost::KeptDeviceId()}));
     const Ref<Object> holder = Object::Create("LoadJsonData");
     holder->AddComponent<WriteReadDJsonData>();
     profile_ = holder->AddComponent<PlayerDataManage>();
