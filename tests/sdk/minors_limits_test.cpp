@@ -80,7 +80,7 @@ TEST_F(MinorsLimitsTest, AMinorsPurchasesStayUnderTheSingleAndMonthlyLimits) {
   std::optional<Result> refused;
   SdkFuc::BuyProductId("9", Into(refused));
   EXPECT_EQ(Await(refused).code, kResultFailed);
-  EXPECT_EQ(refused->text, "不能购买");
+  EXPECT_EQ(refused.value_or(Result{}).text, "不能购买");
   EXPECT_EQ(prompts_, 0);
   notice_->OnclickBtn();
 

@@ -62,8 +62,8 @@ TEST_F(RewardedAdsTest, AVideoWatchedToItsEndRewardsAndTheNextOneIsReady) {
     EXPECT_FALSE(ad) << "the answer waits for the close";
     Watch(toTheEnd);
     ASSERT_TRUE(ad) << "every video that closes answers";
-    EXPECT_EQ(ad->code, toTheEnd ? kResultOk : kResultFailed);
-    EXPECT_EQ(ad->text, "");
+    EXPECT_EQ(ad.value_or(Result{}).code, toTheEnd ? kResultOk : kResultFailed);
+    EXPECT_EQ(ad.value_or(Result{}).text, "");
   }
   EXPECT_EQ(shown_, 3) << "the host loads the next video by itself";
 }
@@ -75,15 +75,15 @@ TEST_F(RewardedAdsTest, ASecondRequestWhileAVideoShowsIsNotReady) {
   SdkFuc::ClickAd("a", Into(first));
   SdkFuc::ClickAd("b", Into(second));
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->code, kResultFailed);
-  EXPECT_EQ(second->text, "ad not ready");
+  EXPECT_EQ(second.value_or(Result{}).code, kResultFailed);
+  EXPECT_EQ(second.value_or(Result{}).text, "ad not ready");
   Watch(true);
   EXPECT_FALSE(first) << "the second request took the first one's place";
   std::optional<Result> third;
   SdkFuc::ClickAd("c", Into(third));
   Watch(true);
   ASSERT_TRUE(third);
-  EXPECT_EQ(third->code, kResultOk);
+  EXPECT_EQ(third.value_or(Result{}).code, kResultOk);
 }
 
 TEST_F(RewardedAdsTest, OnlyTheAdChannelPlaysAndTheAdFreeGiftSkipsTheVideo) {
@@ -91,7 +91,7 @@ TEST_F(RewardedAdsTest, OnlyTheAdChannelPlaysAndTheAdFreeGiftSkipsTheVideo) {
   std::optional<Result> ad;
   SdkFuc::ClickAd("a", Into(ad));
   ASSERT_TRUE(ad) << "answered at once";
-  EXPECT_EQ(ad->code, kResultFailed);
+  EXPECT_EQ(ad.value_or(Result{}).code, kResultFailed);
   EXPECT_EQ(shown_, 0);
 
   Launch("wembo");
@@ -100,7 +100,7 @@ TEST_F(RewardedAdsTest, OnlyTheAdChannelPlaysAndTheAdFreeGiftSkipsTheVideo) {
   std::optional<Result> free;
   SdkFuc::ClickAd("a", Into(free));
   ASSERT_TRUE(free);
-  EXPECT_EQ(free->code, kResultOk);
+  EXPECT_EQ(free.value_or(Result{}).code, kResultOk);
   EXPECT_EQ(shown_, 0);
   EXPECT_EQ(preferences::GetString("NoAdRewar"), "1");
   adGift_->SetIsBuyAdGift(false);
