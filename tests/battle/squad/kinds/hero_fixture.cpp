@@ -31,6 +31,23 @@ constexpr const char* kHeroTemplates[][2] = {
     {"Prefab/Role/Player/Rank0/role_5.template", R"({"name": "role_5",
         "ShotgunLogic": {"_launch_point": "Gun", "_weapon_obj": "Gun"},
         "children": {"Gun": {"position": [0, 1.4, 0.8], "ShotgunWeapon": {"_weapon_star": "."}}}})"},
+    {"Prefab/Role/Player/Rank0/role_11.template", R"({"name": "role_11",
+        "NinjaLogic": {"_launch_point": "Hand", "_weapon_obj": "template:Prefab/Bullet/Shuriken",
+                       "_skill_0_obj": "template:Prefab/Bullet/BigShuriken",
+                       "_skill_1_obj": "template:Prefab/Bullet/NinjaLeap"},
+        "children": {"Hand": {"position": [0, 1.4, 0.6]}}})"},
+    {"Prefab/Bullet/Shuriken.template", R"({"name": "Shuriken",
+        "NinjaWeapon": {"_speed": 30}, "SphereCollider": {"radius": 0.4, "is_trigger": true}})"},
+    {"Prefab/Bullet/BigShuriken.template", R"({"name": "BigShuriken",
+        "NinjaSkillWeapon": {"_move_obj": "Blade", "_target_obj": "Ring"},
+        "children": {"Blade": {"NinjaDFB": {}, "SphereCollider": {"radius": 1, "is_trigger": true}},
+                     "Ring": {}}})"},
+    {"Prefab/Bullet/NinjaLeap.template", R"({"name": "NinjaLeap",
+        "NinjaSkillMove": {"_skill_1_obj": "template:Prefab/Bullet/CloneThrower",
+                           "_skill_2_obj": "template:Prefab/Bullet/CloneWhirlwind"}})"},
+    {"Prefab/Bullet/CloneThrower.template", R"({"name": "CloneThrower",
+        "NinjaSkill1": {"_skill_weapon": "template:Prefab/Bullet/Shuriken"}})"},
+    {"Prefab/Bullet/CloneWhirlwind.template", R"({"name": "CloneWhirlwind", "NinjaSkill2": {}})"},
 };
 
 std::string Join(const std::vector<std::string>& items) {
