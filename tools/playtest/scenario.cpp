@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
+#include "playtest/bot.h"
 #include "playtest/failure.h"
 
 namespace muster::playtest {
@@ -33,7 +34,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs{
     {"start", {0, 1}},  {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
     {"drag", {3, 4}},   {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
     {"type", {1, 1}},   {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
-    {"expect", {2, 4}}, {"picture", {1, 1}}};
+    {"expect", {2, 4}}, {"picture", {1, 1}}, {"fight", {1, 1}},      {"fight-until", {2, 6}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -200,6 +201,7 @@ class Player {
   void PressKey(const Words& words);
   void SetClock(const Words& words);
   void WaitUntil(Words words);
+  void FightUntil(Words words);
   void TakePicture(const Words& words);
 
   const Scenario& scenario_;
@@ -241,6 +243,10 @@ void Player::Play(const Step& step) {
     playthrough_.StepSeconds(ReadNumber(words.at(0)));
   } else if (step.verb == "wait-until") {
     WaitUntil(words);
+  } else if (step.verb == "fight") {
+    Bot(playthrough_).Fight(ReadNumber(words.at(0)));
+  } else if (step.verb == "fight-until") {
+    FightUntil(words);
   } else if (step.verb == "clock") {
     SetClock(words);
   } else if (step.verb == "expect") {
@@ -358,6 +364,17 @@ void Player::WaitUntil(Words words) {
     }
     playthrough_.StepFrames(1);
   }
+}
+
+void Player::FightUntil(Words words) {
+  float patience = kDefaultPatience;
+  if (words.size() > 2 && words[words.size() - 2] == "within") {
+    patience = ReadNumber(words.back());
+    words.resize(words.size() - 2);
+  }
+  if (Bot(playthrough_).Fight(patience, [&] { return !Check(words); })) return;
+  throw Failure("stalled: the bot fought {} s and {} never held: {}", patience,
+                fmt::join(words, " "), Check(words).value_or(""));
 }
 
 void Player::TakePicture(const Words& words) {

@@ -1,0 +1,248 @@
+#include "playtest/bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/flow/drops/drop_item_manage.h"
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_base.h"
+#include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
+#include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/view/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "playtest/playthrough.h"
+
+namespace muster::playtest {
+namespace {
+
+/// Nearer than this, a zombie is to be left behind.
+constexpr float kKeepAway = 9;
+/// How much farther a way must keep from each zombie.
+constexpr float kMargin = 2;
+/// Within this of a waiting role the squad runs for it, keeping only this far from zombies.
+constexpr float kRescueReach = 24;
+constexpr float kRescueKeepAway = 4;
+/// Farther than this, the zombies are not coming: go and find them.
+constexpr float kOutOfRange = 26;
+constexpr float kFar = 1e9f;
+/// Ways to choose from, all round.
+constexpr int kDirections = 16;
+constexpr float kTurn = 6.2831853f;
+constexpr float kLookAhead[] = {2.5f, 6};
+/// A wall nearer than this along a way spoils it.
+constexpr float kWallNear = 5;
+constexpr float kWallPenalty = 12;
+constexpr float kGoalPull = 6;
+constexpr float kRescuePull = 20;
+/// Beyond this from where the squad began, the middle pulls more and more.
+constexpr float kMiddle = 16;
+constexpr float kMiddlePull = 4;
+/// Keeping the way it had spares the stick a dither.
+constexpr float kSteady = 1.5f;
+/// Worth a detour when no zombie is near.
+constexpr float kFetchReach = 45;
+/// Farther than this from where the squad began, turn back toward it.
+constexpr float kLeash = 34;
+constexpr int kFramesPerDecision = 6;
+constexpr float kEyeHeight = 1;
+constexpr float kCornerReached = 1.5f;
+constexpr float kStuckSeconds = 0.6f;
+/// Less than this share of the stick's speed in a decision means the captain is held.
+constexpr float kStuckShare = 0.3f;
+constexpr float kCaptainSpeed = 10.5f;
+constexpr float kTurnSeconds = 1;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+
+std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from, float reach) {
+  std::optional<Vec3> best;
+  float bestDistance = reach;
+  for (const Vec3& point : points) {
+    const float distance = Distance(Flat(point), Flat(from));
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = point;
+    }
+  }
+  return best;
+}
+
+bool Alive(const Object& enemy) {
+  if (const Ref<CommonMonsterBase> zombie = enemy.GetComponent<CommonMonsterBase>())
+    return !zombie->_is_death;
+  if (const Ref<MonsterBase> boss = enemy.GetComponent<MonsterBase>()) return !boss->_is_death;
+  return false;
+}
+
+}  // namespace
+
+Bot::~Bot() { Release(); }
+
+std::optional<Vec3> Bot::Choose(const Sight& sight) {
+  const Vec3 me = Flat(sight.captain);
+  float nearest = kFar;
+  for (const Vec3& zombie : sight.zombies) nearest = std::min(nearest, Distance(me, Flat(zombie)));
+
+  // Safe enough: fetch what helps, else let the zombies come, or find the last of them.
+  std::optional<Vec3> goal = Nearest(sight.waiting, me, kFetchReach);
+  // A role nearly reached is worth running past zombies for.
+  const bool rescue = goal && Distance(Flat(*goal), me) < kRescueReach;
+  const float keep = rescue ? kRescueKeepAway : kKeepAway;
+  if (!goal) goal = Nearest(sight.loot, me, kFetchReach);
+  if (!goal && nearest > kOutOfRange && nearest < kFar) goal = Nearest(sight.zombies, me, kFar);
+  const float fromHome = Distance(me, Flat(sight.home));
+  if (!goal && nearest >= keep && fromHome <= kLeash) return std::nullopt;
+  if (!goal && nearest >= kKeepAway) goal = sight.home;
+
+  // Round the buildings: head for the next corner of the way there.
+  if (goal && sight.via) goal = sight.via(*goal);
+  std::optional<Vec3> best;
+  float bestScore = -kFar;
+  for (int i = 0; i < kDirections; ++i) {
+    const float angle = kTurn * static_cast<float>(i) / kDirections;
+    const Vec3 way{std::sin(angle), 0, std::cos(angle)};
+    float score = 0;
+    // Where this way leads in a moment, and a little later: keep clear of every zombie there.
+    for (const float ahead : kLookAhead) {
+      const Vec3 there = me + way * ahead;
+      for (const Vec3& zombie : sight.zombies) {
+        const float gap = keep + kMargin - Distance(there, Flat(zombie));
+        if (gap > 0) score -= gap * gap;
+      }
+    }
+    const float room = sight.room ? sight.room(way) : kFar;
+    if (room < kWallNear) score -= kWallPenalty * (kWallNear - room);
+    if (goal) {
+      const float pull = rescue ? kRescuePull : kGoalPull;
+      score += pull * Dot(way, Normalized(Flat(*goal) - me + Vec3(1e-4f, 0, 0)));
+    }
+    if (fromHome > kMiddle) {
+      // Corners are where a squad is caught: the farther out, the harder the middle pulls.
+      const float out = (fromHome - kMiddle) / kMiddle;
+      score += kMiddlePull * out * out * Dot(way, Normalized(Flat(sight.home) - me));
+    }
+    if (sight.previous) score += kSteady * Dot(way, *sight.previous);
+    if (score > bestScore) {
+      bestScore = score;
+      best = way;
+    }
+  }
+  return best;
+}
+
+Bot::Sight Bot::Look() {
+  Sight sight;
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  if (!squad || !squad->_captain) return sight;
+  sight.captain = squad->_captain->position();
+  sight.home = squad->_BirthPoint;
+  const Vec3 eye = sight.captain + Vec3(0, kEyeHeight, 0);
+  sight.room = [eye](Vec3 way) {
+    const std::optional<RaycastHit> hit =
+        Physics::Instance().Raycast(eye, way, kWallNear, kObstacleMask);
+    return hit ? hit->distance : kFar;
+  };
+  sight.via = [from = sight.captain](Vec3 to) {
+    for (const Vec3& corner : Navigation::Instance().FindPath(from, to)) {
+      if (Distance(Flat(corner), Flat(from)) > kCornerReached) return corner;
+    }
+    return to;
+  };
+  for (const Ref<Soldier>& waiting : squad->_land_solid_list) {
+    if (!waiting) continue;
+    const RoleController& role = waiting->Require<RoleController>();
+    // It joins when the captain reaches its figure.
+    if (!role._is_land && role._is_can_join && !role._is_death && role._role_obj)
+      sight.waiting.push_back(role._role_obj->position());
+  }
+  if (const Ref<Object> monsters = scenes::FindObject("Monster")) {
+    for (const Ref<Object>& enemy : monsters->children()) {
+      if (Alive(*enemy)) sight.zombies.push_back(enemy->position());
+    }
+  }
+  if (const Ref<DropItemManage> drops = DropItemManage::Find()) {
+    for (const Ref<Object>& drop : drops->_drop_list) {
+      if (drop) sight.loot.push_back(drop->position());
+    }
+  }
+  return sight;
+}
+
+void Bot::Steer(std::optional<Vec3> direction) {
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Joystick> stick = squad ? squad->_joystick : Ref<Joystick>();
+  if (!direction || !squad || !squad->_captain || !camera || !stick ||
+      !stick->active_and_enabled()) {
+    Release();
+    return;
+  }
+  // The stick is pushed the way the direction runs on screen.
+  const Vec3 at = squad->_captain->position();
+  const Vec2 onScreen =
+      Vec2(camera->WorldToScreenPoint(at + *direction)) - Vec2(camera->WorldToScreenPoint(at));
+  if (Length(onScreen) < 1e-3f) return;
+  if (!pressed_) {
+    const Ref<RectTransform> area = stick->GetComponent<RectTransform>();
+    if (!area) return;
+    pressed_ = area->screen_rect().center();
+    Input::Instance().QueuePointerMove(*pressed_);
+    Input::Instance().QueuePointerButton(*pressed_, true);
+    // The stick comes to the finger in this frame; it swings from the next.
+    playthrough_.StepFrames(1);
+  }
+  Input::Instance().QueuePointerMove(*pressed_ + Normalized(onScreen) * stick->radius());
+}
+
+void Bot::Release() {
+  if (!pressed_) return;
+  Input::Instance().QueuePointerButton(*pressed_, false);
+  pressed_.reset();
+}
+
+bool Bot::Fight(float seconds, const std::function<bool()>& done) {
+  const int frames = static_cast<int>(std::ceil(seconds / Playthrough::kFrameSeconds));
+  for (int frame = 0; frame < frames; ++frame) {
+    if (done && done()) {
+      Release();
+      return true;
+    }
+    if (frame % kFramesPerDecision == 0) {
+      Sight sight = Look();
+      sight.previous = heading_;
+      std::optional<Vec3> heading = Choose(sight);
+      // Held against a wall: turn aside a quarter for a while, each time the other way.
+      constexpr float kDecisionSeconds = kFramesPerDecision * Playthrough::kFrameSeconds;
+      const float moved = Distance(Flat(sight.captain), Flat(lastCaptain_));
+      stuckFor_ = heading && moved < kStuckShare * kCaptainSpeed * kDecisionSeconds
+                      ? stuckFor_ + kDecisionSeconds
+                      : 0;
+      if (stuckFor_ > kStuckSeconds) {
+        stuckFor_ = 0;
+        turnFor_ = kTurnSeconds;
+        ++turns_;
+      }
+      if (heading && turnFor_ > 0) {
+        const float side = turns_ % 2 == 0 ? 1.0f : -1.0f;
+        heading = Vec3(heading->z * side, 0, -heading->x * side);
+        turnFor_ -= kDecisionSeconds;
+      }
+      lastCaptain_ = sight.captain;
+      heading_ = heading;
+      Steer(heading_);
+    }
+    playthrough_.StepFrames(1);
+  }
+  Release();
+  playthrough_.StepFrames(1);
+  return done && done();
+}
+
+}  // namespace muster::playtest

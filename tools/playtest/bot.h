@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace muster::playtest {
+
+class Playthrough;
+
+/// A sensible player of a battle who only ever touches the stick: it keeps the zombies at arm's
+/// length, runs to waiting roles so that they join, and walks over loot. It looks at the world
+/// as a player looks at the screen, and changes nothing in it.
+class Bot {
+ public:
+  explicit Bot(Playthrough& playthrough) : playthrough_(playthrough) {}
+  ~Bot();
+  Bot(const Bot&) = delete;
+  Bot& operator=(const Bot&) = delete;
+
+  /// Plays for that many seconds of game time, or until `done` holds; answers whether it did.
+  bool Fight(float seconds, const std::function<bool()>& done = {});
+  /// Lets go of the stick.
+  void Release();
+
+  /// Where the captain should head, from what it sees: a unit direction on the ground, or none
+  /// to stand and shoot.
+  struct Sight {
+    Vec3 captain{0};
+    std::vector<Vec3> zombies;
+    std::vector<Vec3> waiting;
+    std::vector<Vec3> loot;
+    Vec3 home{0};
+    /// How far the captain can go along a way before a wall; without it, as far as it likes.
+    std::function<float(Vec3)> room;
+    /// Where to head first on the way to a point; without it, straight there.
+    std::function<Vec3(Vec3)> via;
+    std::optional<Vec3> previous;
+  };
+  static std::optional<Vec3> Choose(const Sight& sight);
+
+ private:
+  void Steer(std::optional<Vec3> direction);
+  static Sight Look();
+
+  Playthrough& playthrough_;
+  std::optional<Vec2> pressed_;
+  std::optional<Vec3> heading_;
+  Vec3 lastCaptain_{0};
+  float stuckFor_ = 0;
+  float turnFor_ = 0;
+  int turns_ = 0;
+};
+
+}  // namespace muster::playtest
