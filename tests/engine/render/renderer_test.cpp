@@ -2,6 +2,7 @@
 
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/render/model/model.h"
@@ -41,6 +42,12 @@ class RendererTest : public EngineTest {
     StepFrames();
     picture_ = renderer_.Capture(kSize, kSize, false);
     return renderer_.stats();
+  }
+
+  /// Of the picture's pixel where the camera sees a point of the ground.
+  float BrightnessAt(Vec3 world) const {
+    const Vec3 seen = camera_->WorldToViewportPoint(world);
+    return Brightness(seen.x, 1 - seen.y);
   }
 
   /// Of the picture's pixel at a share of its width and height from the top left.
@@ -152,6 +159,81 @@ TEST_F(RendererTest, LinesAreSoftBandsThroughTheirPoints) {
   EXPECT_GT(Brightness(0.5f, 0.5f), 0.5f);
   EXPECT_GT(Brightness(0.5f, 0.5f), Brightness(0.5f, 0.56f) + 0.1f);
   EXPECT_EQ(Brightness(0.5f, 0.7f), 0);
+}
+
+TEST_F(RendererTest, ATrailFollowsWhereItsObjectLatelyWas) {
+  const Ref<Object> tracer = Object::Create("Tracer");
+  tracer->SetPosition({-6, 0, 0});
+  const Ref<TrailRenderer> trail = tracer->AddComponent<TrailRenderer>();
+  trail->seconds = 0.25f;
+  trail->startWidth = trail->endWidth = 1.5f;
+  trail->startColor = trail->endColor = Color::Hex(0xffd23f);
+  // A second at 12 units a second: the trail covers the last 3 units, up to the object.
+  for (int frame = 1; frame <= 60; ++frame) {
+    tracer->SetPosition({-6 + 12 * float(frame) / 60, 0, 0});
+    StepFrames();
+  }
+  Draw();
+  EXPECT_GT(BrightnessAt({5.5f, 0, 0}), 0.3f);
+  EXPECT_GT(BrightnessAt({3.6f, 0, 0}), 0.1f);
+  EXPECT_EQ(BrightnessAt({1.5f, 0, 0}), 0);
+  EXPECT_EQ(BrightnessAt({-3, 0, 0}), 0);
+  EXPECT_EQ(BrightnessAt({5.5f, 0, 2}), 0);
+
+  // Standing still, it shrinks into the object and is gone.
+  StepFrames(30);
+  Draw();
+  EXPECT_EQ(BrightnessAt({4.5f, 0, 0}), 0);
+
+  // A jump while it is switched off leaves no streak across the gap.
+  for (int frame = 1; frame <= 6; ++frame) {
+    tracer->SetPosition({-6 + float(frame) * 0.5f, 0, 0});
+    StepFrames();
+  }
+  tracer->SetActive(false);
+  tracer->SetPosition({5, 0, 0});
+  StepFrames();
+  tracer->SetActive(true);
+  for (int frame = 1; frame <= 3; ++frame) {
+    tracer->SetPosition({5 + float(frame) * 0.2f, 0, 0});
+    StepFrames();
+  }
+  Draw();
+  EXPECT_EQ(BrightnessAt({1, 0, 0}), 0);
+  EXPECT_EQ(BrightnessAt({-3.5f, 0, 0}), 0);
+}
+
+TEST_F(RendererTest, AMeshMadeAtRunTimeIsDrawnAsItIsNow) {
+  const auto square = [](Vec3 middle, float half) {
+    std::vector<Vertex> corners(4);
+    const Vec2 offsets[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (int i = 0; i < 4; ++i) {
+      corners[i].position = middle + Vec3(offsets[i].x, 0, offsets[i].y) * half;
+      corners[i].color = Rgba::From(Color::Hex(0xffffff));
+    }
+    return corners;
+  };
+  const std::vector<uint32_t> faces{0, 1, 2, 0, 2, 3};
+  const auto mesh = std::make_shared<Mesh>(square({-4, 0, 0}, 1.5f), faces);
+  const Ref<Object> sheet = Object::Create("Sheet");
+  sheet->AddComponent<MeshRenderer>()->SetMesh(mesh);
+  Draw();
+  EXPECT_GT(BrightnessAt({-4, 0, 0}), 0.2f);
+  EXPECT_EQ(BrightnessAt({4, 0, 0}), 0);
+
+  // Changed, it is drawn anew where it is now: moved out of sight it costs nothing, and moved
+  // back it shows again, though its old bounds lay out of sight.
+  mesh->Set(square({40, 0, 0}, 2), faces);
+  EXPECT_EQ(Draw().triangles, 0);
+  mesh->Set(square({4, 0, 0}, 2), faces);
+  EXPECT_EQ(Draw().triangles, 2);
+  EXPECT_EQ(BrightnessAt({-4, 0, 0}), 0);
+  EXPECT_GT(BrightnessAt({4, 0, 0}), 0.2f);
+
+  // A triangle that names a missing corner is refused, and the mesh stays as it was.
+  EXPECT_THROW(mesh->Set(square({0, 0, 0}, 1), {0, 1, 4}), Error);
+  EXPECT_EQ(mesh->indices().size(), 6u);
+  EXPECT_GT(mesh->extent().min.x, 1);
 }
 
 TEST_F(RendererTest, APieceFollowsTheBonesOfTheFigureItIsBoundTo) {
