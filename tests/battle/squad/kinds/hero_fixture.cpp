@@ -48,6 +48,14 @@ constexpr const char* kHeroTemplates[][2] = {
     {"Prefab/Bullet/CloneThrower.template", R"({"name": "CloneThrower",
         "NinjaSkill1": {"_skill_weapon": "template:Prefab/Bullet/Shuriken"}})"},
     {"Prefab/Bullet/CloneWhirlwind.template", R"({"name": "CloneWhirlwind", "NinjaSkill2": {}})"},
+    {"Prefab/Role/Player/Rank0/role_6.template", R"({"name": "role_6",
+        "EngineerLogic": {"_weapon_obj": "template:Prefab/Bullet/Mine",
+                          "_skill_weapon_obj": "template:Prefab/Bullet/WalkingMine"}})"},
+    {"Prefab/Bullet/Mine.template", R"({"name": "Mine",
+        "EngineerWeapon": {}, "SphereCollider": {"radius": 0.9, "is_trigger": true}})"},
+    {"Prefab/Role/Weapon/006/1.template", R"({"name": "MineLook"})"},
+    {"Prefab/Bullet/WalkingMine.template", R"({"name": "WalkingMine",
+        "EngineerSkillWeapon": {}, "SphereCollider": {"radius": 0.9, "is_trigger": true}})"},
 };
 
 std::string Join(const std::vector<std::string>& items) {
