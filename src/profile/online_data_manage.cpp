@@ -206,6 +206,19 @@ std::optional<std::vector<SaveOwner::Commit>> OnlineDataManage::PrepareLocalData
   return commits;
 }
 
+bool OnlineDataManage::IsOtherAccount(const OnlineSaveData& cloud) {
+  if (!SdkFuc::IsChineseAndroid()) return false;
+  if (_save_data.UserID.empty()) {
+    LogInfo("savedLocalUserID 0:{}", _save_data.UserID);
+    if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+      _save_data.UserID = profile->AppID;
+    }
+    LogInfo("savedLocalUserID 1:{}", _save_data.UserID);
+    LogInfo("_data.UserID 0:{}", cloud.UserID);
+  }
+  return !cloud.UserID.empty() && cloud.UserID != _save_data.UserID;
+}
+
 bool OnlineDataManage::IsNewer(const OnlineSaveData& cloud) const {
   if (!cloud._device_id.empty() && cloud._device_id != _save_data._device_id) return true;
   return PlayerDataManage::Find() && cloud._play_time > _save_data._play_time;
@@ -221,7 +234,7 @@ BundleMerge OnlineDataManage::MergeOnlineData(std::string_view str) {
   if (own != _online_data.end()) {
     OnlineSaveData cloud;
     ReadJson(Json::Parse(own->second), cloud);  // it read above, or there would be no commits
-    if (IsNewer(cloud)) {
+    if (IsNewer(cloud) || IsOtherAccount(cloud)) {
       for (const SaveOwner::Commit& commit : *commits) commit();
       merge = BundleMerge::Replaced;
     }

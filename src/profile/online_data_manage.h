@@ -107,6 +107,8 @@ class OnlineDataManage : public SaveStore<OnlineDataManage, OnlineSaveData> {
   std::optional<std::vector<SaveOwner::Commit>> PrepareLocalData() const;
   bool ParseBundle(std::string_view str);
   bool IsNewer(const OnlineSaveData& cloud) const;
+  /// The China edition on Android: the cloud's save belongs to another channel account.
+  bool IsOtherAccount(const OnlineSaveData& cloud);
 
   float _time_cd = kFirstPeriod;
   float _time_number = 0;

@@ -14,6 +14,8 @@
 #include "profile/save_cipher.h"
 #include "progress/achievement_manager.h"
 #include "progress/task_data_manage.h"
+#include "sdk/network_check.h"
+#include "sdk/sdk_facade.h"
 #include "shop/chest_data_manage.h"
 
 namespace muster {
@@ -62,7 +64,7 @@ int PlayerDataManage::DayNumberNow() {
 
 PlayerSaveData PlayerDataManage::NewRecord() const {
   PlayerSaveData record;
-  record.systemLanguage = DeviceLanguage();
+  record.systemLanguage = SdkFuc::IsChiese() ? SystemLanguage::ChineseSimplified : DeviceLanguage();
   return record;
 }
 
@@ -75,10 +77,12 @@ void PlayerDataManage::Start() {
   if (InitSignDay()) {
     Invoke(&PlayerDataManage::UpdatePlayer, 0.5f);
     ++_save_data.Login_number;
+    ReportLoginDays();
     isResetCavernADChance = true;
   }
   if (_save_data._gold < kBrokenGold) _save_data._gold = kRepairedGold;
   Run(&PlayerDataManage::UpdateTimeOnline);
+  lastTotalSeconds = NowSeconds();
   if (_save_data._is_receive_old_player) {
     _save_data._is_show_old_player = false;
   } else {
@@ -110,6 +114,48 @@ void PlayerDataManage::InitPlayer() {
   _save_data._shovel = 0;
   _save_data._military_exploits = 0;
   _save_data._tacticalGuide = 0;
+  SdkFuc::LogEvent(SdkEventName::User_Level, {{"UserLevel", "1"}});
+  SdkFuc::EventAna("Level_Achieve_1");
+}
+
+void PlayerDataManage::ReportLoginDays() const {
+  switch (_save_data.Login_number) {
+    case 1:
+      return SdkFuc::LogEvent(SdkEventName::Login_Next_Day);
+    case 2:
+      return SdkFuc::LogEvent(SdkEventName::Login_Three_Day);
+    case 6:
+      return SdkFuc::LogEvent(SdkEventName::Login_Seven_Day);
+    default:
+      return;
+  }
+}
+
+double PlayerDataManage::NowSeconds() {
+  constexpr double kMillisecond = 0.001;
+  return static_cast<double>(device_clock::UnixMilliseconds()) * kMillisecond;
+}
+
+bool PlayerDataManage::MayUpload() {
+  if (SdkFuc::IsChiese()) return true;
+  // Elsewhere the cloud's copy is fetched first, or an upload could overwrite it.
+  const Ref<NetworkCheck> check = NetworkCheck::Find();
+  return check && check->GetbsyncDataWithCloud();
+}
+
+void PlayerDataManage::SaveToCloud_invoke() {
+  if (MayUpload()) SdkFuc::SaveToCloud();
+}
+
+void PlayerDataManage::ScheduleCloudUpload() {
+  constexpr float kShortestWait = 60;
+  constexpr float kLongestWait = 160;
+  constexpr float kUploadDelay = 1.5f;
+  const double now = NowSeconds();
+  if (now - lastTotalSeconds < standTotalSeconds) return;
+  standTotalSeconds = RandomFloat(kShortestWait, kLongestWait);
+  lastTotalSeconds = now;
+  Invoke(&PlayerDataManage::SaveToCloud_invoke, kUploadDelay);
 }
 
 bool PlayerDataManage::Repair() {
@@ -154,6 +200,7 @@ void PlayerDataManage::ResetData(bool /*bOpenLoading*/) {
     if (SaveOwner* owner = SaveOwners::Instance().Owner(file)) owner->SaveData(true);
   }
   SaveData(true);
+  if (MayUpload()) SdkFuc::SaveToCloud();
 }
 
 int64_t PlayerDataManage::Clamped(int64_t balance, int64_t change) {
@@ -174,6 +221,7 @@ void PlayerDataManage::ChangeDiamond(int64_t _number, bool changeUI, bool _is_sa
   _save_data._diamond = Clamped(_save_data._diamond, _number);
   if (_is_save) SaveData(false);
   if (changeUI) balances_changed.Fire();
+  ScheduleCloudUpload();
 }
 
 void PlayerDataManage::ChangeShovel(int64_t _number, bool /*is_needGuide*/, bool _is_save) {
@@ -434,6 +482,8 @@ void PlayerDataManage::AddPastStage(int _stage_id) {
     achievements->CompleteAchievementByType(AchievementType::Complete_Chapter,
                                             chapters->GetPassChapterNumber(), 0, true);
   }
+  SdkFuc::LogEvent(SdkEventName::Pass_Stage,
+                   {{"Pass_Stage", std::to_string(_save_data._past_stage_list.size())}});
 }
 
 void PlayerDataManage::ClearNewPoint() {

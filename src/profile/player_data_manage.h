@@ -34,6 +34,8 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   void UpdatePlayer();
   /// Every save file back to a new player's, this one last. The reset records of purchases stay.
   void ResetData(bool bOpenLoading);
+  /// The upload that a diamond change schedules: made when the build may upload now.
+  void SaveToCloud_invoke();
   bool IsShowOldPlayer() const { return _save_data._is_show_old_player; }
   /// Reports play time to the daily tasks every five seconds, for the whole run.
   Routine UpdateTimeOnline();
@@ -119,6 +121,18 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
                                                         const std::string& _priceID) const;
   void Remove_now_buy_gift_data(const std::string& _gOrderID, const std::string& _onceID);
   void Clear_now_buy_gift_data();
+  /// The China edition holds more than one pending purchase.
+  bool IsGet_buy_gift_data() const;
+  /// Tells the ad network's spending steps of a purchase, in currency units; the next save of
+  /// the profile keeps the sums.
+  void UpdateFBAny(float price_in);
+  void Update_FBAddPaymentInfo(float price_in);
+  void Update_FBAddtoCart(float price_in);
+  void Update_FBAddtoWishList(float price_in);
+  void Update_FBSearch(float price_in);
+  void Update_FBContentView(float price_in);
+  void Update_FBInitiatedCheckout(float price_in);
+  void Update_FBTutorialCompletion(float price_in);
   void LoadGPurchaseOrder();
   void SaveGPurchaseOrder();
   void SetPurchaseIAPIDList(const std::string& id);
@@ -162,6 +176,21 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   KestrowActivitiesRes activitiesRes;
 
   static int64_t Clamped(int64_t balance, int64_t change);
+  /// The device clock, in seconds.
+  static double NowSeconds();
+  /// The China edition uploads whenever it likes; the others once the cloud's copy was fetched.
+  static bool MayUpload();
+  /// After a diamond change: one upload at most per random 60 to 160 seconds.
+  void ScheduleCloudUpload();
+  void ReportLoginDays() const;
+  /// Adds a purchase to a spending sum; each step that the sum crosses reports its two events
+  /// once.
+  static void SpendingStep(float price_in, float& sum, int& count, float step,
+                           std::string_view first, std::string_view second);
+
+  /// When an upload was last scheduled, and the wait before the next.
+  double lastTotalSeconds = 0;
+  double standTotalSeconds = 60;
   void GrantTrackReward(const RewardData& reward);
   void LevelUpEvents(int level);
 };

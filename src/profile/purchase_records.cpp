@@ -8,6 +8,7 @@
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -48,7 +49,16 @@ void ResetPlayerData::Fields(FieldList& field) {
       "Signalman", Signalman)("Diamond", Diamond)("DeviceID", DeviceID);
 }
 
+// The China edition keeps its pending purchases in a file of their own, outside the cloud bundle.
 void PlayerDataManage::Set_now_buy_gift_data(const LimitedGiftPackData_Back& p) {
+  if (SdkFuc::IsChiese()) {
+    auto& orders = GPurchaseOrder._now_buy_gift_data;
+    const bool known = std::any_of(orders.begin(), orders.end(),
+                                   [&](const auto& entry) { return entry._orderID == p._orderID; });
+    if (known) return;
+    orders.push_back(p);
+    return SaveGPurchaseOrder();
+  }
   for (LimitedGiftPackData_Back& entry : _save_data._now_buy_gift_data) {
     if (!p._orderID.empty() && entry._orderID == p._orderID) return;
     if (p._orderID.empty() && entry._onceID == p._onceID) {
@@ -63,6 +73,12 @@ void PlayerDataManage::Set_now_buy_gift_data(const LimitedGiftPackData_Back& p) 
 
 const LimitedGiftPackData_Back* PlayerDataManage::Get_now_buy_gift_data(
     const std::string& _orderID, const std::string& _priceID) const {
+  if (SdkFuc::IsChiese()) {
+    const auto& orders = GPurchaseOrder._now_buy_gift_data;
+    const auto found = std::find_if(orders.begin(), orders.end(),
+                                    [&](const auto& entry) { return entry._orderID == _orderID; });
+    return found == orders.end() ? nullptr : &*found;
+  }
   const auto& list = _save_data._now_buy_gift_data;
   const auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) {
     return _priceID.empty() ? entry._orderID == _orderID : entry._priceID == _priceID;
@@ -72,6 +88,15 @@ const LimitedGiftPackData_Back* PlayerDataManage::Get_now_buy_gift_data(
 
 void PlayerDataManage::Remove_now_buy_gift_data(const std::string& _gOrderID,
                                                 const std::string& _onceID) {
+  if (SdkFuc::IsChiese()) {
+    if (_gOrderID.empty()) return;
+    auto& orders = GPurchaseOrder._now_buy_gift_data;
+    const auto found = std::find_if(orders.begin(), orders.end(),
+                                    [&](const auto& entry) { return entry._orderID == _gOrderID; });
+    if (found == orders.end()) return;
+    orders.erase(found);
+    return SaveGPurchaseOrder();
+  }
   auto& list = _save_data._now_buy_gift_data;
   const auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) {
     return _onceID.empty() ? entry._orderID == _gOrderID : entry._onceID == _onceID;
@@ -81,7 +106,73 @@ void PlayerDataManage::Remove_now_buy_gift_data(const std::string& _gOrderID,
   SaveData(false);
 }
 
+bool PlayerDataManage::IsGet_buy_gift_data() const {
+  return SdkFuc::IsChiese() && GPurchaseOrder._now_buy_gift_data.size() > 1;
+}
+
+void PlayerDataManage::UpdateFBAny(float price_in) {
+  Update_FBAddPaymentInfo(price_in);
+  Update_FBAddtoCart(price_in);
+  Update_FBAddtoWishList(price_in);
+  Update_FBSearch(price_in);
+  Update_FBContentView(price_in);
+  Update_FBInitiatedCheckout(price_in);
+  Update_FBTutorialCompletion(price_in);
+}
+
+void PlayerDataManage::Update_FBAddPaymentInfo(float price_in) {
+  if (price_in <= 0 || _save_data.FBAddPaymentInfo != 0) return;
+  _save_data.FBAddPaymentInfo = price_in;
+  SdkFuc::EventAna("fb_mobile_add_payment_info");
+  SdkFuc::EventAna("generate_lead");
+}
+
+void PlayerDataManage::SpendingStep(float price_in, float& sum, int& count, float step,
+                                    std::string_view first, std::string_view second) {
+  if (price_in <= 0) return;
+  sum += price_in;
+  const int steps = static_cast<int>(sum / step);
+  if (count >= steps) return;
+  count = steps;
+  SdkFuc::EventAna(first);
+  SdkFuc::EventAna(second);
+}
+
+void PlayerDataManage::Update_FBAddtoCart(float price_in) {
+  SpendingStep(price_in, _save_data.FBAddtoCart, _save_data.FBAddtoCart_num, 2.99f,
+               "fb_mobile_add_to_cart", "add_payment_info");
+}
+
+void PlayerDataManage::Update_FBAddtoWishList(float price_in) {
+  SpendingStep(price_in, _save_data.FBAddtoWishList, _save_data.FBAddtoWishList_num, 5.99f,
+               "fb_mobile_add_to_wishlist", "add_to_cart");
+}
+
+void PlayerDataManage::Update_FBSearch(float price_in) {
+  SpendingStep(price_in, _save_data.FBSearch, _save_data.FBSearch_num, 11.99f, "fb_search_string",
+               "add_to_wishlist");
+}
+
+void PlayerDataManage::Update_FBContentView(float price_in) {
+  SpendingStep(price_in, _save_data.FBContentView, _save_data.FBContentView_num, 24.99f,
+               "fb_content", "view_item");
+}
+
+void PlayerDataManage::Update_FBInitiatedCheckout(float price_in) {
+  SpendingStep(price_in, _save_data.FBInitiatedCheckout, _save_data.FBInitiatedCheckout_num, 49.99f,
+               "fb_mobile_initiated_checkout", "view_item_list");
+}
+
+void PlayerDataManage::Update_FBTutorialCompletion(float price_in) {
+  SpendingStep(price_in, _save_data.FBTutorialCompletion, _save_data.FBTutorialCompletion_num,
+               99.99f, "fb_mobile_tutorial_completion", "view_search_results");
+}
+
 void PlayerDataManage::Clear_now_buy_gift_data() {
+  if (SdkFuc::IsChiese()) {
+    GPurchaseOrder._now_buy_gift_data.clear();
+    return SaveGPurchaseOrder();
+  }
   _save_data._now_buy_gift_data.clear();
   SaveData(false);
 }

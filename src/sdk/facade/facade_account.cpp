@@ -93,7 +93,9 @@ void SdkFuc::ALogin(int platfrom, const ResultCallback& callback) {
 // A second upload meanwhile sends nothing but still answers, so that its caller's waiting ends.
 void SdkFuc::SaveToCloud(const ResultCallback& callback) {
   const Ref<OnlineDataManage> online = OnlineDataManage::Find();
-  if (!online) return Answer(callback, kResultFailed, std::string("no profile to upload"));
+  if (!online || !Host::Installed()) {
+    return Answer(callback, kResultFailed, std::string("no profile to upload"));
+  }
   if (isSaving_) return Answer(callback, kResultFailed, std::string("an upload is under way"));
   if (!KestrowLoginManager::HasToken()) {
     EnsureLogin();

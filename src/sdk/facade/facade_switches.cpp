@@ -125,13 +125,16 @@ std::string SdkFuc::EventCheckError(std::string_view eventId, const EventLabels&
   return message;
 }
 
+// Without a host, as in a test of the stores alone, there is no analytics service to tell.
 void SdkFuc::LogEvent(SdkEventName eventId, const EventLabels& label) {
+  if (!Host::Installed()) return;
   const std::string name = NameOf(eventId);
   EventCheckError(name, label);
   Host::Get().analytics().Event(name, label);
 }
 
 void SdkFuc::EventAna(std::string_view name) {
+  if (!Host::Installed()) return;
   EventCheckError(name, {});
   Host::Get().analytics().Event(name, {});
 }
