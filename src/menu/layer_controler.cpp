@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/map/map_control.h"
 #include "profile/player_data_manage.h"
+#include "progress/information_controler.h"
 
 namespace muster {
 
@@ -150,10 +151,21 @@ void LayerControler::ComeAndOutLayer(int index) {
   if (_maskImage) _maskImage->SetCatchesTouches(index != kMapTab);
   LogInfo("Menu: enter tab {}", index);
   const Ref<MapControl> map = MapControl::Find();
+  const Ref<InformationControler> information = InformationControler::Find();
   if (index == kMapTab && map) map->OpenMapPlane();
+  if (index == kInformationTab && information) {
+    for (const Ref<LevelReward>& icon : information->rewardIconList)
+      if (icon) icon->SetADImageFalse(false);
+    information->ShowThisLayer();
+  }
   if (lastButtonIndex == index) return;
   LogInfo("Menu: leave tab {}", lastButtonIndex);
   if (lastButtonIndex == kMapTab && map) map->CloseMapPlane();
+  if (lastButtonIndex == kInformationTab && information) {
+    information->StopRefresh();
+    for (const Ref<TastUnit>& row : information->taskunitList)
+      if (row) row->StopLiuguangIE();
+  }
 }
 
 Routine LayerControler::ButtonWitch(Ref<Button> pressed) {
@@ -273,8 +285,14 @@ void LayerControler::SetCurrencyText() {
 }
 
 void LayerControler::RefreshRedPoints() {
-  // The information, role, chest and shop points light from their screens' own tests; until those
-  // screens are in the menu they stay off, and the map's point shows for a new player.
+  // The role, chest and shop points light from their screens' own tests; until those screens are
+  // in the menu they stay off, and the map's point shows for a new player.
+  if (const Ref<InformationControler> information = InformationControler::Find();
+      information && !_redPointList.empty() && _redPointList[kInformationTab]) {
+    const bool shown = information->RefreshRedPoint();
+    if (_redPointList[kInformationTab]->active_self() != shown)
+      _redPointList[kInformationTab]->SetActive(shown);
+  }
   bool otherShown = false;
   for (int tab = 0; tab < static_cast<int>(_redPointList.size()); ++tab)
     if (tab != kMapTab && _redPointList[tab] && _redPointList[tab]->active_self())

@@ -284,11 +284,23 @@ void PlayerDataManage::GrantTrackReward(const RewardData& reward) {
     case 3:
       ChangeShovel(reward._number, false, true);
       break;
+    case 4:
+      if (const Ref<ChestDataManage> chests = ChestDataManage::Find())
+        chests->AddChestByID(reward._number);
+      break;
+    case 5:
+      if (const Ref<RolesDataManage> roles = RolesDataManage::Find())
+        roles->UnlockRoleByType(static_cast<RoleType>(reward._number));
+      break;
+    case 6:
+      if (const Ref<RolesDataManage> roles = RolesDataManage::Find())
+        roles->UnlockEqByID(reward._number);
+      break;
     case 7:
       ChangeTacticalGuide(reward._number, true);
       break;
     default:
-      break;  // chests, roles and equipment are granted by their stores
+      break;
   }
 }
 

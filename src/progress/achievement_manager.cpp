@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/progress_tables.h"
+#include "progress/achievement_pop_up.h"
 
 namespace muster {
 
@@ -48,6 +49,8 @@ void AchievementManager::CompleteAchievementByType(AchievementType type, int num
       ReadAchievementData::Instance().GetDataByLevel(type, line->_level, target_id);
   if (!line->_is_complete && row.ID != -1 && line->_number >= row.Number) {
     line->_is_complete = true;
+    if (const Ref<AchievementPopUp> popup = AchievementPopUp::Find())
+      popup->ShowComplete(type, target_id, line->_level);
   }
   if (is_save) SaveData(false);
 }

@@ -37,7 +37,7 @@ int TaskLibraryManage::DrawLibrary() {
   return id;
 }
 
-int TaskDataManage::DrawTask(int library) const {
+int TaskDataManage::DrawTask(int library, const std::vector<int>& excluded) const {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   const int taskLevel = profile ? profile->_save_data._task_level : 1;
   const ReadTaskData& tasks = ReadTaskData::Instance();
@@ -50,6 +50,7 @@ int TaskDataManage::DrawTask(int library) const {
                     [&](const TaskSaveData& t) { return t._task_id == entry._task_id; })) {
       continue;
     }
+    if (std::find(excluded.begin(), excluded.end(), entry._task_id) != excluded.end()) continue;
     ids.push_back(entry._task_id);
     weights.push_back(entry._weight);
   }
@@ -59,6 +60,22 @@ int TaskDataManage::DrawTask(int library) const {
 
 void TaskDataManage::UpdateByDay() {
   _save_data.clear();
+  FillTasks({});
+  SaveData(false);
+}
+
+void TaskDataManage::RefreshOpenTasks() {
+  std::vector<int> replaced;
+  for (const TaskSaveData& task : _save_data)
+    if (!task._is_complete) replaced.push_back(task._task_id);
+  std::erase_if(_save_data, [](const TaskSaveData& task) { return !task._is_complete; });
+  FillTasks(replaced);
+  // When the libraries hold nothing else, the old tasks come back rather than none.
+  FillTasks({});
+  SaveData(false);
+}
+
+void TaskDataManage::FillTasks(const std::vector<int>& excluded) {
   const Ref<TaskLibraryManage> libraries = TaskLibraryManage::Find();
   // A library may have nothing left to give: a few more draws, but never an endless loop.
   constexpr int kDrawsPerTask = 4;
@@ -67,7 +84,7 @@ void TaskDataManage::UpdateByDay() {
        ++draw) {
     const int library = libraries->DrawLibrary();
     if (library == 0) break;
-    const int id = DrawTask(library);
+    const int id = DrawTask(library, excluded);
     if (id == 0) continue;
     const TaskStaticStruct& row = ReadTaskData::Instance().GetDataByID(id);
     TaskSaveData task;
@@ -77,7 +94,6 @@ void TaskDataManage::UpdateByDay() {
     task._target_number = row.TaskNumber;
     _save_data.push_back(task);
   }
-  SaveData(false);
 }
 
 void TaskDataManage::CompleteTask(TaskType type, int number, int target_id, bool is_save) {

@@ -49,13 +49,18 @@ class TaskDataManage : public SaveStore<TaskDataManage, std::vector<TaskSaveData
   void CompleteTask(TaskType type, int number, int target_id, bool is_save);
   /// Today's tasks anew from the task libraries. Saves.
   void UpdateByDay() override;
+  /// New tasks in place of those not yet complete; complete ones stay to be claimed. Saves.
+  void RefreshOpenTasks();
 
  protected:
   void OnNewPlayer() override { UpdateByDay(); }
 
  private:
-  /// A task of the library that today has not got yet and that the player's task level allows.
-  int DrawTask(int library) const;
+  /// A task of the library that today has not got yet, nor `excluded` holds, and that the
+  /// player's task level allows.
+  int DrawTask(int library, const std::vector<int>& excluded) const;
+  /// Draws until there are five tasks, or the libraries have nothing more to give.
+  void FillTasks(const std::vector<int>& excluded);
 };
 
 }  // namespace muster
