@@ -217,8 +217,11 @@ void LayerControler::SetLayerActive(int index, int lastIndex) {
     }
     SetFiveLayerActive(shown, page);
   }
-  if (fiveLayer && static_cast<size_t>(index) < _fiveLayerPos.size())
-    TweenLocalX(fiveLayer, -_fiveLayerPos[index], moveTime).SetEase(Ease::OutQuart);
+  if (!fiveLayer || static_cast<size_t>(index) >= _fiveLayerPos.size()) return;
+  // The row's place at rest is its anchor point, which need not be the parent's origin.
+  const Ref<RectTransform> rect = fiveLayer->GetComponent<RectTransform>();
+  const float restX = rect ? fiveLayer->local_position().x - rect->anchored_position().x : 0;
+  TweenLocalX(fiveLayer, restX - _fiveLayerPos[index], moveTime).SetEase(Ease::OutQuart);
 }
 
 void LayerControler::SetFiveLayerActive(bool is_Show, int index) {

@@ -344,7 +344,7 @@ void InformationControler::GetTaskText() {
 }
 
 void InformationControler::GetDeLayerText() {
-  if (detailed_layer) SetTextOf(detailed_layer, "Ribbon/Title", UiText("LevelRewards"));
+  if (detailed_layer) SetTextOf(detailed_layer, "Window/Ribbon/Title", UiText("LevelRewards"));
   if (is_showDetailedLayer) FillDetailed();
 }
 
@@ -391,6 +391,7 @@ void InformationControler::FillTrack(Object& track, int level,
   const float width = marks->Require<RectTransform>().width();
   for (const int pro : rules::TrackMarks(level)) {
     const Ref<Object> copy = Instantiate(level_reward_template, marks);
+    copy->SetName(fmt::format("Mark_{}_{}", level, pro));
     copy->SetActive(true);
     // A mark at 0 % stands at the bar's start, one at 100 % at its end.
     copy->Require<RectTransform>().SetAnchoredPosition(
@@ -410,12 +411,14 @@ void InformationControler::FillDetailed() {
   const int maxLevel = ReadUserData::Instance().GetDataByLevel(first).MaxLevel;
   for (int level = first; level < first + kDetailedLevels && level <= maxLevel; ++level) {
     const Ref<Object> row = Instantiate(detailed_row_template, detailed_rows);
+    row->SetName(fmt::format("Level_{}", level));
     row->SetActive(true);
     SetTextOf(row, "Level", fmt::format("{} {}", UiText("LevelShort"), level));
     const Ref<Object> marks = row->Find("Marks");
     if (!marks) continue;
     for (const int pro : rules::TrackMarks(level)) {
       const Ref<Object> copy = Instantiate(level_reward_template, marks);
+      copy->SetName(fmt::format("Mark_{}", pro));
       copy->SetActive(true);
       copy->Require<LevelReward>().SetData(level, pro, MarkRewards(level, pro));
     }
@@ -488,6 +491,7 @@ void InformationControler::SetTaskData(bool /*is_refresh*/, bool /*is_getRewardR
                    [&](size_t a, size_t b) { return rank(a) < rank(b); });
   for (const size_t index : order) {
     const Ref<Object> copy = Instantiate(task_template, task_parent);
+    copy->SetName(fmt::format("Task_{}", tasks->_save_data[index]._task_id));
     copy->SetActive(true);
     TastUnit& row = copy->Require<TastUnit>();
     row.SetData(index);
@@ -514,6 +518,8 @@ void InformationControler::SetAchiveData(bool needComeAnim) {
   int i = 0;
   for (const AchievementSave* line : lines) {
     const Ref<Object> copy = Instantiate(achive_template, achive_parent);
+    copy->SetName(
+        fmt::format("Achievement_{}_{}", static_cast<int>(line->_type), line->_target_id));
     copy->SetActive(true);
     AchievementUnit& row = copy->Require<AchievementUnit>();
     row.SetData(line->_type, line->_target_id);

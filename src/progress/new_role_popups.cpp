@@ -92,7 +92,9 @@ void GetNewRole::ShowThisLayer(RoleType iconId, bool levelUp) {
     flowerPartic->object().SetActive(true);
     flowerPartic->Play();
   }
-  if (icon) icon->SetSprite(UIDatamManager::GetRoleIcon(iconId, 2));
+  // A role without a picture of its own yet keeps the template's stand-in.
+  if (icon)
+    if (Asset<Sprite> picture = UIDatamManager::GetRoleIcon(iconId, 2)) icon->SetSprite(picture);
   if (maskButton) maskButton->SetInteractable(false);
   showing_ = true;
   if (anim) anim->Play("UnlockNewRole");
@@ -203,8 +205,12 @@ void SkillEqControl::SetEqName(int _id, RoleType /*_type*/) {
 }
 
 void SkillEqControl::SetEqIcon(int _id, RoleType _type) {
-  if (eq_icon) eq_icon->SetSprite(TryLoad<Sprite>(fmt::format("UI/RoleEquipIcon/{}", _id)));
-  if (role_icon) role_icon->SetSprite(UIDatamManager::GetRoleIcon(_type, 2));
+  if (eq_icon)
+    if (Asset<Sprite> picture = TryLoad<Sprite>(fmt::format("UI/RoleEquipIcon/{}", _id)))
+      eq_icon->SetSprite(picture);
+  if (role_icon)
+    if (Asset<Sprite> picture = UIDatamManager::GetRoleIcon(_type, 2))
+      role_icon->SetSprite(picture);
 }
 
 }  // namespace muster

@@ -8,6 +8,7 @@
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/clock.h"
 #include "playtest/failure.h"
 #include "playtest/watchdog.h"
 #include "standin/desktop_services.h"
@@ -72,7 +73,11 @@ void Playthrough::End() {
   ThrowOnEngineErrors();
 }
 
-void Playthrough::Restart() { StartAtFirstScene(); }
+void Playthrough::Restart() {
+  // The device's clock goes on across a restart, moved or not, as a phone's does.
+  if (world_) options_.fixedStartTime = DateTime::FromUnixSeconds(device_clock::UnixSeconds());
+  StartAtFirstScene();
+}
 
 void Playthrough::StartAtFirstScene() {
   MakeWorld();

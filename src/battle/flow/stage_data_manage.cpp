@@ -6,6 +6,7 @@
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
+#include "battle/squad/squad_manager.h"
 #include "core/scene_look/scene_weather_control.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
@@ -18,6 +19,8 @@
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "progress/achievement_manager.h"
+#include "progress/task_data_manage.h"
 #include "shop/chest_data_manage.h"
 
 // What this controller reports to beyond the profile (the daily tasks, the achievements, the chest
@@ -108,13 +111,32 @@ void StageDataManage::InitStageWeather(int code) {
 void StageDataManage::Kill_NORMAL(RoleType killer) {
   ++_kill_normal;
   SaveKillMonster(killer);
-  // Daily tasks and achievements count Kill_Normal_Monster and Role_Kill_Monster here, and the
-  // secondary profile record's airdrop rolls by `AirdropRollHits` from the 101st kill on.
+  // Counted without saving: the end of the battle saves both stores once.
+  const int role = static_cast<int>(killer);
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find()) {
+    tasks->CompleteTask(TaskType::Kill_Normal_Monster, 1, 0, false);
+    tasks->CompleteTask(TaskType::Role_Kill_Monster, 1, role, false);
+  }
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find()) {
+    achievements->CompleteAchievementByType(AchievementType::Kill_Normal_Monster, 1, 0, false);
+    achievements->CompleteAchievementByType(AchievementType::Role_Kill_Monster, 1, role, false);
+  }
+  // The secondary profile record's airdrop rolls by `AirdropRollHits` from the 101st kill on.
 }
 
-void StageDataManage::Kill_ELITE() { ++_kill_elite; }
+void StageDataManage::Kill_ELITE() {
+  ++_kill_elite;
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
+    tasks->CompleteTask(TaskType::Kill_Elite_Monster, 1, 0, false);
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find())
+    achievements->CompleteAchievementByType(AchievementType::Kill_Elite_Monster, 1, 0, false);
+}
 
-void StageDataManage::Kill_BOSS() { ++_kill_Boss; }
+void StageDataManage::Kill_BOSS() {
+  ++_kill_Boss;
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
+    tasks->CompleteTask(TaskType::Kill_Boss_Monster, 1, 0, false);
+}
 
 void StageDataManage::SaveKillMonster(RoleType killer) {
   if (killer == RoleType::No_Role) return;
@@ -187,8 +209,14 @@ void StageDataManage::GameOver(bool victory) {
     config->StatisticsMilitaryExploitsByVIP(exploitsBonus);
     config->SaveData(false);
   }
+  const Ref<TaskDataManage> tasks = TaskDataManage::Find();
+  const Ref<AchievementManager> achievements = AchievementManager::Find();
+  // What the battle counted without saving is kept now.
+  if (tasks) tasks->SaveData(false);
+  if (achievements) achievements->SaveData(false);
   const bool chapterOrEscape =
       _now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE;
+  if (victory) ReportVictory();
   if (victory) {
     RewardGame();
     if (chapterOrEscape) {
@@ -254,6 +282,19 @@ void StageDataManage::UpCavernReward() {
   const auto share = [&](int64_t amount) { return CreditedLoot(amount, _cavern_up_pro); };
   PayAmounts(share(_stage_gold), share(_stage_diamond), share(_stage_shovel),
              share(_stage_military_exploits), share(_stage_tacticalGuide));
+}
+
+void StageDataManage::ReportVictory() {
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  const int alive = squad ? squad->HandleOnGetSoldierCount() : 0;
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find()) {
+    tasks->CompleteTask(TaskType::Life_Number, alive, 0, true);
+    tasks->CompleteTask(TaskType::Game_Success, 1, 0, true);
+  }
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find()) {
+    achievements->CompleteAchievementByType(AchievementType::Life_Number, alive, 0, true);
+    achievements->CompleteAchievementByType(AchievementType::Game_Success, 1, 0, true);
+  }
 }
 
 void StageDataManage::GameVictory() {

@@ -60,6 +60,8 @@ class StageDataManage : public Singleton<StageDataManage> {
   void UpRewardGame();
   void UpCavernReward();
   void GameVictory();
+  /// The daily tasks and achievements of a won battle of any kind, saved at once.
+  void ReportVictory();
 
   bool IsCavernShow() const { return _cavern_show_reward; }
   float GetCavernNumber() const { return _cavern_up_pro; }

@@ -22,6 +22,8 @@
 #include "engine/ui/controls/joystick.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "progress/achievement_manager.h"
+#include "progress/task_data_manage.h"
 
 namespace muster {
 
@@ -288,7 +290,10 @@ void SoldierMgr::JoinRole(Ref<Object> obj) {
   }
   RenumberFrom(0);
   formationChange_.Fire(FormationType::Surround);
-  // The join counts towards tasks and achievements once those are in the game.
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
+    tasks->CompleteTask(TaskType::JoIn_In_Number, 1, 0, true);
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find())
+    achievements->CompleteAchievementByType(AchievementType::JoIn_In_Number, 1, 0, true);
   ShowSwitchButton();
 }
 
