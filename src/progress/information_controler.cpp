@@ -381,7 +381,7 @@ void InformationControler::FillTrack(Object& track, int level,
     if (level < save._user_level)
       fill = 1;
     else if (level == save._user_level && need > 0)
-      fill = static_cast<float>(save._user_exp * kPercent / need) / kPercent;
+      fill = static_cast<float>(save._user_exp) / static_cast<float>(need);
   }
   if (const Ref<Object> bar = track.Find("Bar/Fill")) bar->Require<Image>().SetFill(fill);
   const Ref<Object> marks = track.Find("Bar/Marks");
