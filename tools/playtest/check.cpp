@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "battle/monsters/arena_rules.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/table_rules.h"
 #include "engine/animation/animator_controller.h"
@@ -47,6 +48,8 @@ class ContentChecker {
         playthrough_.Start(name);
         playthrough_.StepFrames(kSceneFrames);
       });
+      // A battle arena must let the spawners find their rings from wherever the squad stands.
+      ReportAll(fmt::format("arena \"{}\"", name), FindArenaFaults());
     }
   }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "core/tables/stage_tables.h"
+#include "core/ui/ui_data.h"
 #include "engine/base/text.h"
 #include "engine/data/files.h"
 #include "engine/input/input.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/inspect.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"
+#include "profile/player_data_manage.h"
 
 namespace muster::playtest {
 namespace {
@@ -34,7 +37,8 @@ const std::map<std::string, Arity, std::less<>> kVerbs{
     {"start", {0, 1}},  {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
     {"drag", {3, 4}},   {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
     {"type", {1, 1}},   {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
-    {"expect", {2, 4}}, {"picture", {1, 1}}, {"fight", {1, 1}},      {"fight-until", {2, 6}}};
+    {"expect", {2, 4}}, {"picture", {1, 1}}, {"fight", {1, 1}},      {"fight-until", {2, 6}},
+    {"stage", {1, 1}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -194,6 +198,7 @@ class Player {
   using Words = std::vector<std::string>;
 
   Input& input() { return Input::Instance(); }
+  void EnterStage(const Words& words);
   void Tap(const Words& words);
   void Drag(const Words& words);
   void Scroll(const Words& words);
@@ -253,9 +258,26 @@ void Player::Play(const Step& step) {
     if (const std::optional<std::string> wrong = Check(words)) throw Failure("{}", *wrong);
   } else if (step.verb == "picture") {
     TakePicture(words);
+  } else if (step.verb == "stage") {
+    EnterStage(words);
   } else {
     throw Failure("unknown step \"{}\"", step.verb);
   }
+}
+
+void Player::EnterStage(const Words& words) {
+  // As the begin-game panel's fight button does for the point a player chose on the map.
+  const int id = static_cast<int>(ReadNumber(words.at(0)));
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!profile || !ui) throw Failure("no profile yet to enter stage {} from", id);
+  const ReadStageStaticData& stages = ReadStageStaticData::Instance();
+  if (!stages.IsHaveByID(id)) throw Failure("no stage {}", id);
+  const StageStaticStruct& row = stages.GetDataByID(id);
+  profile->_play_mode = row.Play_Type;
+  profile->_play_stage_id = id;
+  ui->OpenLoad(UIDatamManager::GetScenesName(row.Play_Scene));
+  playthrough_.StepFrames(1);
 }
 
 void Player::Tap(const Words& words) {
