@@ -68,7 +68,7 @@ void CommonMonsterBase::Fields(FieldList& field) {
   field("_monster_id", _monster_id)("_monster_die_effect", _monster_die_effect)(
       "_hit_effect", _hit_effect)("_climb_up_effect", _climb_up_effect)(
       "_monster_scale", _monster_scale)("_is_show_shadow", _is_show_shadow)(
-      "_shadow_obj", _shadow_obj)("is_walk_state", is_walk_state);
+      "_shadow_obj", _shadow_obj)("is_walk_state", is_walk_state)("_is_death", _is_death);
 }
 
 // Set-up.

@@ -21,8 +21,8 @@ REGISTER_COMPONENT(ShieldMonster);
 
 void ShieldMonster::Fields(FieldList& field) {
   CommonMonsterBase::Fields(field);
-  field("m_BloodUI", m_BloodUI)("m_DiscardShieldEffect", m_DiscardShieldEffect)("m_ShieldModel",
-                                                                                m_ShieldModel);
+  field("m_BloodUI", m_BloodUI)("m_DiscardShieldEffect", m_DiscardShieldEffect)(
+      "m_ShieldModel", m_ShieldModel)("_shield_number", _shield_number);
 }
 
 void ShieldMonster::Awake() { m_Blood = object().AddComponent<BossBlood>(); }

@@ -20,9 +20,8 @@ class ArenaRules : public MonsterTest {
   }
 
   static bool Mentions(const std::vector<std::string>& faults, std::string_view part) {
-    return std::ranges::any_of(faults, [&](const std::string& fault) {
-      return fault.find(part) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        faults, [&](const std::string& fault) { return fault.find(part) != std::string::npos; });
   }
 };
 
