@@ -10,6 +10,7 @@
 #include "engine/platform/host.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/singleton.h"
+#include "engine/time/routine.h"
 #include "sdk/api/channel_order.h"
 #include "sdk/result.h"
 #include "sdk/sdk_enums.h"
@@ -52,6 +53,8 @@ class SdkFuc : public Singleton<SdkFuc> {
   static void RestartApp();
   /// Shows the sales channel's own exit dialog, if it has one, and answers whether it did.
   static bool ChannelExitGame();
+  /// Runs `action` on the next frame.
+  static void WaitOneFramAction(std::function<void()> action);
   /// Ends the app through the host, then the engine.
   static void ExitGame();
   static void SetLogoutCallback(const ResultCallback& callback);
@@ -141,6 +144,7 @@ class SdkFuc : public Singleton<SdkFuc> {
  private:
   static void Init();
   static void ResetAdOdds();
+  static Routine AfterOneFrame(std::function<void()> action);
   /// The overseas edition's silent login, when it has none yet.
   static void EnsureLogin();
   static void PublisherLogin(const UserGraph& graph, const ResultCallback& callback);

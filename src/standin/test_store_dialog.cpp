@@ -48,7 +48,8 @@ void TestStoreDialog::Show(const TestPayment& payment, std::function<void(bool)>
   settle_ = std::move(settle);
   title->SetText(UiText("TestStoreTitle"));
   item->SetText(payment.name);
-  description->SetText(payment.description);
+  // The server often names the goods twice: a description that says no more is left out.
+  description->SetText(payment.description == payment.name ? "" : payment.description);
   price->SetText(ReplaceAll(UiText("TestStorePrice"), "{0}", fmt::format("{:.2f}", payment.price)));
   notice->SetText(UiText("TestStoreNotice"));
   payLabel->SetText(UiText("TestStorePay"));

@@ -19,9 +19,9 @@ class CloudBundleTest : public EngineTest {
   }
 
   /// An install names its device through its host, which keeps the id with the saves.
-  void Launch() {
-    Host::Install(std::make_unique<DesktopHost>(
-        DesktopHost::Options{.channel = "wembo", .deviceId = DesktopHost::KeptDeviceId()}));
+  void Launch(Platform platform = Platform::PC) {
+    Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{
+        .platform = platform, .channel = "wembo", .deviceId = DesktopHost::KeptDeviceId()}));
     const Ref<Object> holder = Object::Create("LoadJsonData");
     holder->AddComponent<WriteReadDJsonData>();
     profile_ = holder->AddComponent<PlayerDataManage>();
@@ -87,6 +87,30 @@ TEST_F(CloudBundleTest, ABundleFromOneFolderRestoresAnother) {
   Restart();
   Launch();
   EXPECT_EQ(profile_->GetGoldNumber(), 5321);
+}
+
+TEST_F(CloudBundleTest, OnChinasAndroidEditionAnotherChannelAccountWins) {
+  options_.settings.Set("package_id", "com.zeva.brimfallowtide.cn");
+  Restart();
+  Launch(Platform::Android);
+  online_->_save_data._play_time = 100;
+  online_->SetUserID("account-1");
+  online_->SaveData(false);
+  const auto bundleOf = [&](const std::string& account) {
+    return fmt::format(R"(PlayerDataManage&{{"_gold":7}}*OnlineDataManage&{{"_device_id":"{}",)"
+                       R"("_play_time":1,"UserID":"{}"}}*)",
+                       online_->_save_data._device_id, account);
+  };
+  EXPECT_EQ(online_->MergeOnlineData(bundleOf("account-1")), BundleMerge::Kept);
+  EXPECT_EQ(online_->MergeOnlineData(bundleOf("")), BundleMerge::Kept);
+  EXPECT_EQ(online_->MergeOnlineData(bundleOf("account-2")), BundleMerge::Replaced)
+      << "another account's save, from this device and with less play time";
+  EXPECT_EQ(profile_->GetGoldNumber(), 7);
+
+  Restart();
+  Launch(Platform::PC);
+  EXPECT_EQ(online_->MergeOnlineData(bundleOf("account-3")), BundleMerge::Kept)
+      << "elsewhere the account does not decide";
 }
 
 TEST_F(CloudBundleTest, OnOneDeviceMorePlayTimeWins) {

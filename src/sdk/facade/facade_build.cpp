@@ -2,6 +2,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/host.h"
 #include "engine/scene/world.h"
+#include "engine/time/routine.h"
 #include "sdk/api/kestrow_login_manager.h"
 #include "sdk/host/ad_manager.h"
 #include "sdk/host/kairo_base.h"
@@ -71,8 +72,20 @@ void SdkFuc::RestartApp() { KairoBase::RestartApp(); }
 bool SdkFuc::ChannelExitGame() {
   // Without a host there is no channel, and so no dialog of its own.
   if (!Host::Installed() || !PlatformCenter::HasExitGame()) return false;
-  PlatformCenter::ExitGame();
+  // Never in the frame of the call: the press that asked is still being handled.
+  WaitOneFramAction([] { PlatformCenter::ExitGame(); });
   return true;
+}
+
+void SdkFuc::WaitOneFramAction(std::function<void()> action) {
+  const Ref<SdkFuc> facade = Find();
+  if (!facade || !action) return;
+  facade->Run(AfterOneFrame(std::move(action)));
+}
+
+Routine SdkFuc::AfterOneFrame(std::function<void()> action) {
+  co_await NextFrame();
+  action();
 }
 
 void SdkFuc::ExitGame() {
