@@ -63,6 +63,8 @@ class RoleController : public Component {
   void AddBuffByObj(Ref<Object> effect, float _time);
   void SetSuperTime(float _time) { _invincible_time = _time; }
   void SetSuperTime_hd(float _time) { _invincible_time_hd = _time; }
+  /// Puts the shield bubble round the role, which keeps its HP for that long.
+  void Hudun(float invincibleTime);
   void RestoreHP(int64_t _hp_scale);
   void RestoreHPbyVal(int64_t _hp_value);
   void AddAttackRange(float _range_scale) { _role_attack_range *= _range_scale; }

@@ -7,6 +7,7 @@
 #include "battle/squad/role_sounds.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "engine/animation/tween/tweens.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -21,6 +22,9 @@ constexpr float kMergeScale = 1.2f;
 constexpr float kMergeHp = 1.5f;
 constexpr int kTopMergeLevel = 3;
 constexpr float kFlashSeconds = 0.2f;
+constexpr float kShieldHeight = 0.1f;
+constexpr float kShieldGrow = 0.25f;
+constexpr float kShieldShrunk = 0.1f;
 
 int64_t Scaled(int64_t value, float factor) {
   return static_cast<int64_t>(static_cast<float>(value) * factor);
@@ -115,6 +119,18 @@ void RoleController::AddBuffByObj(Ref<Object> effect, float _time) {
   if (!effect) return;
   const Ref<Object> buff = Instantiate(effect, position(), kNoRotation, Ref<Object>(&object()));
   Destroy(buff, _time);
+}
+
+void RoleController::Hudun(float invincibleTime) {
+  _invincible_time_hd = invincibleTime;
+  if (!shield) return;
+  const Vec3 at = position();
+  const Ref<Object> bubble =
+      Instantiate(shield, Vec3(at.x, kShieldHeight, at.z), kNoRotation, Ref<Object>(&object()));
+  Sequence(bubble)
+      .Append(TweenScale(bubble, 1, kShieldGrow))
+      .Append(TweenScale(bubble, 1, invincibleTime))
+      .Append(TweenScale(bubble, kShieldShrunk, kShieldGrow));
 }
 
 void RoleController::RestoreHP(int64_t _hp_scale) {

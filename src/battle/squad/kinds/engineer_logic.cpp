@@ -198,14 +198,9 @@ void EngineerSkillWeapon::SetTargetAndMove(Vec3 targetPosition) {
 }
 
 void EngineerSkillWeapon::ThirdOrder() {
-  Points.clear();
-  const Vec3 a = Game_Trans[Game_Trans.size() - 3];
-  const Vec3 b = Game_Trans[Game_Trans.size() - 2];
-  const Vec3 c = Game_Trans[Game_Trans.size() - 1];
-  for (int i = 0; i < kArcPoints; ++i) {
-    const float t = static_cast<float>(i) / kArcPoints;
-    Points.push_back(Lerp(Lerp(a, b, t), Lerp(b, c, t), t));
-  }
+  const size_t last = Game_Trans.size();
+  Points =
+      CurvePoints(Game_Trans[last - 3], Game_Trans[last - 2], Game_Trans[last - 1], kArcPoints);
 }
 
 void EngineerSkillWeapon::Start() {

@@ -51,6 +51,15 @@ int HitEnemiesInSphere(Vec3 center, float radius, int64_t attack, RoleType kind,
   return struck;
 }
 
+std::vector<Vec3> CurvePoints(Vec3 a, Vec3 b, Vec3 c, int count) {
+  std::vector<Vec3> points;
+  for (int i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(count);
+    points.push_back(Lerp(Lerp(a, b, t), Lerp(b, c, t), t));
+  }
+  return points;
+}
+
 Ref<Object> SpawnEffect(Ref<Object> effect, Vec3 at, Vec3 towards, float seconds) {
   if (!effect) return {};
   const Ref<Object> copy = Instantiate(effect, at, kNoRotation);

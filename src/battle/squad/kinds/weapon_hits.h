@@ -27,6 +27,10 @@ std::vector<Ref<Object>> EnemiesInSphere(Vec3 center, float radius, bool withDea
 /// monster with two colliders in range takes two hits. Answers the number struck.
 int HitEnemiesInSphere(Vec3 center, float radius, int64_t attack, RoleType kind, float repel);
 
+/// `count` points of the quadratic curve from `a` through the pull of `b` to `c`, at t = i / count
+/// for i from 0: the end itself is left out.
+std::vector<Vec3> CurvePoints(Vec3 a, Vec3 b, Vec3 c, int count);
+
 /// A copy of an effect template at a place, facing level towards `towards`, removed after
 /// `seconds`. Nothing when the template is missing.
 Ref<Object> SpawnEffect(Ref<Object> effect, Vec3 at, Vec3 towards, float seconds);

@@ -56,6 +56,15 @@ constexpr const char* kHeroTemplates[][2] = {
     {"Prefab/Role/Weapon/006/1.template", R"({"name": "MineLook"})"},
     {"Prefab/Bullet/WalkingMine.template", R"({"name": "WalkingMine",
         "EngineerSkillWeapon": {}, "SphereCollider": {"radius": 0.9, "is_trigger": true}})"},
+    {"Prefab/Role/Player/Rank0/role_13.template", R"({"name": "role_13",
+        "FrozenLogic": {"_launch_point": "Muzzle", "_weapon_obj": "template:Prefab/Bullet/Frost"},
+        "children": {"Muzzle": {"position": [0, 1.4, 1]}}})"},
+    {"Prefab/Bullet/Frost.template", R"({"name": "Frost",
+        "FrozenWeapon": {"_suck_blood": "template:Prefab/Bullet/Drain"},
+        "SphereCollider": {"radius": 0.5, "is_trigger": true}})"},
+    {"Prefab/Bullet/Drain.template", R"({"name": "Drain", "Suck_blood": {}})"},
+    {"Prefab/Bullet/Bubble.template", R"({"name": "Bubble", "Hudun_Logic": {},
+        "children": {"skill_03_dun": {}}})"},
 };
 
 std::string Join(const std::vector<std::string>& items) {
