@@ -3,9 +3,11 @@
 #include "core/ui/ui_data.h"
 #include "devtools/gm.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/image.h"
 #include "offers/ad_gift_data_manager.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "progress/fly_ins.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -67,6 +69,35 @@ TEST_F(RewardsTest, GuardOptionsComeOneForTheTowerOneOfAnyKindAndOneForAnAirdrop
   ASSERT_EQ(options.size(), 3u);
   EXPECT_EQ(options[0].TypeStrength, 1);
   EXPECT_EQ(options[2].TypeStrength, 4);
+}
+
+/// In the menu, where the counters that rewards fly to are.
+class RewardFlightTest : public RewardsTest {
+ protected:
+  RewardFlightTest() {
+    scenes::Load(kMenuScene);
+    StepSeconds(1);
+    icon_ = Build(R"({"name": "Icon", "RectTransform": {}, "Image": {}})",
+                  scenes::FindObject("MainMenu"))
+                ->GetComponent<Image>();
+  }
+
+  Ref<Image> icon_;
+};
+
+TEST_F(RewardFlightTest, ARewardIsPaidAtOnceAndThenFliesToItsCounter) {
+  PlayerDataManage& profile = PlayerDataManage::Instance();
+  const int64_t gold = profile.GetGoldNumber();
+  const int64_t diamonds = profile.GetDiamondNumber();
+  GetGoldDimondsControler& flights = GetGoldDimondsControler::Instance();
+  UIDatamManager::RewardAnimMove(*icon_, AllResouresIcon::Gold, 0, 500, false);
+  EXPECT_EQ(profile.GetGoldNumber(), gold + 500) << "paid before the flight ends";
+  EXPECT_GT(flights.flying(), 0);
+  UIDatamManager::RewardAnimMove(*icon_, AllResouresIcon::Diamond, 0, 20, false);
+  EXPECT_EQ(profile.GetDiamondNumber(), diamonds + 20);
+  StepSeconds(GetGoldDimondsControler::kBurstSeconds + GetGoldDimondsControler::kFlightSeconds +
+              GetGoldDimondsControler::kStaggerSeconds + 0.5f);
+  EXPECT_EQ(flights.flying(), 0);
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
 #include "menu/layer_controler.h"
+#include "menu/map/map_control.h"
 #include "offers/ad_gift_data_manager.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "progress/fly_ins.h"
+#include "progress/information_controler.h"
 #include "shop/chest_data_manage.h"
 
 // A role's pictures and model parts, and the granting of rewards.
@@ -181,6 +185,10 @@ void UIDatamManager::GetRewardInter(AllResouresIcon _type, int _id, int64_t _num
     case AllResouresIcon::Vip:
       if (const Ref<PlayerConfig> config = PlayerConfig::Find()) config->ActivationVIP();
       if (const Ref<LayerControler> menu = LayerControler::Find()) menu->SetLevelAndPro();
+      if (const Ref<InformationControler> information = InformationControler::Find()) {
+        information->SetAchiveData(true);
+        information->SetTaskData(false, false);
+      }
       break;
     case AllResouresIcon::GiftPack1:
       if (const Ref<AdGiftDataManager> gift = AdGiftDataManager::Find()) gift->SetIsBuyAdGift(true);
@@ -188,9 +196,43 @@ void UIDatamManager::GetRewardInter(AllResouresIcon _type, int _id, int64_t _num
   }
 }
 
-void UIDatamManager::RewardAnimMove(Image& /*move_icon*/, AllResouresIcon _type, int _id,
+void UIDatamManager::RewardAnimMove(Image& move_icon, AllResouresIcon _type, int _id,
                                     int64_t _number, bool isLimitPack) {
+  // Paid first, so that a flight that cannot start never withholds the reward.
   GetRewardInter(_type, _id, _number, isLimitPack);
+  const Object& from = move_icon.object();
+  const Ref<GetGoldDimondsControler> flights = GetGoldDimondsControler::Find();
+  switch (_type) {
+    case AllResouresIcon::Diamond:
+      if (flights) flights->GetDimond(from, _number);
+      break;
+    case AllResouresIcon::Gold:
+      if (flights) flights->GetGold(from, _number);
+      break;
+    case AllResouresIcon::Mattock:
+      if (flights) flights->GetShovol(from);
+      if (const Ref<MapControl> map = MapControl::Find()) map->UpdateBeginGameData();
+      break;
+    case AllResouresIcon::TacGuide:
+      if (flights) flights->GetTacticalGuide(from);
+      break;
+    case AllResouresIcon::Box:
+      if (const Ref<GetChestBox> chest = GetChestBox::Find()) chest->StartAnim(from, _id);
+      break;
+    case AllResouresIcon::Role:
+    case AllResouresIcon::RoleFrag:
+      if (flights) flights->GetRoleFrag(from, move_icon.sprite());
+      break;
+    case AllResouresIcon::RoleEq:
+      if (flights) flights->GetRoleEq(from, move_icon.sprite());
+      break;
+    case AllResouresIcon::Vip:
+      if (const Ref<PlayerConfig> config = PlayerConfig::Find(); config && flights)
+        flights->GetGold(from, config->GetGoldByVIP());
+      break;
+    case AllResouresIcon::GiftPack1:
+      break;
+  }
 }
 
 bool UIDatamManager::MapIsComplete(int _id) {
