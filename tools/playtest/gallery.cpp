@@ -135,11 +135,20 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
     case Category::Models: {
       playthrough.Start("");
       const Ref<Object> stage = BuildObject(Json::Parse(kModelStage));
-      const Ref<Object> model =
-          item.bare ? BuildObject(Json::MakeObject(
-                          {{"name", "Model"}, {"Model", Json::MakeObject({{"path", item.path}})}}))
-                    : Instantiate(item.path);
+      const auto make = [&] {
+        return item.bare
+                   ? BuildObject(Json::MakeObject(
+                         {{"name", "Model"}, {"Model", Json::MakeObject({{"path", item.path}})}}))
+                   : Instantiate(item.path);
+      };
+      Ref<Object> model = make();
       playthrough.StepSeconds(kSettleSeconds);
+      if (!model) {
+        // It ends itself, as a shot that finds no target does: pictured as it is made.
+        model = make();
+        FrameModel(*model, *stage);
+        return playthrough.Picture(kModelWidth, kModelHeight);
+      }
       FrameModel(*model, *stage);
       playthrough.StepFrames(1);
       return playthrough.Picture(kModelWidth, kModelHeight);

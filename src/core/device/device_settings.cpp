@@ -111,12 +111,11 @@ void GlobalConfig::DeviceCheck() {
   const DeviceInfo& device = DeviceInfo::Current();
   LogInfo("设备内存：{}", device.memoryMegabytes);
   LogInfo("处理器数量：{}", device.processorCount);
+  LogInfo("显存：{}", device.graphicsMemoryMegabytes);
   LogInfo("处理器类型：{}", device.processorType);
   LogInfo("处理器频率：{}", device.processorMegahertz);
-  // A computer does not tell these; a phone's host would.
-  LogInfo("显存：unknown");
-  LogInfo("多线程渲染：unknown");
-  LogInfo("支持加速度计：False");
+  LogInfo("多线程渲染：{}", device.graphicsMultiThreaded ? "True" : "False");
+  LogInfo("支持加速度计：{}", device.supportsAccelerometer ? "True" : "False");
   if (preferences::GetInt(kDeviceChecked) != 0) return;
   preferences::SetInt(kDeviceChecked, 1);
   if (!IsWeakDevice(device, IsChineseBuild())) return;
