@@ -167,6 +167,34 @@ TEST_F(WindowTest, KeysByTheirPlaceSteerAndComeToRestAtZero) {
   bool backPressed = false;
   Xdotool("key Escape");
   EXPECT_TRUE(Pump([&] { return backPressed |= Input::KeyPressed(Key::Escape); }));
+
+  // The keys that edit a text field; either Shift or Control is the one key. A held arrow
+  // repeats for the caret without ever being let go, so that it steers on.
+  for (const auto& [name, key] : {std::pair{"Home", Key::Home},
+                                  {"End", Key::End},
+                                  {"Delete", Key::Delete},
+                                  {"Shift_L", Key::Shift},
+                                  {"Shift_R", Key::Shift},
+                                  {"Control_R", Key::Control}}) {
+    SCOPED_TRACE(name);
+    bool pressed = false;
+    Xdotool("key {}", name);
+    EXPECT_TRUE(Pump([&, key = key] { return pressed |= Input::KeyPressed(key); }));
+  }
+  int repeats = 0;
+  bool letGo = false;
+  Xdotool("keydown Left");
+  ASSERT_TRUE(Pump([] { return Input::KeyHeld(Key::Left); }));
+  Pump(
+      [&] {
+        repeats += Input::KeyPressed(Key::Left);
+        letGo |= !Input::KeyHeld(Key::Left);
+        return false;
+      },
+      1.2f);
+  Xdotool("keyup Left");
+  EXPECT_GE(repeats, 3);
+  EXPECT_FALSE(letGo);
 }
 
 TEST_F(WindowTest, AClickLandsAtTheGamesCoordinatesThroughTheLetterbox) {
