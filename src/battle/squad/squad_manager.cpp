@@ -10,6 +10,7 @@
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
+#include "core/scene_look/transparent_control.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
@@ -200,6 +201,9 @@ void SoldierMgr::InstallCaptain() {
     const Ref<Object> camTarget = _captain->object().Find("CamTarget");
     _follow_camera->SetFollow(camTarget ? camTarget : Ref<Object>(&_captain->object()));
   }
+  // Buildings that hide the new captain fade.
+  if (const Ref<TransparentControl> fade = TransparentControl::Find())
+    fade->targetObject = Ref<Object>(&_captain->object());
 }
 
 void SoldierMgr::InspectScout() {

@@ -113,6 +113,7 @@ void NinjaLogic::Skill_0() {
 }
 
 void NinjaLogic::Skill_1() {
+  ShowSkillUsed();
   PlaySkillEffectSound(0);
   _is_skill = false;
   if (!_skill_1_obj || !_launch_target_point) return;

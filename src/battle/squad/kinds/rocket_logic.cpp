@@ -70,6 +70,7 @@ Routine RocketLogic::Salvo() {
     }
   }
   _is_can_skill = false;
+  ShowSkillUsed();
   SetRoleAction(RoleAnimationType::Skill);
 }
 

@@ -92,6 +92,7 @@ void ShotgunLogic::UsedSkill() {
   _role_data.Attack_Distance += _skill_add_range;
   _role_data.Repel *= 2;
   _role_data.Attack_Rate *= 1 / (1 + _skill_add_rate);
+  ShowSkillUsed();
   SetRoleAction(RoleAnimationType::Skill);
 }
 

@@ -115,6 +115,7 @@ void SniperLogic::UsedSkill() {
   ShowIf(_skill_effect, true);
   Invoke(&SniperLogic::LaunchBullet, kAimSeconds);
   if (_role_controller) ShowIf(_role_controller->_miao_zhun_effect, true);
+  ShowSkillUsed();
 }
 
 void SniperLogic::LaunchBullet() {
