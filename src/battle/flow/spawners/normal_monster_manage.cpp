@@ -6,6 +6,7 @@
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/gaming_ui.h"
+#include "battle/flow/hud/shield_pop.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
@@ -26,6 +27,10 @@ constexpr float kNearChance = 0.1f;
 constexpr float kWavePauseSeconds = 10;
 constexpr float kEndCheckSeconds = 1;
 constexpr int kCrowdRushAt = 100;
+/// The special kinds whose first meeting is explained.
+constexpr int kExplainedKinds[] = {1025, 1028, 1029, 1030, 1031};
+constexpr float kTipDelay = 1;
+constexpr int kShieldStage = 1201;
 constexpr int kFewLeft = 10;
 constexpr int kSomeLeft = 50;
 constexpr int kRunState = 1;
@@ -50,6 +55,8 @@ void NormalMonsterManage::InitMonsterData(int _id) {
   AddNormalMonster();
   AddEliteMonster();
   AddBOSSMonster();
+  // The shield bearer's stage explains it every time.
+  if (_stage_id == kShieldStage) Invoke(&NormalMonsterManage::ShowLayer, kTipDelay);
   _max_wave = static_cast<int>(_stage_data._time_list.size());
   StartWave(0);
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->InitGameUI();
@@ -106,6 +113,11 @@ void NormalMonsterManage::AddTemplates(const std::vector<std::vector<int>>& wave
     if (type == MonsterType::Normal) {
       if (const Ref<CommonMonsterBase> zombie = original->GetComponent<CommonMonsterBase>())
         zombie->_monster_id = id;
+      // A special kind is explained the first time a player meets it, a moment after it loads.
+      if (std::ranges::find(kExplainedKinds, row.Key) != std::end(kExplainedKinds)) {
+        _show_monster_id.push_back(row.Key);
+        Invoke(&NormalMonsterManage::ShowMonsterTip, kTipDelay);
+      }
     }
     into.push_back(original);
   }
@@ -238,6 +250,16 @@ void NormalMonsterManage::RunCrowd(int state) const {
     if (const Ref<CommonMonsterBase> zombie = child->GetComponent<CommonMonsterBase>())
       zombie->ChangeRunState(state);
   }
+}
+
+void NormalMonsterManage::ShowMonsterTip() {
+  const Ref<ShieldPop> tip = ShieldPop::Find();
+  if (!tip) return;
+  for (const int key : _show_monster_id) tip->ShowThisLayer(key);
+}
+
+void NormalMonsterManage::ShowLayer() {
+  if (const Ref<ShieldPop> tip = ShieldPop::Find()) tip->ShowThisLayer();
 }
 
 void NormalMonsterManage::PointAtTheLast() const {

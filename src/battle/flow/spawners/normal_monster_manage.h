@@ -39,6 +39,8 @@ class NormalMonsterManage : public MonsterManage {
                     MonsterType type);
   void CreateSpecial(int& left, const std::vector<Ref<Object>>& templates);
   void RunCrowd(int state) const;
+  void ShowMonsterTip();
+  void ShowLayer();
   /// The last few zombies get arrows at the screen's edge.
   void PointAtTheLast() const;
   /// A far point, or a near one when none is far; none when the arena has neither.
