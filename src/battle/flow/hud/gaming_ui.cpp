@@ -16,6 +16,7 @@
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -44,7 +45,7 @@ void GamingUI::Fields(FieldList& field) {
   field("AddSpeedText", AddSpeedText)("AddSpeedButton", AddSpeedButton);
   field("gameover_button", gameover_button)("Settlement_plane", Settlement_plane);
   field("PickTip_plane", PickTip_plane)("DropBlood_plane", DropBlood_plane);
-  field("Directive_Plane", Directive_Plane);
+  field("Directive_Plane", Directive_Plane)("task_parent", task_parent)("task_obj", task_obj);
 }
 
 void GamingUI::Actions(ActionList& action) {
@@ -159,15 +160,38 @@ void GamingUI::OpenStopPlane() {
   if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->_is_game_over)
     return;
   PlaySound(EffectSoundType::按钮_小);
+  task_list = TodaysTasks();
   SetShown(stop_plane, true);
+  CloneTask();
   paused_ = true;
   Time::SetScale(0);
+}
+
+void GamingUI::CloneTask() {
+  if (!task_parent || !task_obj) return;
+  // Done in this green on the pause panel.
+  static constexpr std::string_view kDoneColour = "61CC17";
+  task_list = InRowOrder(task_list);
+  for (TaskStruct& task : task_list) {
+    task.task_obj = Instantiate(task_obj, task_parent);
+    task.task_obj->SetLocalPose(Vec3(0), kNoRotation, Vec3(1));
+    task.task_obj->SetActive(true);
+    SetTaskRow(*task.task_obj, task, kDoneColour, true);
+  }
+}
+
+void GamingUI::DestroyTask() {
+  for (const TaskStruct& task : task_list) {
+    if (task.task_obj) Destroy(task.task_obj);
+  }
+  task_list.clear();
 }
 
 void GamingUI::CloseStopPlane() {
   Time::SetScale(1);
   ApplySavedSpeed();
   SetShown(stop_plane, false);
+  DestroyTask();
   paused_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/flow/hud/task_rows.h"
 #include "core/tables/enums.h"
 #include "core/windows/window_base.h"
 #include "engine/scene/singleton.h"
@@ -63,6 +64,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> PickTip_plane;
   Ref<Object> DropBlood_plane;
   Ref<Object> Directive_Plane;
+  /// The pause panel's list of today's tasks, and its row.
+  Ref<Object> task_parent;
+  Ref<Object> task_obj;
+  std::vector<TaskStruct> task_list;
 
  private:
   void Start() override;
@@ -70,6 +75,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void ApplySavedSpeed();
   void ShowSpeed(float speed);
   void SetCounterBanner(std::string_view sprite, std::string_view labelKey);
+  void CloneTask();
+  void DestroyTask();
 
   bool paused_ = false;
 };
