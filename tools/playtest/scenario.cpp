@@ -34,11 +34,11 @@ struct Arity {
   size_t most;
 };
 const std::map<std::string, Arity, std::less<>> kVerbs{
-    {"start", {0, 1}},  {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
-    {"drag", {3, 4}},   {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
-    {"type", {1, 1}},   {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
-    {"expect", {2, 4}}, {"picture", {1, 1}}, {"fight", {1, 1}},      {"fight-until", {2, 6}},
-    {"stage", {1, 1}}};
+    {"start", {0, 1}},       {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
+    {"drag", {3, 4}},        {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
+    {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
+    {"expect", {2, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 6}},
+    {"fight-until", {2, 6}}, {"stage", {1, 1}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -200,6 +200,7 @@ class Player {
   Input& input() { return Input::Instance(); }
   void EnterStage(const Words& words);
   void Tap(const Words& words);
+  void TapAny(const Words& words);
   void Drag(const Words& words);
   void Scroll(const Words& words);
   void Steer(const Words& words);
@@ -233,6 +234,8 @@ void Player::Play(const Step& step) {
     playthrough_.Restart();
   } else if (step.verb == "tap") {
     Tap(words);
+  } else if (step.verb == "tap-any") {
+    TapAny(words);
   } else if (step.verb == "drag") {
     Drag(words);
   } else if (step.verb == "scroll") {
@@ -287,6 +290,17 @@ void Player::Tap(const Words& words) {
   playthrough_.StepFrames(1);
   input().QueuePointerButton(point, false);
   playthrough_.StepFrames(1);
+}
+
+void Player::TapAny(const Words& words) {
+  for (const std::string& path : words) {
+    const Ref<Object> object = scenes::FindObject(path);
+    if (object && TapPointOf(*object)) {
+      Tap({path});
+      return;
+    }
+  }
+  throw Failure("none of {} can be tapped", fmt::join(words, ", "));
 }
 
 void Player::Drag(const Words& words) {
