@@ -24,6 +24,8 @@ class ObjectPoolTest : public EngineTest {
 };
 
 TEST_F(ObjectPoolTest, AReturnedObjectIsHandedOutAgainAtTheNewPlace) {
+  EXPECT_FALSE(ObjectPool::Instance().CheckAndAddPool("Spark"));
+  EXPECT_TRUE(ObjectPool::Instance().CheckAndAddPool("Spark"));
   const Ref<Object> first = Take();
   EXPECT_EQ(first->name(), "Spark");
   EXPECT_TRUE(first->active_self());

@@ -40,7 +40,12 @@ void ObjectPool::AutoDestroy(float time, Ref<Object> element) {
   if (m_Host) m_Host->Run(AutoHide(time, element));
 }
 
+bool ObjectPool::CheckAndAddPool(const std::string& elementName) {
+  return !m_Pools.try_emplace(elementName).second;
+}
+
 Ref<Object> ObjectPool::TakeWaiting(const std::string& elementName) {
+  CheckAndAddPool(elementName);
   std::deque<Ref<Object>>& pool = m_Pools[elementName];
   while (!pool.empty()) {
     const Ref<Object> element = pool.front();

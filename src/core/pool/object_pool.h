@@ -31,6 +31,8 @@ class ObjectPool : public Service<ObjectPool> {
   void Destroy(Ref<Object> element, const std::string& elementName = {});
   /// Returns the object after `time` seconds, unless there is no spawner or it ends before that.
   void AutoDestroy(float time, Ref<Object> element);
+  /// Makes sure that a pool of the name exists; true when it did already.
+  bool CheckAndAddPool(const std::string& elementName);
 
  private:
   Ref<Object> TakeWaiting(const std::string& elementName);

@@ -175,7 +175,7 @@ void EffectSoundManager::StopSingleSustainMusic(EffectSoundType kind) {
   sustainAudioRources.erase(found);
 }
 
-void EffectSoundManager::PlayLoopMusic(EffectSoundType kind) {
+void EffectSoundManager::PlayLoopMusic(EffectSoundType kind, bool /*bStopAllMusic*/) {
   bStartReduceMusicVolume = false;
   for (auto& [playing, source] : LoopAudioRources) {
     if (source) source->Stop();

@@ -43,8 +43,9 @@ class EffectSoundManager : public Singleton<EffectSoundManager> {
   void StopSingleSustainMusic3D(Ref<AudioSource> source);
   void RemoveAudioRources_3D(Ref<Object> target);
 
-  /// Plays the track from its beginning, in place of any other.
-  void PlayLoopMusic(EffectSoundType kind);
+  /// Plays the track from its beginning, in place of any other, whatever `bStopAllMusic` says:
+  /// two tracks never play together.
+  void PlayLoopMusic(EffectSoundType kind, bool bStopAllMusic = true);
   void StopLoopMusic(EffectSoundType kind);
   /// Fades the playing track out; it goes on in silence until the next one.
   void SlowDownMusic();
