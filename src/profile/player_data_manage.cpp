@@ -4,6 +4,7 @@
 
 #include "core/tables/progress_tables.h"
 #include "core/tables/stage_tables.h"
+#include "core/ui/ui_data.h"
 #include "engine/data/storage.h"
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
@@ -13,6 +14,7 @@
 #include "profile/roles_data_manage.h"
 #include "profile/save_cipher.h"
 #include "progress/achievement_manager.h"
+#include "progress/information_controler.h"
 #include "progress/task_data_manage.h"
 #include "sdk/network_check.h"
 #include "sdk/sdk_facade.h"
@@ -220,6 +222,11 @@ void PlayerDataManage::ChangeGold(int64_t _number, bool changeUI, bool _is_save)
 void PlayerDataManage::ChangeDiamond(int64_t _number, bool changeUI, bool _is_save) {
   _save_data._diamond = Clamped(_save_data._diamond, _number);
   if (_is_save) SaveData(false);
+  // The price of the next task refresh may have come within reach, or gone out of it.
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (const Ref<InformationControler> page = InformationControler::Find();
+      page && (!ui || ui->gameState == GameState::Waiting))
+    page->UpdataTaskButton();
   if (changeUI) balances_changed.Fire();
   ScheduleCloudUpload();
 }

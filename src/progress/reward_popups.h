@@ -85,8 +85,8 @@ class MiningAwardPopUp : public Singleton<MiningAwardPopUp, RewardListPopup> {
  public:
   /// Does nothing while it is open already.
   void SetData(const std::vector<RewardData>& rewards);
-  /// Whether the list holds something rare: diamonds, medals, a shovel gift, a cavern, or an
-  /// equipment chest.
+  /// Whether the list holds something rare: medals, a shovel gift, a cavern or an equipment
+  /// chest.
   static bool ISSurperReward(const std::vector<RewardData>& rewards);
 };
 
