@@ -2,13 +2,19 @@
 
 #include "core/scenes/edition_logos.h"
 #include "core/scenes/scene_names.h"
+#include "engine/data/storage.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "profile/player_data_manage.h"
 #include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 #include "sdk/sdk_id.h"
+#include "sdk/sdk_settings.h"
+#include "standin/desktop_host.h"
 #include "standin/desktop_services.h"
+#include "standin/in_process_transport.h"
+#include "standin/local_publisher.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -98,6 +104,25 @@ TEST_F(LoadingSceneTest, TheChinaEditionChecksItsVersionAndWaitsThreeSecondsUnde
   EXPECT_GT(seconds, 2.6f);
   EXPECT_LT(seconds, 3.6f);
   EXPECT_FALSE(CoverWaiting()) << "the cover comes down at the hand-over";
+}
+
+TEST_F(LoadingSceneTest, InTheChinaEditionANewerVersionHoldsTheStart) {
+  options_.settings.Set("package_id", std::string(kChinaPackage));
+  Restart();
+  InstallDesktopServices();
+  // The publisher knows of a version after this one.
+  http::SetTransport(std::make_unique<InProcessTransport>(std::make_shared<LocalPublisher>(
+      LocalPublisher::Options{.stateFile = storage::FileOf("publisher.json"),
+                              .gameId = kGameId.value(),
+                              .gameKey = kGameKey.value(),
+                              .iv = kDesIv.value(),
+                              .appVersion = "1.0.0",
+                              .versionCode = DesktopHost::kVersionCode + 1})));
+  scenes::Load(kStartScene);
+  StepSeconds(12);
+  EXPECT_FALSE(LoadingScene::Instance().is_turn);
+  EXPECT_EQ(scenes::current(), kStartScene);
+  EXPECT_FALSE(CoverWaiting()) << "the version check's answer takes the cover down";
 }
 
 TEST_F(LoadingSceneTest, AnEmptyNoticeListLeavesTheKeptAnnouncementsAlone) {
