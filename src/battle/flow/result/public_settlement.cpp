@@ -71,12 +71,14 @@ void PublicSettlement::Fields(FieldList& field) {
   field("reward_bg_2_plane", reward_bg_2_plane)("diamond_sprite", diamond_sprite);
   field("coin_sprite", coin_sprite)("medal_sprite", medal_sprite);
   field("victory_sprite", victory_sprite)("defeated_sprite", defeated_sprite);
-  field("ending_sprite", ending_sprite);
+  field("ending_sprite", ending_sprite)("task_bg_1_plane", task_bg_1_plane);
+  field("task_bg_2_plane", task_bg_2_plane)("task_obj_list", task_obj_list);
 }
 
 void PublicSettlement::Actions(ActionList& action) {
   action("BackHome", &PublicSettlement::BackHome);
   action("SettlementEndAnimal", &PublicSettlement::SettlementEndAnimal);
+  action("GouGouAnimal", &PublicSettlement::OpenGouGouAnimal);
 }
 
 void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
@@ -110,6 +112,7 @@ void PublicSettlement::SettlementComplate() {
   is_SettlementAnimal = true;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   reward_list = BuildRewardRows(*stage, profile && profile->IsVIP());
+  task_list = TodaysTasks();
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->HideGamePlane();
   InitSettlement();
 }
@@ -133,6 +136,46 @@ void PublicSettlement::InitSettlement() {
   UpdataLoseReward();
   UpdataReward();
   UpdataReceiveButton();
+  CloneTask();
+}
+
+void PublicSettlement::CloneTask() {
+  // Done in this green on the result screen; the ticks come with the opening's events.
+  static constexpr std::string_view kDoneColour = "76D94A";
+  complete_task_number = 0;
+  task_list = InRowOrder(task_list);
+  for (size_t i = 0; i < task_list.size() && i < task_obj_list.size(); ++i) {
+    TaskStruct& task = task_list[i];
+    task.task_obj = task_obj_list[i];
+    if (!task.task_obj) continue;
+    task.task_obj->SetActive(true);
+    SetTaskRow(*task.task_obj, task, kDoneColour, false);
+    if (task.complete()) ++complete_task_number;
+  }
+}
+
+void PublicSettlement::OpenGouGouAnimal(int index) {
+  if (index < 0 || index >= static_cast<int>(task_obj_list.size())) return;
+  const Ref<Object>& row = task_obj_list[static_cast<size_t>(index)];
+  const Ref<Object> tick = row ? row->Find("勾勾") : Ref<Object>();
+  if (!tick) return;
+  const Ref<Animator> grow = tick->GetComponent<Animator>();
+  if (complete_task_number > 0) {
+    tick->SetLocalScale(0);
+    tick->SetActive(true);
+    if (grow) grow->SetEnabled(true);
+    --complete_task_number;
+  } else {
+    tick->SetActive(false);
+    if (grow) grow->SetEnabled(false);
+  }
+}
+
+void PublicSettlement::DestroyTask() {
+  for (const Ref<Object>& row : task_obj_list) {
+    if (row) row->SetActive(false);
+  }
+  task_list.clear();
 }
 
 void PublicSettlement::SuperStageUI() {
@@ -145,8 +188,12 @@ void PublicSettlement::SuperStageUI() {
 
 void PublicSettlement::UpdataBG() {
   const bool victory = gameState == GameSettlementState::Victory;
-  if (reward_bg_1_plane) reward_bg_1_plane->SetColor(victory ? kVictoryDark : kDefeatDark);
-  if (reward_bg_2_plane) reward_bg_2_plane->SetColor(victory ? kVictoryLight : kDefeatLight);
+  for (const Ref<Image>& plane : {reward_bg_1_plane, task_bg_1_plane}) {
+    if (plane) plane->SetColor(victory ? kVictoryDark : kDefeatDark);
+  }
+  for (const Ref<Image>& plane : {reward_bg_2_plane, task_bg_2_plane}) {
+    if (plane) plane->SetColor(victory ? kVictoryLight : kDefeatLight);
+  }
 }
 
 void PublicSettlement::UpdataLoseReward() {
@@ -240,6 +287,7 @@ void PublicSettlement::BackHome() {
   PlaySound(EffectSoundType::按钮_大);
   PlayPanel("ClosePublicSettlementPlane");
   DestroyReward();
+  DestroyTask();
   publicSettlement_Plane->SetActive(false);
   is_SettlementAnimal = false;
   gameState = GameSettlementState::None;

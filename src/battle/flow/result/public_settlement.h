@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/flow/hud/task_rows.h"
 #include "battle/flow/result/reward_rows.h"
 #include "core/tables/enums.h"
 #include "engine/data/resources.h"
@@ -31,6 +32,8 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   void BackHome();
   /// The end of the opening animation: the buttons answer from now on.
   void SettlementEndAnimal();
+  /// An event of the opening: the next completed task of the rows gets its tick.
+  void OpenGouGouAnimal(int index);
 
   const std::vector<RewardStruct>& rows() const { return reward_list; }
   bool is_animating() const { return is_SettlementAnimal; }
@@ -45,6 +48,12 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   Ref<Text> rewardtip_text;
   Ref<Image> reward_bg_1_plane;
   Ref<Image> reward_bg_2_plane;
+  Ref<Image> task_bg_1_plane;
+  Ref<Image> task_bg_2_plane;
+  /// The fixed task rows, in the order they show.
+  std::vector<Ref<Object>> task_obj_list;
+  std::vector<TaskStruct> task_list;
+  int complete_task_number = 0;
   Asset<Sprite> diamond_sprite;
   Asset<Sprite> coin_sprite;
   Asset<Sprite> medal_sprite;
@@ -61,6 +70,8 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   void UpdateRewardNumber(const RewardStruct& row);
   void UpdataReceiveButton();
   void DestroyReward();
+  void CloneTask();
+  void DestroyTask();
   void PlayPanel(std::string_view state);
 
   std::vector<RewardStruct> reward_list;

@@ -85,6 +85,7 @@ void EngineerLogic::LayMine() {
 }
 
 void EngineerLogic::Skill() {
+  ShowSkillUsed();
   PlaySkillEffectSound(1);
   _is_can_skill = false;
   for (int i = 0; i < _skill_number && _skill_weapon_obj; ++i) {

@@ -157,6 +157,7 @@ Routine FrozenLogic::Skill() {
           member->Require<RoleController>().Hudun(FrozenShieldValues::Instance()._hfz_time);
       }
       _is_can_skill = false;
+      ShowSkillUsed();
       SetRoleAction(RoleAnimationType::Skill);
     }
     if (_is_can_attackUp_skill && _is_can_used_skill) {

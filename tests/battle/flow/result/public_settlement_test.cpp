@@ -6,6 +6,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "profile/save_store.h"
+#include "progress/task_data_manage.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -108,6 +110,39 @@ TEST_F(PublicSettlementTest, ASurvivalRunEndsAsAVictoryEvenWhenGivenUp) {
   stage_->_now_play_type = PlayType::SURVIVE_2;
   result_->SetData(GameSettlementState::Defeated, 1);
   EXPECT_EQ(result_->gameState, GameSettlementState::Victory);
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+// Today's tasks stand under the rewards, done ones first; each done one gets its tick from an
+// event of the opening animation, one by one.
+TEST_F(PublicSettlementTest, TodaysTasksListDoneOnesFirstAndTheirTicksComeWithTheOpening) {
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  holder->AddComponent<WriteReadDJsonData>();
+  TaskDataManage& tasks = *holder->AddComponent<TaskDataManage>();
+  StepFrames();
+  tasks._save_data = {{._task_id = 91, ._type = TaskType::Kill_Elite_Monster, ._target_number = 3},
+                      {._task_id = 92,
+                       ._type = TaskType::Kill_Normal_Monster,
+                       ._target_number = 10,
+                       ._number = 10}};
+  stage_->_stage_task_list = {92};
+  result_->SetData(GameSettlementState::Victory, 1);
+  ASSERT_TRUE(result_->publicSettlement_Plane->active_self());
+  const Object& first = *result_->task_obj_list[0];
+  const Object& second = *result_->task_obj_list[1];
+  EXPECT_TRUE(first.active_self());
+  EXPECT_TRUE(TextOf(first, "任务名遮罩/任务名").starts_with("<color=#76D94A>"));
+  EXPECT_TRUE(first.Child("new").active_self());
+  EXPECT_FALSE(second.Child("new").active_self());
+  EXPECT_FALSE(first.Child("勾勾").active_self());
+  StepSeconds(1);
+  EXPECT_TRUE(first.Child("勾勾").active_self());
+  EXPECT_FALSE(second.Child("勾勾").active_self());
 }
 
 }  // namespace
