@@ -2,6 +2,7 @@
 
 #include "engine/render/overlay.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphics/sprite_atlas.h"
 #include "engine/ui/graphics/ui_painter.h"
 #include "engine/ui/ui_test.h"
 
@@ -108,6 +109,47 @@ TEST_F(ImageTest, AnOutlineIsDrawnBehindTheImage) {
   EXPECT_EQ(Bounds({corners.begin() + 16, corners.end()}), (Rect{{260, 590}, {460, 690}}));
   outline->SetEnabled(false);
   EXPECT_EQ(Drawn().size(), 4u);
+}
+
+TEST_F(ImageTest, SmallSpritesShareATextureAndDrawTogether) {
+  const Asset<Sprite> panel = Load<Sprite>("UI/Kit/Panel");
+  const Asset<Sprite> card = Load<Sprite>("UI/Kit/Card");
+  ASSERT_TRUE(panel && card);
+  EXPECT_EQ(&panel->texture(), &card->texture());
+  // Each keeps its own size and its own part of the page, with a rim between them.
+  EXPECT_EQ(card->pixel_size(), Vec2(128, 160));
+  const Vec2 pageTexel = Vec2(1.0f / float(SpriteAtlas::kPageSize));
+  const Vec2 low = card->ToTexture(Vec2(0)), high = card->ToTexture(Vec2(1));
+  EXPECT_NEAR((high - low).x / pageTexel.x, 128, 1e-2);
+  EXPECT_NEAR((high - low).y / pageTexel.y, 160, 1e-2);
+  const Vec2 panelLow = panel->ToTexture(Vec2(0)), panelHigh = panel->ToTexture(Vec2(1));
+  EXPECT_TRUE(high.x <= panelLow.x - pageTexel.x || panelHigh.x <= low.x - pageTexel.x ||
+              high.y <= panelLow.y - pageTexel.y || panelHigh.y <= low.y - pageTexel.y);
+
+  // Two sliced images one after the other make one run for the painter.
+  image_->SetSprite(panel);
+  const Ref<Object> other = AddBox("Other", {100, 100}, Anchor::Center, {0, 200});
+  const Ref<Image> second = other->AddComponent<Image>();
+  second->SetSprite(card);
+  OverlayList list(1);
+  UiPainter painter(list);
+  painter.SetSpace(box_->world_matrix());
+  image_->Draw(painter);
+  painter.SetSpace(other->world_matrix());
+  second->Draw(painter);
+  EXPECT_EQ(list.geometry().runs.size(), 1u);
+  // The slices take their texture from the sprite's own part of the page.
+  for (const FlatVertex& vertex : list.geometry().vertices) {
+    const bool inPanel = glm::all(glm::greaterThanEqual(vertex.uv, panelLow - 1e-6f)) &&
+                         glm::all(glm::lessThanEqual(vertex.uv, panelHigh + 1e-6f));
+    const bool inCard = glm::all(glm::greaterThanEqual(vertex.uv, low - 1e-6f)) &&
+                        glm::all(glm::lessThanEqual(vertex.uv, high + 1e-6f));
+    EXPECT_TRUE(inPanel || inCard);
+  }
+
+  // A large picture is left to a texture of its own.
+  EXPECT_EQ(SpriteAtlas::Instance().Add(Bitmap(SpriteAtlas::kLargestSide + 1, 8)), nullptr);
+  EXPECT_NE(SpriteAtlas::Instance().Add(Bitmap(SpriteAtlas::kLargestSide, 8)), nullptr);
 }
 
 TEST_F(ImageTest, NativeSizeAndAspectFollowTheSprite) {

@@ -78,6 +78,8 @@ void Image::Draw(UiPainter& painter) const {
   DrawShape(painter, area, drawn_color());
 }
 
+Vec2 Image::ToTexture(Vec2 uv) const { return sprite_ ? sprite_->ToTexture(uv) : uv; }
+
 void Image::DrawShape(UiPainter& painter, const Rect& area, Color color) const {
   const Texture* texture = sprite_ ? &sprite_->texture() : nullptr;
   const Material* shading = material().get();
@@ -94,7 +96,7 @@ void Image::DrawShape(UiPainter& painter, const Rect& area, Color color) const {
     auto corner = [&](Vec2 share) {
       FlatVertex vertex;
       vertex.position = Vec3(area.At(share), 0);
-      vertex.uv = {share.x, 1 - share.y};
+      vertex.uv = ToTexture({share.x, 1 - share.y});
       vertex.local = share;
       vertex.color = Rgba::From(color);
       corners.push_back(vertex);
@@ -112,14 +114,14 @@ void Image::DrawShape(UiPainter& painter, const Rect& area, Color color) const {
         area.size().x > 0 && area.size().y > 0 ? (shown.min - area.min) / area.size() : Vec2(0);
     const Vec2 high =
         area.size().x > 0 && area.size().y > 0 ? (shown.max - area.min) / area.size() : Vec2(1);
-    painter.AddRect(shown, color, texture, shading, {low.x, 1 - high.y}, {high.x, 1 - low.y},
-                    {low, high});
+    painter.AddRect(shown, color, texture, shading, ToTexture({low.x, 1 - high.y}),
+                    ToTexture({high.x, 1 - low.y}), {low, high});
     return;
   }
   // Nine slices: the corners keep their size, the edges and the middle stretch. A rectangle
   // smaller than the rim shrinks the rim with it.
   const Insets& border = sprite_->border();
-  const Vec2 texels(texture->width(), texture->height());
+  const Vec2 texels = sprite_->pixel_size();
   const Vec2 rimScale = sprite_->size() / texels * borderScale_;
   Vec2 rimLow = border.low() * rimScale, rimHigh = border.high() * rimScale;
   for (int axis = 0; axis < 2; ++axis) {
@@ -139,8 +141,8 @@ void Image::DrawShape(UiPainter& painter, const Rect& area, Color color) const {
     for (int column = 0; column < 3; ++column) {
       const Rect piece{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
       const Rect share{(piece.min - shown.min) / size, (piece.max - shown.min) / size};
-      painter.AddRect(piece, color, texture, shading, {us[column], vs[row + 1]},
-                      {us[column + 1], vs[row]}, share);
+      painter.AddRect(piece, color, texture, shading, ToTexture({us[column], vs[row + 1]}),
+                      ToTexture({us[column + 1], vs[row]}), share);
     }
   }
 }

@@ -30,6 +30,8 @@ class Image : public Graphic {
  private:
   Rect DrawnRect() const;
   void DrawShape(UiPainter& painter, const Rect& area, Color color) const;
+  /// A point of the sprite, in shares from its top left, as a point of the texture that holds it.
+  Vec2 ToTexture(Vec2 uv) const;
 
   Asset<Sprite> sprite_;
   float fill_ = 1;
