@@ -16,6 +16,7 @@
 #include "engine/math/scalar.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/time/time.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -56,6 +57,21 @@ void StageDataManage::Awake() {
   _stage_chest_list.clear();
   _stage_eq_list.clear();
   _killrank_list.clear();
+}
+
+void StageDataManage::Start() { Run(&StageDataManage::UpdateTimeOnline); }
+
+Routine StageDataManage::UpdateTimeOnline() {
+  constexpr int kReportSeconds = 5;
+  while (!_is_game_over) {
+    co_await Seconds(kReportSeconds);
+    if (_is_game_over) co_return;
+    if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
+      tasks->CompleteTask(TaskType::Life_Time, kReportSeconds, 0, false);
+    if (const Ref<AchievementManager> achievements = AchievementManager::Find())
+      achievements->CompleteAchievementByType(AchievementType::Stage_life_time, kReportSeconds, 0,
+                                              false);
+  }
 }
 
 void StageDataManage::InitStage(int stageId) {

@@ -108,6 +108,9 @@ class StageDataManage : public Singleton<StageDataManage> {
   static constexpr int kFirstStage = 1001;
 
   void Awake() override;
+  void Start() override;
+  /// Every 5 s of the fight counts towards the day's time in battle and its achievement.
+  Routine UpdateTimeOnline();
   int64_t Credit(int64_t& accumulator, int64_t amount);
   bool IsVip() const;
   void PayAmounts(int64_t gold, int64_t diamond, int64_t shovel, int64_t exploits, int64_t guides);

@@ -142,14 +142,20 @@ RewardData ItemLibraryManage::GrantShovelFind(RewardData found) {
   switch (found._type) {
     case kGold:
       profile.ChangeGold(found._number, false, true);
+      count(TaskType::Excavation_Gold);
       break;
     case kDiamond:
       profile.ChangeDiamond(found._number, false, true);
+      count(TaskType::Excavation_Diamond);
       break;
     case kChest:
       if (const Ref<ChestDataManage> chests = ChestDataManage::Find()) {
         chests->AddChestByID(found._number);
-        if (chests->IsEqChest(found._number)) ++_save_data._shovel_eq_number;
+        count(TaskType::Excavation_Chest);
+        if (chests->IsEqChest(found._number)) {
+          ++_save_data._shovel_eq_number;
+          count(TaskType::Excavation_Role_Eq);
+        }
       }
       break;
     case kMedals:
