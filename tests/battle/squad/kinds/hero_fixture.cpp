@@ -86,6 +86,12 @@ constexpr const char* kHeroTemplates[][2] = {
         "HunterTrap": {}, "SphereCollider": {"radius": 1, "is_trigger": true}})"},
     {"Prefab/Role/Weapon/009/1.template", R"({"name": "Net"})"},
     {"Prefab/Role/Weapon/009/2.template", R"({"name": "Jaws"})"},
+    {"Prefab/Role/Player/Rank0/role_10.template", R"({"name": "role_10",
+        "SignalmanLogic": {"_weapon_obj": "template:Prefab/Bullet/Strike"}})"},
+    {"Prefab/Bullet/Strike.template", R"({"name": "Strike",
+        "SignalmanWeapon": {"_bullet_range": "Range", "_bullet_3": "template:Prefab/Bullet/Shell"},
+        "children": {"Range": {}}})"},
+    {"Prefab/Bullet/Shell.template", R"({"name": "Shell", "SignalmanBullet": {}})"},
     {"Prefab/Bullet/Bubble.template", R"({"name": "Bubble", "Hudun_Logic": {},
         "children": {"skill_03_dun": {}}})"},
 };
