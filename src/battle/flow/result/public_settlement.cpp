@@ -18,7 +18,9 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 // Still to join as their owners land: the difficulty line, the daily-task rows and their ticks, the
 // ad offer, the novice guide's replay and the squad's joystick.
@@ -73,12 +75,14 @@ void PublicSettlement::Fields(FieldList& field) {
   field("victory_sprite", victory_sprite)("defeated_sprite", defeated_sprite);
   field("ending_sprite", ending_sprite)("task_bg_1_plane", task_bg_1_plane);
   field("task_bg_2_plane", task_bg_2_plane)("task_obj_list", task_obj_list);
+  field("more_reward_button", more_reward_button)("is_lookad", is_lookad);
 }
 
 void PublicSettlement::Actions(ActionList& action) {
   action("BackHome", &PublicSettlement::BackHome);
   action("SettlementEndAnimal", &PublicSettlement::SettlementEndAnimal);
   action("GouGouAnimal", &PublicSettlement::OpenGouGouAnimal);
+  action("MoreRewardButton", &PublicSettlement::MoreRewardButton);
 }
 
 void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
@@ -137,6 +141,8 @@ void PublicSettlement::InitSettlement() {
   UpdataReward();
   UpdataReceiveButton();
   CloneTask();
+  Run(&PublicSettlement::RewardAnimal);
+  if (is_lookad) StatisticsAD(0);
 }
 
 void PublicSettlement::CloneTask() {
@@ -222,9 +228,18 @@ void PublicSettlement::UpdataReward() {
   }
   const bool anyShown = CountingRows(reward_list) > 0;
   noReward_Plane->SetActive(!anyShown);
-  // With no ad offer the receive button shows at once; with nothing won only the exit does.
-  backhome_button->SetActive(anyShown);
   exit_button->SetActive(!anyShown);
+  if (more_reward_button) more_reward_button->SetActive(false);
+  if (!anyShown) {
+    is_lookad = false;
+    backhome_button->SetActive(false);
+    return;
+  }
+  // The first guided victory would be doubled by the guide, which is not in the game yet.
+  const Ref<ScoreManager> scores = ScoreManager::Find();
+  is_lookad = SdkFuc::ShowAdButton(scores ? scores->GetScore() : 0);
+  // With an offer the way home waits for its countdown; without one it shows at once.
+  backhome_button->SetActive(is_loserewad || !is_lookad);
 }
 
 void PublicSettlement::UpdateRewardNumber(const RewardStruct& row) {
@@ -271,7 +286,10 @@ void PublicSettlement::UpdataReceiveButton() {
   if (const Ref<Object> second = backhome_button->Find("Text1")) second->SetActive(false);
 }
 
-void PublicSettlement::SettlementEndAnimal() { is_SettlementAnimal = false; }
+void PublicSettlement::SettlementEndAnimal() {
+  is_SettlementAnimal = false;
+  if (!is_loserewad && is_lookad) Run(&PublicSettlement::MoreButtonCountDown);
+}
 
 void PublicSettlement::DestroyReward() {
   for (const RewardStruct& row : reward_list) {
@@ -286,6 +304,9 @@ void PublicSettlement::BackHome() {
     stage->UpCavernReward();
   PlaySound(EffectSoundType::按钮_大);
   PlayPanel("ClosePublicSettlementPlane");
+  is_begin_adbutton = false;
+  Stop(&PublicSettlement::MoreButtonCountDown);
+  if (more_reward_button) more_reward_button->SetActive(false);
   DestroyReward();
   DestroyTask();
   publicSettlement_Plane->SetActive(false);

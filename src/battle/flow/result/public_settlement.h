@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "battle/flow/hud/task_rows.h"
@@ -7,6 +9,7 @@
 #include "core/tables/enums.h"
 #include "engine/data/resources.h"
 #include "engine/scene/singleton.h"
+#include "engine/time/routine.h"
 
 namespace muster {
 
@@ -35,6 +38,21 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   /// An event of the opening: the next completed task of the rows gets its tick.
   void OpenGouGouAnimal(int index);
 
+  // The offer of a video that pays the rewards again (result_ad_offer.cpp).
+  Routine MoreButtonCountDown();
+  void ADCuntDown();
+  /// The offer's button: plays the video.
+  void MoreRewardButton();
+  void MoreMoreRewardBackTrue();
+  /// 0 the offer shows, 1 it is pressed, 2 the video was watched.
+  void StatisticsAD(int step);
+  Routine RewardAnimal();
+  Routine DobuleRewardAnimal();
+  Routine RecoveringLossReward();
+  Routine StreamerAnimation(Ref<Image> image);
+  void DobuleReward();
+  void UpBox(const std::map<int, std::vector<int>>& chests);
+
   const std::vector<RewardStruct>& rows() const { return reward_list; }
   bool is_animating() const { return is_SettlementAnimal; }
 
@@ -54,6 +72,13 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   std::vector<Ref<Object>> task_obj_list;
   std::vector<TaskStruct> task_list;
   int complete_task_number = 0;
+  Ref<Object> more_reward_button;
+  bool is_lookad = true;
+  bool is_begin_adbutton = false;
+  bool is_play_adbutton = false;
+  float timer_adbutton = 0;
+  int timer_adbutton_max = 0;
+  Ref<Text> timer_text_adbutton;
   Asset<Sprite> diamond_sprite;
   Asset<Sprite> coin_sprite;
   Asset<Sprite> medal_sprite;
@@ -69,6 +94,9 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   void UpdataReward();
   void UpdateRewardNumber(const RewardStruct& row);
   void UpdataReceiveButton();
+  void FixedUpdate() override;
+  void PlayOffer(std::string_view state);
+  void StreakOver(const RewardStruct& row);
   void DestroyReward();
   void CloneTask();
   void DestroyTask();
@@ -78,5 +106,10 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   bool is_SettlementAnimal = false;
   bool is_loserewad = false;
 };
+
+/// Seconds the offer waits for the player: 5, and more for one who spent little today.
+float OfferSeconds(int maxScore);
+/// A row's amount part way through its count-up to double, rounded as the screen shows it.
+int64_t CountedUp(int64_t base, float share);
 
 }  // namespace muster

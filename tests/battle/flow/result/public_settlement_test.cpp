@@ -147,3 +147,54 @@ TEST_F(PublicSettlementTest, TodaysTasksListDoneOnesFirstAndTheirTicksComeWithTh
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+TEST(ResultOffer, ItWaitsLongerForAPlayerWhoSpentLittle) {
+  struct Case {
+    int maxScore;
+    float seconds;
+  };
+  for (const Case& c : {Case{0, 10}, Case{80, 6}, Case{81, 5}, Case{100, 5}, Case{55, 7}}) {
+    EXPECT_FLOAT_EQ(OfferSeconds(c.maxScore), c.seconds) << c.maxScore;
+  }
+}
+
+TEST(ResultOffer, ADoubledRowCountsUpInEvenSteps) {
+  EXPECT_EQ(CountedUp(333, 0.03f), 343);
+  EXPECT_EQ(CountedUp(333, 0.06f), 353);
+  EXPECT_EQ(CountedUp(333, 1), 666);
+}
+
+TEST_F(PublicSettlementTest, TheOfferCountsDownThenShowsTheWayHome) {
+  stage_->GetGoldCoins(333);
+  result_->SetData(GameSettlementState::Victory, 1);
+  result_->is_lookad = true;
+  result_->backhome_button->SetActive(false);
+  result_->SettlementEndAnimal();
+  StepSeconds(0.6f);
+  Object& more = *result_->more_reward_button;
+  ASSERT_TRUE(more.active_self());
+  // A player with no spending today gets the longest wait.
+  EXPECT_EQ(TextOf(more, "剩余时间/Text"), "10");
+  EXPECT_FALSE(result_->backhome_button->active_self());
+  StepSeconds(8.5f);
+  EXPECT_FALSE(result_->backhome_button->active_self());
+  EXPECT_TRUE(StepUntil([&] { return result_->backhome_button->active_self(); }, 2.5f));
+  EXPECT_FALSE(more.Child("剩余时间/Text").active_self());
+}
+
+TEST_F(PublicSettlementTest, AWatchedVideoPaysAgainAndCountsTheRowsToDouble) {
+  stage_->GetGoldCoins(333);
+  result_->SetData(GameSettlementState::Victory, 1);
+  result_->MoreMoreRewardBackTrue();
+  EXPECT_TRUE(result_->backhome_button->active_self());
+  EXPECT_FALSE(result_->more_reward_button->active_self());
+  EXPECT_EQ(stage_->GetGoldNumber(), 666);
+  StepSeconds(1);
+  EXPECT_EQ(ShownAmounts().front(), "666");
+}
+
+}  // namespace
+}  // namespace muster
