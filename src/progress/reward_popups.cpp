@@ -390,8 +390,8 @@ void GeneralRewardPopUp::SetData(const std::string& title,
 void GeneralRewardPopUp::FlyAway() {
   is_open = false;
   // Each row is granted as it leaves; RewardAnimMove pays, then sends it to its counter.
-  for (size_t i = 0; i < rows_.size() && i < shown_.size(); ++i) {
-    const Ref<Object>& card = shown_[i].card;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const Ref<Object> card = i < shown_.size() ? shown_[i].card : Ref<Object>{};
     Image* icon = nullptr;
     if (card)
       if (const Ref<Object> picture = card->Find("Icon"))

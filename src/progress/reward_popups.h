@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/tables/sub_records.h"
 #include "core/windows/window_base.h"
 #include "engine/data/resources.h"
+#include "progress/reward_row.h"
 
 namespace muster {
 
@@ -100,14 +102,6 @@ class GiftRewaardPop : public Singleton<GiftRewaardPop, RewardListPopup> {
 
   bool is_shopGift = false;
   int rewardType = 0;
-};
-
-/// A row of the general reward popup.
-struct GeneralRewardStruct {
-  AllResouresIcon _type = AllResouresIcon::Diamond;
-  int32_t ID = 0;
-  int64_t numer = 0;
-  Ref<Object> _obj;
 };
 
 /// The popup of a reward list that is granted as the popup closes, then calls back.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 #include "progress/new_role_popups.h"
 #include "progress/reward_popups.h"
 #include "support/engine_test.h"
@@ -43,6 +45,47 @@ TEST_F(MiningAwardTest, RareFindsLightTheBeam) {
   };
   for (const auto& [rewards, rare] : cases)
     EXPECT_EQ(MiningAwardPopUp::ISSurperReward(rewards), rare) << rewards.size();
+}
+
+class GeneralRewardTest : public EngineTest {
+ protected:
+  GeneralRewardTest() {
+    AddResource("Json/stageData.json", R"({"stageData":[]})");
+    AddResource("Json/userData.json", R"({"userData":[]})");
+  }
+  void Launch() {
+    const Ref<Object> holder = Object::Create("LoadJsonData");
+    holder->AddComponent<WriteReadDJsonData>();
+    profile_ = holder->AddComponent<PlayerDataManage>();
+    const Ref<Object> root = Object::Create("GeneralRewardPopUp");
+    const Ref<Object> window = Object::Create("Window", root);
+    window->SetActive(false);
+    popup_ = root->AddComponent<GeneralRewardPopUp>();
+    popup_->thisLayer = window;
+    popup_->layerType = LayerType::None;
+    StepFrames();
+  }
+  Ref<PlayerDataManage> profile_;
+  Ref<GeneralRewardPopUp> popup_;
+};
+
+TEST_F(GeneralRewardTest, TheRowsArePaidOnceAsItCloses) {
+  Launch();
+  const int64_t gold = profile_->GetGoldNumber();
+  int calls = 0;
+  GeneralRewardStruct row;
+  row._type = AllResouresIcon::Gold;
+  row.numer = 500;
+  popup_->OpenPlane(
+      "Season", {row}, [&] { ++calls; }, false);
+  popup_->OpenPlane(
+      "Again", {row, row}, [&] { calls += 10; }, false);
+  EXPECT_EQ(profile_->GetGoldNumber(), gold) << "nothing is paid while it shows";
+  popup_->CloseLayer();
+  popup_->CloseLayer();
+  StepSeconds(1);
+  EXPECT_EQ(profile_->GetGoldNumber(), gold + 500);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

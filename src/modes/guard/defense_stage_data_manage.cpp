@@ -90,7 +90,13 @@ std::vector<GeneralRewardStruct> DefenseStageDataManage::LayerReturnReward() {
     }
   }
   lastLayer = -1;
-  return {{0, 0, diamonds / 2}, {0, 1, gold / 2}};
+  GeneralRewardStruct diamondRow;
+  diamondRow._type = AllResouresIcon::Diamond;
+  diamondRow.numer = diamonds / 2;
+  GeneralRewardStruct goldRow;
+  goldRow._type = AllResouresIcon::Gold;
+  goldRow.numer = gold / 2;
+  return {diamondRow, goldRow};
 }
 
 }  // namespace muster

@@ -7,6 +7,7 @@
 #include "core/tables/sub_records.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/save_store_base.h"
+#include "progress/reward_row.h"
 
 namespace muster {
 
@@ -28,14 +29,6 @@ struct DefenseSave {
   int Season = 0;
 
   void Fields(FieldList& field);
-};
-
-/// One reward of the season return: a kind (0 diamonds, 1 gold) and an amount.
-struct GeneralRewardStruct {
-  int ID = 0;
-  int _type = 0;
-  int64_t numer = 0;
-  bool operator==(const GeneralRewardStruct&) const = default;
 };
 
 /// The owner of the guard mode's progress, with the season rule: a new season starts the

@@ -60,8 +60,11 @@ TEST_F(DefenseStageDataManageTest, ANewSeasonStartsAgainAndPaysHalfTheOldRewards
     }
   }
   EXPECT_EQ(guard_->LayerReturnReward(),
-            (std::vector<GeneralRewardStruct>{{0, 0, diamonds / 2}, {0, 1, gold / 2}}));
-  EXPECT_EQ(guard_->LayerReturnReward(), (std::vector<GeneralRewardStruct>{{0, 0, 0}, {0, 1, 0}}))
+            (std::vector<GeneralRewardStruct>{{AllResouresIcon::Diamond, 0, diamonds / 2, {}},
+                                              {AllResouresIcon::Gold, 0, gold / 2, {}}}));
+  EXPECT_EQ(guard_->LayerReturnReward(),
+            (std::vector<GeneralRewardStruct>{{AllResouresIcon::Diamond, 0, 0, {}},
+                                              {AllResouresIcon::Gold, 0, 0, {}}}))
       << "once";
 }
 
