@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/fields.h"
 #include "engine/platform/host.h"
 #include "engine/scene/signal.h"
 #include "engine/scene/singleton.h"
@@ -16,6 +17,17 @@
 #include "sdk/sdk_enums.h"
 
 namespace muster {
+
+/// The social login's profile, as its preference keeps it.
+struct FbUserdata {
+  std::string nickname;
+  std::string email;
+  std::string picURL;
+  std::string language;
+  std::string country;
+
+  void Fields(FieldList& field);
+};
 
 /// The one gateway to the outside world: the publisher's server, the host, the sales channel and
 /// analytics. Every callback may be empty and comes at most once; wrap it in `WhileAlive` if it
@@ -47,6 +59,10 @@ class SdkFuc : public Singleton<SdkFuc> {
   static std::string GetBBSUrl();
   static bool IsNetValid();
   static bool IsUseGreenBlood() { return true; }
+  static void SetUseGreenBlood() {}
+  static void IOSCompolent() {}
+  /// The server's clock is not asked here: the callback is never called.
+  static void GetServerTime(const ResultCallback&) {}
   static bool IsOpenGM() { return false; }
 
   // Host utilities.
@@ -57,6 +73,8 @@ class SdkFuc : public Singleton<SdkFuc> {
   static void WaitOneFramAction(std::function<void()> action);
   /// Ends the app through the host, then the engine.
   static void ExitGame();
+  /// Ends the app through the host's own exit.
+  static void Quit();
   static void SetLogoutCallback(const ResultCallback& callback);
   /// Opens the game's store page.
   static void AssessApp();
@@ -124,6 +142,9 @@ class SdkFuc : public Singleton<SdkFuc> {
   static void LoadFromCloud(const ResultCallback& callback);
   static void PostScore(int scores, SdkLeaderboard lbid);
   static void ShowLeaderboard(SdkLeaderboard lbid);
+  /// The social login: a fixed profile, kept in the preferences; no host or server is asked.
+  static void FbLogin(const ResultCallback& callback);
+  static std::optional<FbUserdata> GetFbUserdata();
   static void CloseLeaderboard();
 
   // Codes, notices and versions.

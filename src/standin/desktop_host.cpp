@@ -85,6 +85,11 @@ DesktopHost::DesktopHost(const Options& options)
     if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
   });
   classes_[system->class_name()] = system;
+  auto exit = std::make_shared<HostProxy>("com.vrq.kairobase.Util");
+  exit->Define("ExitGame", [](const HostRef&) {
+    if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
+  });
+  classes_[exit->class_name()] = exit;
   DefineUtil();
   DefinePlatform();
   DefineAds();

@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/data/json.h"
+#include "engine/data/storage.h"
 #include "engine/platform/host.h"
 #include "profile/online_data_manage.h"
 #include "sdk/api/game_center.h"
@@ -29,6 +30,8 @@ std::optional<UserGraph> ReadGraph(const std::string& text) {
                    .nickName = (*json)["nickName"].AsText(),
                    .imageUrl = (*json)["imageUrl"].AsText()};
 }
+
+constexpr std::string_view kFbUser = "FbUser";
 
 bool RunsAgeCheck(int channel) { return channel == 5 || channel == 15 || channel == 16; }
 
@@ -115,6 +118,30 @@ void SdkFuc::LoadFromCloud(const ResultCallback& callback) {
     return Answer(callback, kResultFailed, std::string("not logged in"));
   }
   GameCenter::LoadFromCloud(std::string(SdkId::GameSave), callback);
+}
+
+void FbUserdata::Fields(FieldList& field) {
+  field("nickname", nickname)("email", email)("picURL", picURL)("language", language)("country",
+                                                                                      country);
+}
+
+void SdkFuc::FbLogin(const ResultCallback& callback) {
+  const FbUserdata user{.nickname = "nickname", .email = "email", .language = "CH"};
+  const std::string text = ToJson(user).Dump();
+  preferences::SetString(kFbUser, text);
+  Answer(callback, kResultOk, text);
+}
+
+std::optional<FbUserdata> SdkFuc::GetFbUserdata() {
+  const std::string text = preferences::GetString(kFbUser);
+  if (text.empty()) return std::nullopt;
+  const std::optional<Json> json = Json::TryParse(text);
+  if (!json || !json->is_object()) return std::nullopt;
+  try {
+    return FromJson<FbUserdata>(*json);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
 }
 
 void SdkFuc::PostScore(int scores, SdkLeaderboard lbid) {

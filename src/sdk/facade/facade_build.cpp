@@ -69,6 +69,10 @@ bool SdkFuc::IsNetValid() { return Host::Get().reachability() != Reachability::N
 
 void SdkFuc::RestartApp() { KairoBase::RestartApp(); }
 
+void SdkFuc::Quit() {
+  Host::Get().Class("com.vrq.kairobase.Util")->Call("ExitGame", {Host::Get().activity()});
+}
+
 bool SdkFuc::ChannelExitGame() {
   // Without a host there is no channel, and so no dialog of its own.
   if (!Host::Installed() || !PlatformCenter::HasExitGame()) return false;

@@ -7,6 +7,7 @@
 #include "profile/online_data_manage.h"
 #include "sdk/api/kestrow_login_manager.h"
 #include "sdk/host/platform_center.h"
+#include "sdk/host/track_event.h"
 #include "sdk/sdk_facade.h"
 #include "sdk/sdk_id.h"
 
@@ -85,8 +86,9 @@ void SdkFuc::OnPaid(const std::string& goodsId, const ChannelOrder& order,
 
 void SdkFuc::OstriPay(const std::string& orderid, const std::string& item,
                       const std::string& amount) {
-  Host::Get().analytics().Event("__finish_payment",
-                                {{"orderid", orderid}, {"item", item}, {"amount", amount}});
+  if (!Host::Installed()) return;
+  TrackEvent::LogEvent("__finish_payment",
+                       {{"orderid", orderid}, {"item", item}, {"amount", amount}});
 }
 
 void SdkFuc::PayNotSend() {

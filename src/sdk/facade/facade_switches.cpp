@@ -3,6 +3,7 @@
 #include "engine/data/json.h"
 #include "engine/platform/host.h"
 #include "sdk/api/kestrow_login_manager.h"
+#include "sdk/host/track_event.h"
 #include "sdk/sdk_facade.h"
 
 // The switches that the server sends at start, and the analytics events.
@@ -127,25 +128,19 @@ std::string SdkFuc::EventCheckError(std::string_view eventId, const EventLabels&
 
 // Without a host, as in a test of the stores alone, there is no analytics service to tell.
 void SdkFuc::LogEvent(SdkEventName eventId, const EventLabels& label) {
-  if (!Host::Installed()) return;
-  const std::string name = NameOf(eventId);
-  EventCheckError(name, label);
-  Host::Get().analytics().Event(name, label);
+  if (Host::Installed()) TrackEvent::LogEvent(NameOf(eventId), label);
 }
 
 void SdkFuc::EventAna(std::string_view name) {
-  if (!Host::Installed()) return;
-  EventCheckError(name, {});
-  Host::Get().analytics().Event(name, {});
+  if (Host::Installed()) TrackEvent::LogEvent(name, {});
 }
 
-void SdkFuc::StartLevel(std::string_view level) { Host::Get().analytics().StartLevel(level); }
+void SdkFuc::StartLevel(std::string_view level) {
+  if (Host::Installed()) TrackEvent::StartLevel(level);
+}
 
 void SdkFuc::OutLevel(std::string_view level, bool bSuccess) {
-  if (bSuccess)
-    Host::Get().analytics().FinishLevel(level);
-  else
-    Host::Get().analytics().FailLevel(level);
+  if (Host::Installed()) TrackEvent::OutLevel(level, bSuccess);
 }
 
 }  // namespace muster
