@@ -134,6 +134,29 @@ ScaledStats ScaleMonsterBase(int64_t hp, int64_t attack, const ScalingInputs& in
   return stats;
 }
 
+ScaledStats ScaleElite(int64_t hp, int64_t attack, const ScalingInputs& in) {
+  ScaledStats stats{hp, attack, 1.0};
+  if (in.playMode == PlayType::DEFENSE) {
+    ScaleByGuard(stats, in);
+  } else if (IsStagePlay(in.playType)) {
+    stats.hp = Times(in.stageAttackMultiple, hp);
+    stats.attack = Times(in.stageHpMultiple, attack);
+  } else if (IsSurvival(in.playType)) {
+    ScaleBySurvival(stats, SurvivalFactor(in.playType, in.survivalLevel));
+  } else if (in.playType == PlayType::CAVERN) {
+    stats.hp = Times(in.cavernAttackMultiple, hp);
+    stats.attack = Times(in.cavernHpMultiple, attack);
+    ScaleByEndless(stats, in);
+  }
+  return stats;
+}
+
+ScaledStats ScaleSubElite(int64_t hp, int64_t attack, const ScalingInputs& in) {
+  ScaledStats stats{hp, attack, 1.0};
+  if (in.playMode == PlayType::DEFENSE) ScaleByGuard(stats, in);
+  return stats;
+}
+
 ScaledStats ScaleZombie(int64_t hp, int64_t attack, const ScalingInputs& in, bool withMonsterId) {
   ScaledStats stats{hp, attack, 1.0};
   if (IsStagePlay(in.playType)) ScaleByStage(stats, in);

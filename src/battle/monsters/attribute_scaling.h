@@ -45,6 +45,12 @@ float EndlessExponent(int difficulty, int endlessLevel);
 
 /// Bosses and elites.
 ScaledStats ScaleMonsterBase(int64_t hp, int64_t attack, const ScalingInputs& in);
+/// Elites, by at most one rule: the chapter and cavern factors crosswise (the attack factor on HP,
+/// the HP factor on attack), the survival factor, or in the guard mode the layer's power. Values
+/// stop at the 64-bit range.
+ScaledStats ScaleElite(int64_t hp, int64_t attack, const ScalingInputs& in);
+/// The minions that elites call in: only the guard mode scales them.
+ScaledStats ScaleSubElite(int64_t hp, int64_t attack, const ScalingInputs& in);
 /// Ordinary zombies. Set up without a monster id, a cavern factor of 0 leaves its value alone.
 ScaledStats ScaleZombie(int64_t hp, int64_t attack, const ScalingInputs& in, bool withMonsterId);
 
