@@ -92,6 +92,9 @@ constexpr const char* kHeroTemplates[][2] = {
         "SignalmanWeapon": {"_bullet_range": "Range", "_bullet_3": "template:Prefab/Bullet/Shell"},
         "children": {"Range": {}}})"},
     {"Prefab/Bullet/Shell.template", R"({"name": "Shell", "SignalmanBullet": {}})"},
+    {"Prefab/Role/Player/Rank0/role_12.template", R"({"name": "role_12",
+        "GamerLogic": {"_weapon_obj": "template:Prefab/Bullet/Drone"}})"},
+    {"Prefab/Bullet/Drone.template", R"({"name": "Drone", "GamerUAV": {}})"},
     {"Prefab/Bullet/Bubble.template", R"({"name": "Bubble", "Hudun_Logic": {},
         "children": {"skill_03_dun": {}}})"},
 };
