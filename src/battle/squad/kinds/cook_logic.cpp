@@ -94,6 +94,7 @@ void CookerLogic::UsedSkill() {
   CookSpeedCharge& charge = CookSpeedCharge::Instance();
   charge._is_used_skill = false;
   charge._skill_cd_time = 0;
+  ShowSkillUsed();
   if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
     for (const Ref<Soldier>& member : squad->_soldiers) {
       if (member) member->Require<RoleController>().SlowDownBySpeed(_skill_time, _skill_speed);

@@ -93,6 +93,7 @@ float HunterLogic::LayTrap() {
   PlaySkillEffectSound(0);
   const float clip = _animator ? _animator->GetAnimationTime(RoleAnimationType::Skill) : 0;
   is_skill = false;
+  ShowSkillUsed();
   if (!SkillPrefab) return clip;
   const Ref<Object> trap = Instantiate(SkillPrefab, position(), kNoRotation);
   if (const Ref<HunterTrap> logic = trap->GetComponent<HunterTrap>()) {

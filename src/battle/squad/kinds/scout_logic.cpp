@@ -48,6 +48,7 @@ Routine ScoutLogic::Attack() {
         if (_repeatedAttack++ == kRunForMark - 1) {
           _repeatedAttack = 0;
           AddBuffByObj();
+          ShowSkillUsed();
         }
       } else {
         _last_target = _launch_target_point;

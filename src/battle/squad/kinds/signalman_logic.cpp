@@ -136,6 +136,7 @@ void SignalmanLogic::Skill() {
     if (enemy) PlaceStrike(enemy->position(), _skill_add_attack);
   }
   _skill_number = _max_skill_number;
+  ShowSkillUsed();
 }
 
 void SignalmanWeapon::Fields(FieldList& field) {
