@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "menu/map/map_control.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
@@ -44,6 +45,11 @@ constexpr float kPageMoveShrink = 0.9f;
 // A new player is pointed back to the map until the second guided stage is passed.
 constexpr int kSecondGuidedStage = 1002;
 constexpr int kFirstGuidedStage = 1001;
+// The guide's steps that the menu asks for: at its start, on the information and map tabs.
+constexpr std::array<int, 4> kMenuStartSteps{70, 4, 7, 10};
+constexpr int kGuideTapSecondStage = 70;
+constexpr int kGuideInformationTab = 5;
+constexpr int kGuideMapTab = 100;
 
 void SetWidth(const Ref<Button>& button, float width, float height) {
   if (!button) return;
@@ -94,8 +100,8 @@ void LayerControler::Start() {
   if (UIDatamManager::IsFullScreen()) FitTallScreen();
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->PlayLoopMusic(EffectSoundType::大厅);
-  // The guide's steps 70, 4, 7 and 10, the three-stage popup and the order checks belong to
-  // screens that call in here once they exist.
+  if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+    for (const int step : kMenuStartSteps) guide->StartGuideStep(step);
   _maskImagePosX.assign(kMaskImagePosX.begin(), kMaskImagePosX.end());
   _fiveLayerPos.assign(kFiveLayerPos.begin(), kFiveLayerPos.end());
   lastButtonIndex = kMapTab;
@@ -136,8 +142,11 @@ void LayerControler::OnClickDownButton(int index) {
 
 void LayerControler::OnButtonChangeLayer(int index, Ref<Button> button, bool isNavalGuide) {
   if (index < 0 || index >= kTabCount) return;
-  // Guide step 70 (the map tab while its red point is off) waits for the guide controller.
-  (void)isNavalGuide;
+  const bool mapPointOff = _redPointList.size() > kMapTab && _redPointList[kMapTab] &&
+                           !_redPointList[kMapTab]->active_self();
+  if (index == kMapTab && isNavalGuide && mapPointOff)
+    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+      guide->StartGuideStep(kGuideTapSecondStage);
   ComeAndOutLayer(index);
   Stop(buttonWitch);
   if (!button && static_cast<size_t>(index) < _buttonList.size()) button = _buttonList[index];
@@ -152,11 +161,20 @@ void LayerControler::ComeAndOutLayer(int index) {
   LogInfo("Menu: enter tab {}", index);
   const Ref<MapControl> map = MapControl::Find();
   const Ref<InformationControler> information = InformationControler::Find();
-  if (index == kMapTab && map) map->OpenMapPlane();
-  if (index == kInformationTab && information) {
-    for (const Ref<LevelReward>& icon : information->rewardIconList)
-      if (icon) icon->SetADImageFalse(false);
-    information->ShowThisLayer();
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  if (index == kInformationTab) {
+    if (information) {
+      for (const Ref<LevelReward>& icon : information->rewardIconList)
+        if (icon) icon->SetADImageFalse(false);
+      information->ShowThisLayer();
+    }
+    if (lastButtonIndex == kMapTab && map) map->HideMap();
+    if (guide) guide->StartGuideStep(kGuideInformationTab);
+  }
+  if (index == kMapTab && map) {
+    map->OpenMapPlane();
+    map->DisPlayMap();
+    if (guide) guide->StartGuideStep(kGuideMapTab);
   }
   if (lastButtonIndex == index) return;
   LogInfo("Menu: leave tab {}", lastButtonIndex);
@@ -320,6 +338,23 @@ void LayerControler::SetTopButtonsOn(bool on) {
     if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
     button->SetInteractable(on);
   }
+}
+
+void LayerControler::SetDownFiveButton(bool _value) {
+  for (const Ref<Button>& button : _buttonList)
+    if (button)
+      if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(_value);
+}
+
+void LayerControler::OpenInformationButton() {
+  if (_buttonList.empty() || !_buttonList[kInformationTab]) return;
+  if (const Ref<Image> image = _buttonList[kInformationTab]->GetComponent<Image>())
+    image->SetCatchesTouches(true);
+}
+
+void LayerControler::OpenMapOneShovelButton() {
+  if (const Ref<MapControl> map = MapControl::Find())
+    map->MapPlaneClickControl(2, kFirstGuidedStage);
 }
 
 void LayerControler::CloseAllButton(bool mapButton) {

@@ -40,9 +40,15 @@ class LayerControler : public Singleton<LayerControler> {
   /// The gold and diamond counters, from the profile.
   void SetCurrencyText();
 
-  /// Locks the tab bar and the top bar while the guide speaks.
+  /// Locks the tab bar and the top bar while the guide speaks; with `mapButton` the map too.
   void CloseAllButton(bool mapButton);
+  /// Releases every lock of CloseAllButton and unlocks the map.
   void OpenAllButton();
+  /// Whether the five tab buttons take touches.
+  void SetDownFiveButton(bool _value);
+  void OpenInformationButton();
+  /// Leaves only the first stage's tile tappable on the map.
+  void OpenMapOneShovelButton();
 
   std::vector<Ref<Button>> _buttonList;
   std::vector<Ref<Object>> goUIList;

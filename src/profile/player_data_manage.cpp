@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "menu/map/chapter_data_manager.h"
 #include "profile/player_config.h"
 #include "profile/roles_data_manage.h"
@@ -231,8 +232,12 @@ void PlayerDataManage::ChangeDiamond(int64_t _number, bool changeUI, bool _is_sa
   ScheduleCloudUpload();
 }
 
-void PlayerDataManage::ChangeShovel(int64_t _number, bool /*is_needGuide*/, bool _is_save) {
+void PlayerDataManage::ChangeShovel(int64_t _number, bool is_needGuide, bool _is_save) {
   _save_data._shovel = Clamped(_save_data._shovel, _number);
+  // A shovel gained with the guide's mark lets the guide show how to dig.
+  if (is_needGuide && _number > 0)
+    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+      guide->is_getshovel = true;
   if (_is_save) SaveData(false);
 }
 

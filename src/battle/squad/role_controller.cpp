@@ -20,11 +20,14 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/joystick.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "profile/roles_data_manage.h"
 
 namespace muster {
 
 namespace {
+
+constexpr int kGuideStickMoved = 2;
 
 /// The easier first stages of the map: the share of each hit that a role takes there.
 float DamageFactorOfStage(int stageId, float otherwise) {
@@ -206,6 +209,10 @@ void RoleController::JoystickHandlerMoving() {
   if (!joystick) return;
   const float h = joystick->Axis("Horizontal");
   const float v = joystick->Axis("Vertical");
+  // The first move of a new player's stick is what the guide waits for to send the waves.
+  if (h != 0 || v != 0)
+    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+      guide->StartGuideStep(kGuideStickMoved);
   Vec3 direction{0};
   switch (_role_move_type) {
     case RoleMoveType::RoleMoveType_0:

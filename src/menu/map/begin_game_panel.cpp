@@ -4,6 +4,8 @@
 #include <array>
 
 #include "core/text/text_table.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "menu/map/map_control.h"
 
@@ -23,6 +25,8 @@ void BeginGamePanel::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("begingame_plane", begingame_plane)("stageText", stageText);
   field("difficultyText", difficultyText)("fightText", fightText);
+  field("begingame_button", begingame_button)("mining_button", mining_button);
+  field("mining_ten_button", mining_ten_button)("survival_button", survival_button);
 }
 
 void BeginGamePanel::Actions(ActionList& action) {
@@ -38,6 +42,19 @@ void BeginGamePanel::Show(int stage_number, int difficulty) {
   if (difficultyText) difficultyText->SetText(UiText(kDifficultyKeys[rating]));
   if (fightText) fightText->SetText(UiText("BeginFight"));
   if (begingame_plane) begingame_plane->SetActive(true);
+}
+
+void BeginGamePanel::ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival,
+                                             bool is_ten_mining) {
+  const std::pair<Ref<Object>, bool> buttons[] = {{mining_button, is_mining},
+                                                  {mining_ten_button, is_ten_mining},
+                                                  {begingame_button, is_begin},
+                                                  {survival_button, is_survival}};
+  for (const auto& [button, on] : buttons) {
+    if (!button) continue;
+    if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
+    if (const Ref<Button> control = button->GetComponent<Button>()) control->SetInteractable(on);
+  }
 }
 
 void BeginGamePanel::Hide() {

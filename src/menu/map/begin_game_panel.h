@@ -16,8 +16,15 @@ class BeginGamePanel : public Singleton<BeginGamePanel> {
 
   void Show(int stage_number, int difficulty);
   void Hide();
+  /// Whether each button takes taps: its picture catches touches and the button answers.
+  void ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival, bool is_ten_mining);
 
   Ref<Object> begingame_plane;
+  /// The fight button, and the dig and survival buttons of cleared and survival points.
+  Ref<Object> begingame_button;
+  Ref<Object> mining_button;
+  Ref<Object> mining_ten_button;
+  Ref<Object> survival_button;
   Ref<Text> stageText;
   Ref<Text> difficultyText;
   Ref<Text> fightText;

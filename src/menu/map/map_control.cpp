@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
 #include "engine/input/input.h"
@@ -14,10 +15,12 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "menu/map/begin_game_panel.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
 
 namespace muster {
 
@@ -33,6 +36,9 @@ constexpr int kOnlyOneStage = 2;
 constexpr int kUnlocked = 3;
 // A stage id is its chapter times this, plus its number in the chapter.
 constexpr int kStageNumberBase = 1000;
+constexpr int kSecondGuidedStage = 1002;
+constexpr int kGuideSingleRole = 50;
+constexpr int kGuideSecondStageFight = 102;
 
 // Where the content stands to show a row: the first rows share one place, then each row 72 on.
 constexpr float kLowRowsTarget = -630;
@@ -103,6 +109,8 @@ void MapControl::OpenMapPlane() {
   if (is_Openmap) return;
   is_Openmap = true;
   if (const Ref<ScrollView> scroll = Scroll()) scroll->SetEnabled(true);
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui && ui->Now_Select_Map.is_click) UpdateBeginGameData();
 }
 
 void MapControl::CloseMapPlane() {
@@ -173,6 +181,17 @@ Routine MapControl::Scrolling(float smoothing) {
   }
 }
 
+void MapControl::ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival,
+                                         bool is_ten_mining) {
+  if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find())
+    panel->ControlBeginButtonClick(is_mining, is_begin, is_survival, is_ten_mining);
+}
+
+Ref<Object> MapControl::FightButton() const {
+  const Ref<BeginGamePanel> panel = BeginGamePanel::Find();
+  return panel ? panel->begingame_button : Ref<Object>{};
+}
+
 void MapControl::OpenNoTouch() {
   if (NoTouch) NoTouch->SetActive(true);
 }
@@ -199,10 +218,19 @@ void MapControl::UpdateBeginGameData() {
 }
 
 void MapControl::BeginGame() {
+  PlaySound(EffectSoundType::按钮_大);
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (!ui || !profile || !ui->Now_Select_Map._select_obj) return;
   const SelectMapData& chosen = ui->Now_Select_Map;
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  // A squad of one may not fight: the guide asks for a second hero instead.
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  if (roles && roles->GetUnlockRole(0).size() <= 1) {
+    if (guide) guide->StartGuideStep(kGuideSingleRole);
+    return;
+  }
+  if (guide && chosen._id == kSecondGuidedStage) guide->StartGuideStep(kGuideSecondStageFight);
   profile->_play_mode = chosen.scence_pattern;
   profile->_play_stage_id = chosen._id;
   ui->Last_Select_Map = chosen;

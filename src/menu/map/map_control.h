@@ -45,6 +45,10 @@ class MapControl : public Singleton<MapControl> {
   void UpdateBeginGameData();
   /// The fight button: the chosen stage's battle, behind the loading cover.
   void BeginGame();
+  /// Whether each button of the begin-game panel takes taps.
+  void ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival, bool is_ten_mining);
+  /// The fight button of the begin-game panel, which the guide points at.
+  Ref<Object> FightButton() const;
   /// The blocker over the whole screen while an animation must not be interrupted.
   void OpenNoTouch();
   void CloseNoTouch();

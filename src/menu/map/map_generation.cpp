@@ -12,6 +12,7 @@
 #include "engine/render/effects/world_text.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "menu/map/chapter_data_manager.h"
 #include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
@@ -38,6 +39,7 @@ constexpr std::string_view kLampDark = "#7B1100";
 constexpr int kLoneBossRoadIndex = 3;
 constexpr float kUnlockDelay = 0.6f;
 constexpr int kFirstRow = 1;
+constexpr int kGuideBossWon = 31;
 
 // A tile back from the pool has lost its collider; the new one covers its mesh.
 void GiveCollider(Object& tile) {
@@ -80,7 +82,12 @@ void MapGeneration::Fields(FieldList& field) {
   field("boss_map_scale", boss_map_scale);
 }
 
-void MapGeneration::Start() { SetData(); }
+void MapGeneration::Start() {
+  // The chapters' pass counts first: the points that open follow from them.
+  if (const Ref<ChapterDataManager> chapters = ChapterDataManager::Find())
+    chapters->UpdateChapterData();
+  SetData();
+}
 
 std::string MapGeneration::PointKey(int column, int row) {
   return std::to_string(column) + "_" + std::to_string(row);
@@ -104,6 +111,10 @@ void MapGeneration::SetData() {
     chapterId = chapters ? chapters->GetLastPassChater() : ChapterDataManager::kFirstChapter;
     if (ui) ui->Now_Select_Map._chapter_id = chapterId;
   }
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+      profile && profile->_is_past_boss > 0)
+    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+      guide->StartGuideStep(kGuideBossWon);
   BuildRecords(chapterId);
   if (stageData.empty()) {
     LogError("关卡数据错误");
@@ -263,8 +274,12 @@ void MapGeneration::CloneTile(const StageStruct& record, bool survival) {
   tile->SetEulerAngles(Vec3(0, survival ? kSurvivalTurn : 0, 0));
   GiveCollider(*tile);
   tile->SetActive(true);
-  if (std::find(mapItem_List.begin(), mapItem_List.end(), tile) == mapItem_List.end())
+  // On the map a tile is known by its stage; the pool knows it by its template's name again.
+  tile->SetName(original->name() + "_" + std::to_string(record.ID));
+  if (std::find(mapItem_List.begin(), mapItem_List.end(), tile) == mapItem_List.end()) {
     mapItem_List.push_back(tile);
+    poolNames_.push_back(original->name());
+  }
   if (record.Coordinate.size() > 1)
     mapItem_Dic[PointKey(record.Coordinate[0], record.Coordinate[1])] = tile;
   Ref<MapItem> item = tile->GetComponent<MapItem>();
@@ -396,17 +411,20 @@ Ref<Object> MapGeneration::GetFristMap(int stageId) const {
 
 void MapGeneration::RecoveryMapItem() {
   ObjectPool& pool = ObjectPool::Instance();
-  for (const Ref<Object>& tile : mapItem_List) {
+  for (size_t i = 0; i < mapItem_List.size(); ++i) {
+    const Ref<Object>& tile = mapItem_List[i];
     if (!tile) continue;
     if (const Ref<MapItem> item = tile->GetComponent<MapItem>()) Destroy(item);
     if (const Ref<BoxCollider> box = tile->GetComponent<BoxCollider>()) Destroy(box);
+    tile->SetName(poolNames_[i]);
     // The survival tile's first child is part of its own model.
     const int keep = tile->name() == "GroundBase_Random" ? 1 : 0;
-    for (int i = tile->child_count() - 1; i >= keep; --i) Destroy(tile->child(i));
+    for (int child = tile->child_count() - 1; child >= keep; --child) Destroy(tile->child(child));
     tile->SetParent(PoolRoot(), false);
     pool.Destroy(tile, tile->name());
   }
   mapItem_List.clear();
+  poolNames_.clear();
   mapItem_Dic.clear();
   _stagepoint_list.clear();
   Coordinate_Highest.clear();

@@ -107,6 +107,9 @@ class MapGeneration : public Singleton<MapGeneration> {
   bool MapIsComplete(int stageId) const;
   Ref<MapItem> ItemAt(const std::vector<int>& coordinate) const;
   void ScrollTo(const std::vector<int>& coordinate) const;
+
+  /// The template name under which each tile of `mapItem_List` goes back to the pool.
+  std::vector<std::string> poolNames_;
 };
 
 }  // namespace muster

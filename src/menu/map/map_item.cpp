@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "menu/map/map_control.h"
 #include "profile/player_data_manage.h"
 
@@ -26,6 +27,13 @@ constexpr int kFirstSurvival = 101;
 constexpr int kLastSurvival = 128;
 constexpr float kBounceGrow = 0.15f;
 constexpr float kBounceBack = 0.1f;
+constexpr int kFirstStage = 1001;
+constexpr int kSecondStage = 1002;
+// The guide's steps that a tap asks for.
+constexpr int kGuideShovelTile = 11;
+constexpr int kGuideSecondStageTile = 101;
+constexpr int kGuideSurvivalTile = 40;
+constexpr int kGuideBossTile = 30;
 
 bool HasPoint(const std::vector<StagePoint>& points, const std::vector<int>& coordinate) {
   const StagePoint point{coordinate[0], coordinate[1]};
@@ -234,7 +242,17 @@ void MapItem::Click() {
       .Append(TweenScale(object(), base + Vec3(1), kBounceGrow))
       .Append(TweenScale(object(), base, kBounceBack));
   PlaySound(EffectSoundType::按钮_小);
-  if (is_cliking || !is_Unlock || !is_click_mappalne) return;
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  if (guide && map_ID == kFirstStage) guide->StartGuideStep(kGuideShovelTile);
+  if (is_cliking || !is_Unlock || !is_click_mappalne) {
+    if (guide && map_ID == kSecondStage) guide->StartGuideStep(kGuideSecondStageTile);
+    return;
+  }
+  if (guide) {
+    if (map_ID == kSecondStage) guide->StartGuideStep(kGuideSecondStageTile);
+    if (is_supermap) guide->StartGuideStep(kGuideSurvivalTile);
+    if (map_BossPoint > 0) guide->StartGuideStep(kGuideBossTile);
+  }
 
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
   temp_same = false;

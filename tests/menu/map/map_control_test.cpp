@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -96,6 +97,8 @@ TEST_F(BeginGameTest, TheFightButtonStartsTheChosenStage) {
   scenes::Load(kStartScene);
   StepFrames(2);
   PlayerDataManage& profile = PlayerDataManage::Instance();
+  // A squad of one is refused a fight; this player has recruited a medic.
+  RolesDataManage::Instance().UnlockRoleByType(RoleType::Role_Medic);
   profile._play_mode = PlayType::None;
   profile._play_stage_id = 0;
   const auto tile = [](int stage) {

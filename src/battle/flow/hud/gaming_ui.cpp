@@ -20,6 +20,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "profile/player_data_manage.h"
 
 // Still to join as its owner lands: the novice guide and its guide step.
@@ -30,6 +31,9 @@ REGISTER_COMPONENT(GamingUI);
 namespace {
 
 constexpr std::string_view kMenuScene = "MainUIScene";
+// The guide's briefings at the start of a battle: the first battle's and the next one's.
+constexpr int kGuideFirstBattle = 1;
+constexpr int kGuideSecondBattle = 6;
 
 void SetShown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -69,6 +73,10 @@ void GamingUI::InitGameUI() {
                                     std::end(kPlainSpeedPoints);
   SetShown(AddSpeedButton, !plainSpeed);
   if (ui) ui->gameState = GameState::Gaming;
+  if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find()) {
+    guide->StartGuideStep(kGuideFirstBattle);
+    guide->StartGuideStep(kGuideSecondBattle);
+  }
   for (const Ref<Object>& plane :
        {Gaming_Plane, PickTip_plane, DropBlood_plane, Directive_Plane, remain_zombies_plane}) {
     SetShown(plane, true);

@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
@@ -37,6 +38,7 @@ constexpr int kPanelLayer = 6;
 constexpr float kLostRowAlpha = 0.3f;
 constexpr float kRowScale = 0.85f;
 
+constexpr int kGuideVictory = 3;
 const Color kVictoryDark = Color::Bytes(71, 9, 56);
 const Color kVictoryLight = Color::Bytes(121, 4, 92);
 const Color kDefeatDark = Color::Bytes(18, 42, 87);
@@ -132,6 +134,8 @@ void PublicSettlement::InitSettlement() {
   backhome_button->SetActive(false);
   exit_button->SetActive(false);
   const bool victory = gameState == GameSettlementState::Victory;
+  if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find(); guide && victory)
+    guide->StartGuideStep(kGuideVictory);
   PlaySound(victory ? EffectSoundType::结算_胜利 : EffectSoundType::结算_失败);
   publicSettlement_Plane->Require<Image>("结算界面/结束图标")
       .SetSprite(victory ? victory_sprite : defeated_sprite);

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
+#include "menu/guide/naval_guide_controler.h"
 
 // Still to join as their owners land: the novice guide's start of the waves on the first stages,
 // the first-encounter tips and the direction arrows of the last few.
@@ -76,8 +77,12 @@ void NormalMonsterManage::InitMonsterData(int _id) {
   if (const Ref<GameProgress> progress = GameProgress::Find()) progress->SetData(segments);
   if (const Ref<GamingUI> hud = GamingUI::Find())
     hud->UpdataKillText(static_cast<int>(total), false);
-  // The first stages wait for the novice guide to start the waves, once the guide exists.
-  StarGame();
+  // A new player's first battles wait for the guide to send the waves.
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  if (!guide || NavalGuideControler::IsNeedSatrtGame() ||
+      (NavalGuideControler::IsLevelOneGuide() &&
+       guide->GuideStep == NavalGuideControler::kWavesStarted))
+    StarGame();
 }
 
 void NormalMonsterManage::StartWave(int wave) {

@@ -1,0 +1,527 @@
+#include "menu/guide/naval_guide_controler.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/monsters/monster_manage.h"
+#include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween/tweens.h"
+#include "engine/base/log.h"
+#include "engine/data/storage.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/text.h"
+#include "menu/guide/main_scene_guide.h"
+#include "menu/guide/type_controler.h"
+#include "menu/layer_controler.h"
+#include "menu/map/map_control.h"
+#include "menu/map/map_generation.h"
+#include "menu/map/map_item.h"
+#include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
+#include "sdk/sdk_facade.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(NavalGuideControler);
+
+namespace {
+
+constexpr int kFirstStage = 1001;
+constexpr int kSecondStage = 1002;
+constexpr float kShortDelay = 0.3f;
+constexpr float kMenuDelay = 0.5f;
+constexpr float kShovelTabDelay = 0.1f;
+constexpr float kShovelLineDelay = 0.5f;
+constexpr float kHandStartScale = 0.7f;
+constexpr float kHandPopScale = 1.2f;
+constexpr float kHandPopSeconds = 0.2f;
+constexpr float kHandShrinkScale = 0.5f;
+constexpr float kHandShrinkSeconds = 0.3f;
+constexpr float kHandFadeSeconds = 0.2f;
+constexpr float kStageTwoHole = 0.1f;
+constexpr Vec3 kShovelMapAt{0, 0, -147};
+constexpr std::string_view kMenuScene = "MainUIScene";
+constexpr std::string_view kSingleRoleOnce = "music";
+
+// The steps that callers may ask for; any other number is ignored.
+constexpr std::array kKnownSteps = {1,  2,  3,  4,  5,  6,  7,  10, 11, 12,  20,  30, 31,
+                                    40, 50, 60, 61, 70, 80, 81, 82, 90, 100, 101, 102};
+
+PlayerDataManage* Profile() { return PlayerDataManage::Find().get(); }
+
+const PlayerSaveData* Save() {
+  const PlayerDataManage* profile = Profile();
+  return profile ? &profile->_save_data : nullptr;
+}
+
+void SetStep(int PlayerSaveData::*step, int value) {
+  if (PlayerDataManage* profile = Profile()) profile->SetStep(step, value);
+}
+
+void SetFlag(bool PlayerSaveData::*flag, bool value) {
+  if (PlayerDataManage* profile = Profile()) profile->SetFlag(flag, value);
+}
+
+bool Passed(int stage) {
+  const PlayerSaveData* save = Save();
+  return save && std::ranges::find(save->_past_stage_list, stage) != save->_past_stage_list.end();
+}
+
+bool MapRedPointShown() {
+  const Ref<LayerControler> menu = LayerControler::Find();
+  return menu && menu->_redPointList.size() > LayerControler::kMapTab &&
+         menu->_redPointList[LayerControler::kMapTab] &&
+         menu->_redPointList[LayerControler::kMapTab]->active_self();
+}
+
+Ref<MapItem> TileOf(int stage) {
+  const Ref<MapGeneration> map = MapGeneration::Find();
+  const Ref<Object> tile = map ? map->GetFristMap(stage) : Ref<Object>{};
+  return tile ? tile->GetComponent<MapItem>() : Ref<MapItem>{};
+}
+
+}  // namespace
+
+void NavalGuideControler::Fields(FieldList& field) {
+  Singleton::Fields(field);
+  field("anim", anim)("TouchMoveNode", TouchMoveNode)("_is_no_guide", _is_no_guide);
+  field("GuideStep", GuideStep)("GuideShovelStep", GuideShovelStep)("is_getshovel", is_getshovel);
+  field("ClickBoosStep", ClickBoosStep)("VectoryBoss", VectoryBoss)("ClickEndless", ClickEndless);
+  field("UnlockTwoRole", UnlockTwoRole)("RoleSelectStep", RoleSelectStep);
+  field("BeginTwoStageStep", BeginTwoStageStep);
+}
+
+void NavalGuideControler::Actions(ActionList& action) {
+  Singleton::Actions(action);
+  action("SpeakTwo", &NavalGuideControler::SpeakTwo)("SpeakThree",
+                                                     &NavalGuideControler::SpeakThree);
+  action("OpenGuideTouch", &NavalGuideControler::OpenGuideTouch);
+  action("SpeakTwoStageTwo", &NavalGuideControler::SpeakTwoStageTwo);
+  action("SpeakThreeStageTwo", &NavalGuideControler::SpeakThreeStageTwo);
+  action("InMainSceneSpeakTwo", &NavalGuideControler::InMainSceneSpeakTwo);
+  action("InMainSceneSpeakThree", &NavalGuideControler::InMainSceneSpeakThree);
+  action("FirClickBossSirSpeak", &NavalGuideControler::FirClickBossSirSpeak);
+}
+
+void NavalGuideControler::Awake() {
+  // The battles ask for their steps too, so the guide stays for the whole run.
+  scenes::KeepAcrossScenes(*object().root());
+}
+
+void NavalGuideControler::Start() {
+  if (_is_no_guide) {
+    SetStep(&PlayerSaveData::_guideStep, kGuideOff);
+    SetFlag(&PlayerSaveData::_guideShovel, true);
+    SetFlag(&PlayerSaveData::_guideChanlenge, true);
+  }
+  SetFlag(&PlayerSaveData::_buyFreeGetLevelReward, true);
+  SetFlag(&PlayerSaveData::_freeGetLevelReward, true);
+  if (PlayerDataManage* profile = Profile()) profile->UpUnlockLevelAll();
+}
+
+bool NavalGuideControler::IsNavalGuide() {
+  const PlayerSaveData* save = Save();
+  return save && save->_guideStep < kTrackDone + 1;
+}
+
+bool NavalGuideControler::IsLevelOneGuide() {
+  const PlayerSaveData* save = Save();
+  return save && save->_guideStep == 0;
+}
+
+bool NavalGuideControler::IsLevelOneVectory() {
+  const PlayerSaveData* save = Save();
+  const Ref<NavalGuideControler> guide = Find();
+  return save && guide && save->_guideStep == 1 && guide->GuideStep == kFirstBattleWon;
+}
+
+bool NavalGuideControler::IsNeedSatrtGame() {
+  const PlayerSaveData* save = Save();
+  return !save || save->_guideStep > 2;
+}
+
+void NavalGuideControler::Label(std::string_view label) {
+  SdkFuc::LogEvent(SdkEventName::NavalGuideSetp, {{"NavalGuideSetp", std::string(label)}});
+}
+
+void NavalGuideControler::Speak(int speaker, std::string_view key, bool showButton) {
+  if (const Ref<TypeControler> panel = TypeControler::Find())
+    panel->ShowSpeak(speaker, UiText(key), showButton);
+}
+
+void NavalGuideControler::StartWaves() {
+  if (const Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->StarGame();
+}
+
+void NavalGuideControler::StartGuideStep(int Step) {
+  if (_is_no_guide || std::ranges::find(kKnownSteps, Step) == kKnownSteps.end()) return;
+  using G = NavalGuideControler;
+  switch (Step) {
+    case 1:
+      Invoke(&G::StartSpeakOne, kShortDelay);
+      break;
+    case 2:
+      StageOneStartGame();
+      break;
+    case 3:
+      InVictoryLayer();
+      break;
+    case 4:
+      Invoke(&G::InMainSceneSpeak, kMenuDelay);
+      break;
+    case 5:
+      InInformationLayer();
+      break;
+    case 6:
+      Invoke(&G::StartSpeakTwoStage, kShortDelay);
+      break;
+    case 7:
+      Invoke(&G::InMainSceneSatrtSpeakOne, kMenuDelay);
+      break;
+    case 10:
+      StartShovelGuideStep();
+      break;
+    case 11:
+      OnShovelButton();
+      break;
+    case 12:
+      FinishShovel();
+      break;
+    case 30:
+      FirstClickBossPoint();
+      break;
+    case 31:
+      FirstVectoryBossPoint();
+      break;
+    case 40:
+      FirstClickEndless();
+      break;
+    case 50:
+      HaveTwoRole();
+      break;
+    case 70:
+      OnClickTwoStage();
+      break;
+    case 90:
+      RoselectSpeak();
+      break;
+    case 100:
+      BeginTwoStageOne();
+      break;
+    case 101:
+      BeginTwoStageTwo();
+      break;
+    case 102:
+      ClickBeginTwoStageTwo();
+      break;
+    // 20 belongs to the escape battle and 80 to 82 to the chapter list, which ask for them
+    // once they are there; 60 and 61 do nothing.
+    default:
+      break;
+  }
+}
+
+// The first battle.
+
+void NavalGuideControler::StartSpeakOne() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 0 || GuideStep != 0) return;
+  GuideStep = 1;
+  Label("开始第一关第一句话");
+  Speak(TypeControler::kCommander, "GuideSpeakAddMain1");
+}
+
+void NavalGuideControler::SpeakTwo() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 0 || GuideStep != 1) return;
+  GuideStep = 2;
+  Speak(TypeControler::kPlayerTwo, "GuideSpeakAddMain2");
+}
+
+void NavalGuideControler::SpeakThree() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 0 || GuideStep != 2) return;
+  GuideStep = 3;
+  Speak(TypeControler::kCommander, "GuideSpeakAddMain3");
+}
+
+void NavalGuideControler::OpenGuideTouch() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 0 || GuideStep != 3) return;
+  if (const Ref<TypeControler> panel = TypeControler::Find()) panel->HideAllSpeak(false);
+  if (TouchMoveNode) {
+    TouchMoveNode->SetActive(true);
+    TouchMoveNode->SetLocalScale(kHandStartScale);
+    if (const Ref<CanvasGroup> group = TouchMoveNode->GetComponent<CanvasGroup>())
+      group->SetAlpha(1);
+    if (TouchMoveNode->child_count() > 0)
+      if (const Ref<Text> hint = TouchMoveNode->child(0)->GetComponent<Text>())
+        hint->SetText(UiText("GuideMoveHand"));
+    Sequence(this)
+        .Append(TweenScale(TouchMoveNode, kHandPopScale, kHandPopSeconds))
+        .Append(TweenScale(TouchMoveNode, 1.0f, kHandPopSeconds))
+        .AppendCallback([this] {
+          if (!anim) return;
+          anim->SetEnabled(true);
+          anim->Play("GuideTouchMove", 0, 0.0f);
+        });
+  }
+  GuideStep = kMoveHandShown;
+  Label("开始引导移动手指");
+}
+
+void NavalGuideControler::StageOneStartGame() {
+  const PlayerSaveData* save = Save();
+  if (save && save->_guideStep == 0 && GuideStep == kMoveHandShown) {
+    GuideStep = kWavesStarted;
+    if (TouchMoveNode) {
+      TweenScale(TouchMoveNode, kHandShrinkScale, kHandShrinkSeconds)
+          .OnComplete(TouchMoveNode, [hand = TouchMoveNode] { hand->SetActive(false); });
+      if (TouchMoveNode->GetComponent<CanvasGroup>())
+        TweenAlpha(TouchMoveNode, 0, kHandFadeSeconds);
+    }
+    if (anim) anim->SetEnabled(false);
+    StartWaves();
+    return;
+  }
+  // A battle restarted from the result screen has no line to wait for.
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui && ui->is_restart) StartWaves();
+}
+
+void NavalGuideControler::InVictoryLayer() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 0 || GuideStep != kWavesStarted) return;
+  SetStep(&PlayerSaveData::_guideStep, 1);
+  GuideStep = kFirstBattleWon;
+}
+
+// The first visit of the menu.
+
+void NavalGuideControler::InMainSceneSpeak() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 1) return;
+  GuideStep = kMenuLineShown;
+  Speak(TypeControler::kNarrator, "GuideSpeak10");
+}
+
+void NavalGuideControler::InInformationLayer() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 1 || GuideStep != kMenuLineShown) return;
+  GuideStep = kInformationEntered;
+  if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find()) overlay->CloseThisGuide();
+  SetStep(&PlayerSaveData::_guideStep, 2);
+  Invoke(&NavalGuideControler::InformationInvoke, kShortDelay);
+}
+
+void NavalGuideControler::InformationInvoke() {
+  Speak(TypeControler::kCommander, "GuideSpeak32");
+  Label("进入信息界面长官开始说话");
+}
+
+// The second battle and the menu after it.
+
+void NavalGuideControler::StartSpeakTwoStage() {
+  const PlayerSaveData* save = Save();
+  if (!save) return;
+  if (save->_guideStep == 2) {
+    SetStep(&PlayerSaveData::_guideStep, 3);
+    GuideStep = 0;
+    Speak(TypeControler::kCommander, "GuideSpeakAddMain4");
+    Label("第二关开始第一句话");
+  }
+  if (Save()->_guideStep == 3 && Passed(kSecondStage)) StartWaves();
+}
+
+void NavalGuideControler::SpeakTwoStageTwo() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 3 || GuideStep != 0) return;
+  GuideStep = 1;
+  Speak(TypeControler::kCommander, "GuideSpeakAddMain5");
+}
+
+void NavalGuideControler::SpeakThreeStageTwo() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 3 || GuideStep != 1) return;
+  GuideStep = 2;
+  Speak(TypeControler::kPlayerOne, "GuideSpeakAddMain6");
+}
+
+void NavalGuideControler::InMainSceneSatrtSpeakOne() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != 3 || !Passed(kSecondStage)) return;
+  GuideStep = 0;
+  SetStep(&PlayerSaveData::_guideStep, kTrackDone);
+  Speak(TypeControler::kCommander, "GuideSpeakAddMain7");
+  Label("第二关结束进入主界面开始第一句话");
+}
+
+void NavalGuideControler::InMainSceneSpeakTwo() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != kTrackDone || GuideStep != 0) return;
+  GuideStep = 1;
+  Speak(TypeControler::kCommander, "GuideSpeakAddMain8");
+}
+
+void NavalGuideControler::InMainSceneSpeakThree() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideStep != kTrackDone || GuideStep != 1) return;
+  GuideStep = 2;
+  Speak(TypeControler::kPlayerOne, "GuideSpeakAddMain9");
+}
+
+// The shovel.
+
+void NavalGuideControler::StartShovelGuideStep() {
+  if (!IsRunning(&NavalGuideControler::StartShovelGuide))
+    Run(&NavalGuideControler::StartShovelGuide);
+}
+
+Routine NavalGuideControler::StartShovelGuide() {
+  const PlayerSaveData* save = Save();
+  // The tip waits for the reward popup that brought the shovel to be gone.
+  if (!save || save->_guideShovel || !is_getshovel || scenes::current() != kMenuScene) co_return;
+  const Ref<MapControl> map = MapControl::Find();
+  const Ref<LayerControler> menu = LayerControler::Find();
+  if (!map || !menu) co_return;
+  map->ToMove(1, true);
+  menu->CloseAllButton(true);
+  map->object().SetPosition(kShovelMapAt);
+  map->ControlBeginButtonClick(false, false, false, false);
+  co_await Seconds(kShovelTabDelay);
+  menu->OnButtonChangeLayer(LayerControler::kMapTab, {}, false);
+  GuideShovelStep = 1;
+  co_await Seconds(kShovelLineDelay);
+  Speak(TypeControler::kCommander, "GuideSpeakAdd6");
+}
+
+void NavalGuideControler::OnShovelButton() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideShovel || GuideShovelStep != 1) return;
+  if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find())
+    overlay->ShowThisGuideShovelButton();
+  GuideShovelStep = 2;
+}
+
+void NavalGuideControler::FinishShovel() {
+  if (const Ref<MapControl> map = MapControl::Find())
+    map->ControlBeginButtonClick(true, true, true, true);
+  if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find()) overlay->CloseThisGuide();
+  SetFlag(&PlayerSaveData::_guideShovel, true);
+}
+
+// Boss, survival and single-role tips.
+
+void NavalGuideControler::FirstClickBossPoint() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_firstClickBoss || ClickBoosStep != 0) return;
+  SetFlag(&PlayerSaveData::_firstClickBoss, true);
+  ClickBoosStep = 1;
+  Speak(TypeControler::kCommander, "GuideSpeak33");
+}
+
+void NavalGuideControler::FirClickBossSirSpeak() {
+  const PlayerSaveData* save = Save();
+  if (!save || !save->_firstClickBoss || ClickBoosStep != 1) return;
+  ClickBoosStep = 2;
+  Speak(TypeControler::kCommander, "GuideSpeakAdd7");
+}
+
+void NavalGuideControler::FirstVectoryBossPoint() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_firstVectoryBoss) return;
+  Invoke(&NavalGuideControler::VectoryBossInvok, kShortDelay);
+}
+
+void NavalGuideControler::VectoryBossInvok() {
+  SetFlag(&PlayerSaveData::_firstVectoryBoss, true);
+  VectoryBoss = true;
+  Speak(TypeControler::kCommander, "GuideSpeak34");
+}
+
+void NavalGuideControler::FirstClickEndless() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_firstClickEndless) return;
+  SetFlag(&PlayerSaveData::_firstClickEndless, true);
+  ClickEndless = true;
+  Speak(TypeControler::kCommander, "GuideSpeak35");
+}
+
+void NavalGuideControler::HaveTwoRole() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_unlockOneRole) return;
+  const Ref<MapControl> map = MapControl::Find();
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  if (roles && roles->GetUnlockRole(0).size() > 1) {
+    SetFlag(&PlayerSaveData::_unlockOneRole, true);
+    if (map) map->MapPlaneClickControl(3, kFirstStage);
+    return;
+  }
+  UnlockTwoRole = true;
+  Speak(TypeControler::kCommander, "GuideSpeakAdd8", true);
+  if (map) map->MapPlaneClickControl(1, kFirstStage);
+  if (!preferences::Has(kSingleRoleOnce)) {
+    SdkFuc::LogEvent(SdkEventName::Guide_No_Corvane);
+    preferences::SetInt(kSingleRoleOnce, 1);
+  }
+}
+
+// The entry into stage 1002.
+
+void NavalGuideControler::OnClickTwoStage() {
+  const Ref<LayerControler> menu = LayerControler::Find();
+  if (Passed(kSecondStage) || !menu || menu->lastButtonIndex != LayerControler::kMapTab) return;
+  if (const Ref<MapItem> tile = TileOf(kSecondStage)) tile->Click();
+}
+
+void NavalGuideControler::BeginTwoStageOne() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_isClickTwoFight || !MapRedPointShown() || BeginTwoStageStep != 0) return;
+  if (GuideShovelStep != 0 && !save->_guideShovel) return;
+  if (const Ref<LayerControler> menu = LayerControler::Find()) menu->SetDownFiveButton(false);
+  Invoke(&NavalGuideControler::InvokeBeginTwoStageOne, kShortDelay);
+}
+
+void NavalGuideControler::InvokeBeginTwoStageOne() {
+  BeginTwoStageStep = 1;
+  if (const Ref<LayerControler> menu = LayerControler::Find()) menu->CloseAllButton(false);
+  if (const Ref<MapControl> map = MapControl::Find()) {
+    map->MapPlaneClickControl(1, kFirstStage);
+    map->MapPlaneClickControl(2, kSecondStage);
+  }
+  if (const Ref<MapItem> tile = TileOf(kSecondStage))
+    if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find())
+      overlay->PointToPointMap(Ref<Object>(tile->object()), kStageTwoHole);
+}
+
+void NavalGuideControler::BeginTwoStageTwo() {
+  if (!MapRedPointShown() || BeginTwoStageStep != 1) return;
+  BeginTwoStageStep = 2;
+  if (const Ref<LayerControler> menu = LayerControler::Find()) menu->SetDownFiveButton(false);
+  const Ref<MapControl> map = MapControl::Find();
+  if (!map) return;
+  map->MapPlaneClickControl(1, kFirstStage);
+  if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find())
+    overlay->PointToPoint(map->FightButton(), kStageTwoHole);
+}
+
+void NavalGuideControler::ClickBeginTwoStageTwo() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_isClickTwoFight) return;
+  SetFlag(&PlayerSaveData::_isClickTwoFight, true);
+}
+
+// The squad window.
+
+void NavalGuideControler::RoselectSpeak() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_roleSelectionGuide != 0 || RoleSelectStep != 0) return;
+  SetStep(&PlayerSaveData::_roleSelectionGuide, 1);
+  RoleSelectStep = 1;
+  Speak(TypeControler::kCommander, "RoleSelectGuideSpeak2");
+}
+
+}  // namespace muster
