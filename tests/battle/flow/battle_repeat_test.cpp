@@ -8,8 +8,10 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "menu/guide/type_controler.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -52,6 +54,15 @@ class BattleRepeatTest : public EngineTest {
           return squad && squad->is_ready();
         },
         60));
+    // The commander's three lines, a tap for each once it is whole, then a push of the stick
+    // sends the waves.
+    for (int line = 0; line < 3; ++line) {
+      StepSeconds(5);
+      SendAction(TypeControler::Instance(), "OnMaskTap");
+    }
+    Input::Instance().QueueKey(Key::W, true);
+    StepSeconds(0.3f);
+    Input::Instance().QueueKey(Key::W, false);
     StepSeconds(30);
     return BattleState();
   }
