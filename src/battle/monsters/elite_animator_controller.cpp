@@ -308,19 +308,19 @@ void EliteAnimatorController::PlaySkillAction() {
   if (m_SkillAction) m_SkillAction();
 }
 
-void EliteAnimatorController::PlayAudio(std::string est) {
+void EliteAnimatorController::PlayAudio(const std::string& est) {
   const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
   if (const std::optional<EffectSoundType> kind = SoundNamed(est); kind && sound)
     sound->PlaySingleMusic(*kind);
 }
 
-void EliteAnimatorController::PlaySustainAudio(std::string est) {
+void EliteAnimatorController::PlaySustainAudio(const std::string& est) {
   const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
   if (const std::optional<EffectSoundType> kind = SoundNamed(est); kind && sound)
     sound->PlaySingleSustainMusic(*kind);
 }
 
-void EliteAnimatorController::StopSustainAudio(std::string est) {
+void EliteAnimatorController::StopSustainAudio(const std::string& est) {
   const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
   if (const std::optional<EffectSoundType> kind = SoundNamed(est); kind && sound)
     sound->StopSingleSustainMusic(*kind);

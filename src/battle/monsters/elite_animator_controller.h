@@ -36,9 +36,9 @@ class EliteAnimatorController : public Component {
   void RectHitAndRepulsion();
   void ShakeCamera();
   void PlaySkillAction();
-  void PlayAudio(std::string est);
-  void PlaySustainAudio(std::string est);
-  void StopSustainAudio(std::string est);
+  void PlayAudio(const std::string& est);
+  void PlaySustainAudio(const std::string& est);
+  void StopSustainAudio(const std::string& est);
   void DisableAgent();
   void EnableAgent();
   void StartForwardMove() { m_IsForwardMove = true; }
