@@ -35,7 +35,7 @@ void AchievementPopUp::ShowComplete(AchievementType type, int target_id, int lev
       text.replace(at, what.size(), with);
   };
   replace("{n}", std::to_string(row.Number));
-  if (type == AchievementType::Role_level)
+  if (type == AchievementType::Role_level || type == AchievementType::Role_Kill_Monster)
     replace("{role}", UIDatamManager::GetRoleName(static_cast<RoleType>(target_id)));
   waiting_.push_back(std::move(text));
   if (!showing_) Run(&AchievementPopUp::ShowQueued);

@@ -109,7 +109,7 @@ std::string AchievementText(const AchievementSave& line, int64_t needed) {
       text.replace(at, what.size(), with);
   };
   replace("{n}", std::to_string(needed));
-  if (line._type == AchievementType::Role_level)
+  if (line._type == AchievementType::Role_level || line._type == AchievementType::Role_Kill_Monster)
     replace("{role}", UIDatamManager::GetRoleName(static_cast<RoleType>(line._target_id)));
   return text;
 }
@@ -507,7 +507,12 @@ void InformationControler::SetAchiveData(bool needComeAnim) {
   const Ref<AchievementManager> achievements = AchievementManager::Find();
   if (!achievements) return;
   std::vector<const AchievementSave*> lines;
-  for (const AchievementSave& line : achievements->_save_data) lines.push_back(&line);
+  const ReadAchievementData& table = ReadAchievementData::Instance();
+  for (const AchievementSave& line : achievements->_save_data) {
+    // A line that the tables no longer list has nothing to show.
+    if (table.GetDataByLevel(line._type, 1, line._target_id).ID == -1) continue;
+    lines.push_back(&line);
+  }
   const auto rank = [](const AchievementSave* line) {
     if (rules::IsAchievementClaimable(*line)) return 0;
     return rules::CurrentRow(*line).ID == -1 ? 2 : 1;

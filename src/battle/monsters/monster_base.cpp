@@ -16,6 +16,7 @@
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "profile/player_data_manage.h"
+#include "progress/achievement_manager.h"
 
 namespace muster {
 namespace {
@@ -179,8 +180,12 @@ void MonsterBase::CountKill() {
   Ref<StageDataManage> battle = StageDataManage::Find();
   if (!battle) return;
   if (baseAttribute.Type == MonsterType::Elite) battle->Kill_ELITE();
-  // The boss achievement is counted here once the achievements join the game.
-  if (baseAttribute.Type == MonsterType::Boss) battle->Kill_BOSS();
+  if (baseAttribute.Type != MonsterType::Boss) return;
+  battle->Kill_BOSS();
+  // Each boss has an achievement line of its own.
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find())
+    achievements->CompleteAchievementByType(AchievementType::Kill_Boss_Monster, 1,
+                                            baseAttribute.Key, true);
 }
 
 void MonsterBase::ShowHitEffect() {
