@@ -24,6 +24,8 @@ constexpr int kSheetColumns = 6;
 constexpr int kSheetCellWidth = 240;
 constexpr int kSheetCellHeight = 320;
 constexpr float kModelFieldOfView = 30;
+/// A finger needs this much, across and up, to hit a control without fail.
+constexpr float kSmallestTouchTarget = 72;
 /// Room left round a model's bounds.
 constexpr float kModelMargin = 1.15f;
 /// Nearer than this, the camera would cut into a tiny model's stage.
@@ -175,8 +177,12 @@ int MakeGallery(const VerbArguments& arguments) {
       Bitmap picture = Picture(playthrough, item);
       const std::string name = FileNameOf(item.path) + (item.bare ? "_bare" : "");
       picture.SavePng(arguments.out / folder / (name + ".png"));
-      for (const std::string& fault :
-           item.category == Category::Models ? std::vector<std::string>() : FindTextFaults()) {
+      std::vector<std::string> found;
+      if (item.category != Category::Models) {
+        found = FindTextFaults();
+        std::ranges::move(FindSmallTouchTargets(kSmallestTouchTarget), std::back_inserter(found));
+      }
+      for (const std::string& fault : found) {
         ++faults;
         Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
       }

@@ -1,5 +1,6 @@
 #include "engine/ui/inspect.h"
 
+#include <map>
 #include <set>
 
 #include "engine/render/screen.h"
@@ -95,6 +96,38 @@ std::vector<std::string> FindTextFaults() {
     if (layout.misses_glyph()) {
       faults.push_back(
           fmt::format("{}: \"{}\" lacks a glyph", text->object().path(), text->text()));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> FindSmallTouchTargets(float smallest) {
+  // Every picture that catches a touch for a control widens that control's target.
+  std::map<const Object*, Rect> targets;
+  std::vector<const Object*> order;
+  for (const UiItem& item : CollectScreen()) {
+    if (!item.graphic || !item.catchesTouches || !item.graphic->catches_touches()) continue;
+    const Object* holder = HandlerHolderOf(item.graphic->object());
+    if (!holder || !holder->GetComponent<Control>()) continue;
+    const Rect area =
+        item.graphic->rect_transform().screen_rect().Grown(item.graphic->touch_margin());
+    const auto [place, isNew] = targets.try_emplace(holder, area);
+    if (isNew) {
+      order.push_back(holder);
+    } else {
+      place->second = {glm::min(place->second.min, area.min),
+                       glm::max(place->second.max, area.max)};
+    }
+  }
+  std::vector<std::string> faults;
+  for (const Object* holder : order) {
+    const bool operable = std::ranges::any_of(
+        holder->GetComponents<Control>(), [](const Ref<Control>& c) { return c->IsOperable(); });
+    if (!operable || !TapPointOf(*holder)) continue;
+    const Rect& target = targets.at(holder);
+    if (target.width() < smallest || target.height() < smallest) {
+      faults.push_back(fmt::format("{}: its touch target of {:.0f} x {:.0f} is under {:.0f}",
+                                   holder->path(), target.width(), target.height(), smallest));
     }
   }
   return faults;

@@ -25,5 +25,8 @@ std::vector<Ref<Control>> ReachableControls();
 std::vector<Ref<Text>> VisibleTexts();
 /// A line for each visible text that overflows its box or lacks a glyph.
 std::vector<std::string> FindTextFaults();
+/// A line for each control that a finger can reach whose touch area, with the margins of the
+/// pictures that catch for it, is narrower or lower than `smallest` screen units.
+std::vector<std::string> FindSmallTouchTargets(float smallest);
 
 }  // namespace muster

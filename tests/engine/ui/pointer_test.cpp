@@ -197,6 +197,30 @@ TEST_F(PointerTest, AFlattenedButtonCatchesNothing) {
   EXPECT_FALSE(TapPointOf(button->object()));
 }
 
+TEST_F(PointerTest, ToolsFindTheControlsThatAFingerWouldMiss) {
+  // Under the wide button, a small one that no finger can reach is no fault of the screen.
+  AddButton("Hidden")->object().Require<RectTransform>().SetSize({40, 40});
+  AddButton("Wide");
+  const Ref<Object> track = AddBox("Track", {400, 40}, Anchor::Center, {0, 300});
+  const Ref<Image> bar = track->AddComponent<Image>();
+  const Ref<Slider> slider = track->AddComponent<Slider>();
+  // A thin strip with a small picture on it: the picture catches nothing and adds nothing.
+  AddBox("Knob", {56, 56}, Anchor::Left, Vec2(0), track)->AddComponent<Image>();
+  StepFrames();
+  EXPECT_EQ(FindSmallTouchTargets(72),
+            std::vector<std::string>{"Canvas/Track: its touch target of 400 x 40 is under 72"});
+
+  // A margin round the strip makes a finger's room, and a press in it takes hold.
+  bar->SetTouchMargin(16);
+  EXPECT_TRUE(FindSmallTouchTargets(72).empty());
+  Press({560, 940 + 34});
+  EXPECT_NEAR(slider->value(), 1, 1e-4f);
+  Release({560, 940 + 34});
+  Press({160, 940 + 38});
+  EXPECT_NEAR(slider->value(), 1, 1e-4f);
+  Release({160, 940 + 38});
+}
+
 TEST_F(PointerTest, ADragIsNoTapAndMovesTheSlider) {
   const Ref<Object> track = AddBox("Track", {400, 40});
   track->AddComponent<Image>();

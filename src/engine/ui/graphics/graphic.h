@@ -39,6 +39,9 @@ class Graphic : public Component {
   bool catches_touches() const;
   void SetCatchesTouches(bool catches) { catchesTouches_ = catches; }
   bool ContainsScreenPoint(Vec2 point) const;
+  /// How far outside the rectangle a touch still counts.
+  float touch_margin() const { return touchMargin_; }
+  void SetTouchMargin(float margin) { touchMargin_ = margin; }
 
   virtual void Draw(UiPainter& painter) const = 0;
 
