@@ -87,8 +87,8 @@ std::vector<Item> ListItems(Playthrough& playthrough) {
   return items;
 }
 
-/// Points the stage's camera at everything the model draws.
-void FrameModel(const Object& model, Object& stage) {
+/// The box round everything the model draws now; empty when it draws nothing.
+Extent BoundsOf(const Object& model) {
   Extent bounds;
   for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
     const Extent part = renderer->WorldExtent();
@@ -96,6 +96,12 @@ void FrameModel(const Object& model, Object& stage) {
     bounds.Add(part.min);
     bounds.Add(part.max);
   }
+  return bounds;
+}
+
+/// Points the stage's camera at everything the model draws.
+void FrameModel(const Object& model, Object& stage) {
+  const Extent bounds = BoundsOf(model);
   if (bounds.empty()) throw Failure("draws nothing");
   // The camera stands back until every corner of the bounds is inside the picture, with a
   // margin: a sphere round the bounds would leave a tall, narrow figure small in its frame.
@@ -145,8 +151,9 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
       };
       Ref<Object> model = make();
       playthrough.StepSeconds(kSettleSeconds);
-      if (!model) {
-        // It ends itself, as a shot that finds no target does: pictured as it is made.
+      if (!model || BoundsOf(*model).empty()) {
+        // It ends or hides itself, as a shot that finds no target does: pictured as it is made.
+        if (model) model->SetActive(false);
         model = make();
         FrameModel(*model, *stage);
         return playthrough.Picture(kModelWidth, kModelHeight);
