@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/map_control.h"
+#include "menu/roles/role_control.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
 
@@ -161,6 +162,8 @@ void LayerControler::ComeAndOutLayer(int index) {
   LogInfo("Menu: enter tab {}", index);
   const Ref<MapControl> map = MapControl::Find();
   const Ref<InformationControler> information = InformationControler::Find();
+  const Ref<RoleControl> roster = RoleControl::Find();
+  if (index == kRoleTab && roster) roster->OpenRolePlane();
   const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
   if (index == kInformationTab) {
     if (information) {
@@ -179,6 +182,7 @@ void LayerControler::ComeAndOutLayer(int index) {
   if (lastButtonIndex == index) return;
   LogInfo("Menu: leave tab {}", lastButtonIndex);
   if (lastButtonIndex == kMapTab && map) map->CloseMapPlane();
+  if (lastButtonIndex == kRoleTab && roster) roster->CloseRolePlane();
   if (lastButtonIndex == kInformationTab && information) {
     information->StopRefresh();
     for (const Ref<TastUnit>& row : information->taskunitList)
@@ -306,13 +310,18 @@ void LayerControler::SetCurrencyText() {
 }
 
 void LayerControler::RefreshRedPoints() {
-  // The role, chest and shop points light from their screens' own tests; until those screens are
-  // in the menu they stay off, and the map's point shows for a new player.
+  // The chest and shop points light from their screens' own tests; until those screens are in
+  // the menu they stay off, and the map's point shows for a new player.
   if (const Ref<InformationControler> information = InformationControler::Find();
       information && !_redPointList.empty() && _redPointList[kInformationTab]) {
     const bool shown = information->RefreshRedPoint();
     if (_redPointList[kInformationTab]->active_self() != shown)
       _redPointList[kInformationTab]->SetActive(shown);
+  }
+  if (const Ref<RoleControl> roster = RoleControl::Find();
+      roster && _redPointList.size() > kRoleTab && _redPointList[kRoleTab]) {
+    const bool shown = roster->RoleUpgradable();
+    if (_redPointList[kRoleTab]->active_self() != shown) _redPointList[kRoleTab]->SetActive(shown);
   }
   bool otherShown = false;
   for (int tab = 0; tab < static_cast<int>(_redPointList.size()); ++tab)

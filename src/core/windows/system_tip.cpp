@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "menu/map/map_control.h"
+#include "menu/roles/role_details.h"
 
 namespace muster {
 
@@ -60,6 +61,11 @@ void UIAnimtion::Actions(ActionList& action) {
   action("OpenBeginGamePlane_An", &UIAnimtion::OpenBeginGamePlane_An);
   action("CountDownSound", &UIAnimtion::CountDownSound);
   action("SettlementEndAnimal", &UIAnimtion::SettlementEndAnimal);
+  action("AdvancedLevelAnCenter_An", &UIAnimtion::AdvancedLevelAnCenter_An);
+}
+
+void UIAnimtion::AdvancedLevelAnCenter_An() {
+  if (const Ref<RoleDetails> details = RoleDetails::Find()) details->AdvancedLevelAnCenter();
 }
 
 void UIAnimtion::OpenBeginGamePlane_An() {

@@ -40,6 +40,8 @@ class UIAnimtion : public Component {
   void CountDownSound(const std::string& stage);
   /// The result screen's opening has ended: its buttons answer from now on.
   void SettlementEndAnimal();
+  /// The role details' track has reached the middle of its advance.
+  void AdvancedLevelAnCenter_An();
 };
 
 }  // namespace muster
