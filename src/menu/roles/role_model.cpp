@@ -99,7 +99,7 @@ void RoleModelRotate::Actions(ActionList& action) {
 }
 
 void RoleModelRotate::InitRoleRotate(Ref<Object> _obj) {
-  role_model = std::move(_obj);
+  role_model = _obj;
   IsAutomaticRotate = false;
   if (rotate_touch_area) rotate_touch_area->SetActive(true);
 }
