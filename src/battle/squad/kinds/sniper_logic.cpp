@@ -57,7 +57,6 @@ void SniperLogic::Update() {
       Object& model = *_role_controller->_role_obj;
       model.LookAt(WithY(_target_point, model.position().y));
     }
-    if (Skill_Bullet) Skill_Bullet->LookAt(_target_point);
   }
   if (is_skill) {
     SkillCDTime += Time::delta();
