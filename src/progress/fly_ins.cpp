@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "menu/layer_controler.h"
 
 namespace muster {
@@ -30,6 +31,10 @@ constexpr float kAmountRise = 90;
 constexpr float kAmountSeconds = 0.9f;
 constexpr float kArrivalSwell = 1.25f;
 constexpr float kSwellSeconds = 0.12f;
+// The guide's steps that a landed reward may start: the digging lesson, and the way on to the
+// second stage, each of which runs only when it applies.
+constexpr int kGuideShovel = 10;
+constexpr int kGuideAfterReward = 70;
 
 Vec2 CenterIn(const Object& obj, const Object& space) {
   Vec3 local(0);
@@ -87,7 +92,9 @@ void GetGoldDimondsControler::GetDimond(const Object& startObj, int64_t number) 
 }
 
 void GetGoldDimondsControler::GetShovol(const Object& startObj) {
-  // The guide's shovel step waits for the guide controller, which marks the shovel as got.
+  // The first shovel starts the guide's digging lesson once it has landed.
+  if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+    guide->is_getshovel = true;
   Fly(startObj, shovelSprite, 1, Goal::MapTab, 0);
 }
 
@@ -194,10 +201,13 @@ void GetGoldDimondsControler::Arrive(Goal goal, const Ref<Object>& /*target*/) {
   // Grants leave the top bar alone, so the counters follow the flights.
   const Ref<LayerControler> menu = LayerControler::Find();
   if (!menu) return;
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
   if (goal == Goal::Gold || goal == Goal::Diamonds) {
     PlaySound(goal == Goal::Gold ? EffectSoundType::金币_小 : EffectSoundType::计数_钻石);
     menu->SetCurrencyText();
+    if (guide) guide->StartGuideStep(kGuideAfterReward);
   }
+  if (goal == Goal::MapTab && guide && guide->is_getshovel) guide->StartGuideStep(kGuideShovel);
 }
 
 // Chests.
@@ -222,7 +232,8 @@ void GetChestBox::StartAnim(const Object& begenObj, int iconID) {
   copy->SetLocalPosition({from, 0});
   copy->SetLocalScale(Vec3(0));
   const Ref<Object> goal(&tab->object());
-  // The chest's guide step waits for the guide controller.
+  if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+    guide->StartGuideStep(kGuideAfterReward);
   Sequence(copy)
       .Append(TweenScale(copy, 1.3f, GetGoldDimondsControler::kBurstSeconds).SetEase(Ease::OutBack))
       .AppendCallback([copy, from, to, goal] {
