@@ -21,6 +21,7 @@
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "progress/reward_popups.h"
 #include "sdk/sdk_facade.h"
 
 namespace muster {
@@ -383,6 +384,8 @@ void NavalGuideControler::StartShovelGuideStep() {
 Routine NavalGuideControler::StartShovelGuide() {
   const PlayerSaveData* save = Save();
   // The tip waits for the reward popup that brought the shovel to be gone.
+  const Ref<RewardPopUp> popup = RewardPopUp::Find();
+  if (!popup || popup->IsShowThisLayer()) co_return;
   if (!save || save->_guideShovel || !is_getshovel || scenes::current() != kMenuScene) co_return;
   const Ref<MapControl> map = MapControl::Find();
   const Ref<LayerControler> menu = LayerControler::Find();

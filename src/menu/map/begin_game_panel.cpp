@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -34,9 +35,45 @@ void BeginGamePanel::Actions(ActionList& action) {
   action("BeginGame", [] {
     if (const Ref<MapControl> map = MapControl::Find()) map->BeginGame();
   });
+  action("TenSmoke", [] {
+    if (const Ref<MapControl> map = MapControl::Find()) map->TenSmoke();
+  });
+}
+
+namespace {
+
+// A count of shovels is green while there are enough of them, orange when short.
+constexpr std::string_view kEnough = "#039132";
+constexpr std::string_view kShort = "#C96809";
+constexpr int kTenShovels = 10;
+
+void SetDigButton(const Ref<Object>& button, std::string_view caption, int cost, int64_t shovels) {
+  if (!button) return;
+  button->SetActive(true);
+  if (const Ref<Object> label = button->Find("文本说明"))
+    if (const Ref<Text> text = label->GetComponent<Text>()) text->SetText(UiText(caption));
+  if (const Ref<Object> count = button->Find("数量"))
+    if (const Ref<Text> text = count->GetComponent<Text>()) {
+      text->SetText(std::to_string(cost) + "/" + std::to_string(shovels));
+      text->SetColor(UIDatamManager::TurnColor(shovels < cost ? kShort : kEnough));
+    }
+}
+
+}  // namespace
+
+void BeginGamePanel::ShowMining(int stage_number, int64_t shovels) {
+  if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
+  if (difficultyText) difficultyText->SetText("");
+  if (begingame_button) begingame_button->SetActive(false);
+  SetDigButton(mining_button, "Mining1", 1, shovels);
+  SetDigButton(mining_ten_button, "Mining10", kTenShovels, shovels);
+  if (begingame_plane) begingame_plane->SetActive(true);
 }
 
 void BeginGamePanel::Show(int stage_number, int difficulty) {
+  if (begingame_button) begingame_button->SetActive(true);
+  for (const Ref<Object>& dig : {mining_button, mining_ten_button})
+    if (dig) dig->SetActive(false);
   if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
   const auto rating = static_cast<size_t>(std::clamp(difficulty, 0, 3));
   if (difficultyText) difficultyText->SetText(UiText(kDifficultyKeys[rating]));

@@ -11,10 +11,12 @@ class Text;
 class BeginGamePanel : public Singleton<BeginGamePanel> {
  public:
   void Fields(FieldList& field) override;
-  /// "BeginGame": the fight button.
+  /// "BeginGame": the fight button and the dig of one shovel; "TenSmoke": the dig of ten.
   void Actions(ActionList& action) override;
 
   void Show(int stage_number, int difficulty);
+  /// A cleared point: the dig buttons with what each costs beside the shovels there are.
+  void ShowMining(int stage_number, int64_t shovels);
   void Hide();
   /// Whether each button takes taps: its picture catches touches and the button answers.
   void ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival, bool is_ten_mining);

@@ -16,11 +16,13 @@
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "menu/layer_controler.h"
 #include "menu/map/begin_game_panel.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -39,6 +41,8 @@ constexpr int kStageNumberBase = 1000;
 constexpr int kSecondGuidedStage = 1002;
 constexpr int kGuideSingleRole = 50;
 constexpr int kGuideSecondStageFight = 102;
+constexpr int kGuideDug = 12;
+constexpr int kTenDig = 10;
 
 // Where the content stands to show a row: the first rows share one place, then each row 72 on.
 constexpr float kLowRowsTarget = -630;
@@ -212,9 +216,46 @@ void MapControl::UpdateBeginGameData() {
   SelectMapData& chosen = ui->Now_Select_Map;
   if (!chosen._select_obj) return;
   profile->_play_stage_id = chosen._id;
+  const Ref<BeginGamePanel> panel = BeginGamePanel::Find();
+  if (chosen._is_mining) {
+    if (panel) panel->ShowMining(chosen._id % kStageNumberBase, profile->GetShovelNumber());
+    return;
+  }
   chosen.difficulty = profile->GetMapStar(chosen._id);
-  if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find())
-    panel->Show(chosen._id % kStageNumberBase, chosen.difficulty);
+  if (panel) panel->Show(chosen._id % kStageNumberBase, chosen.difficulty);
+}
+
+bool MapControl::PayShovels(int shovels) {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile) return false;
+  if (profile->GetShovelNumber() < shovels) {
+    // Short of shovels: the shop's shovels instead.
+    if (const Ref<LayerControler> menu = LayerControler::Find()) menu->OnGoldButton();
+    return false;
+  }
+  PlayerSaveData& save = profile->_save_data;
+  save.Used_Shovl += shovels;
+  profile->SaveData(false);
+  SdkFuc::LogEvent(SdkEventName::Used_Shovel, {{"Used_Shovel", std::to_string(save.Used_Shovl)}});
+  if (shovels == kTenDig) {
+    save.Used_Ten_Shovl += shovels;
+    profile->SaveData(false);
+    SdkFuc::LogEvent(SdkEventName::Used_Ten_Shovel,
+                     {{"Used_Ten_Shovel", std::to_string(save.Used_Ten_Shovl)}});
+  }
+  profile->ChangeShovel(-shovels, true, true);
+  UpdateBeginGameData();
+  OpenNoTouch();
+  return true;
+}
+
+void MapControl::TenSmoke() {
+  PlaySound(EffectSoundType::按钮_大);
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!ui || !ui->Now_Select_Map._is_mining || !ui->Now_Select_Map._select_obj) return;
+  const Ref<MapItem> tile = ui->Now_Select_Map._select_obj->GetComponent<MapItem>();
+  if (!tile || !PayShovels(kTenDig)) return;
+  tile->InitTenMiningAnimal();
 }
 
 void MapControl::BeginGame() {
@@ -224,6 +265,13 @@ void MapControl::BeginGame() {
   if (!ui || !profile || !ui->Now_Select_Map._select_obj) return;
   const SelectMapData& chosen = ui->Now_Select_Map;
   const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  if (chosen._is_mining) {
+    const Ref<MapItem> tile = chosen._select_obj->GetComponent<MapItem>();
+    if (!tile || !PayShovels(1)) return;
+    tile->InitMiningAnimal();
+    if (guide) guide->StartGuideStep(kGuideDug);
+    return;
+  }
   // A squad of one may not fight: the guide asks for a second hero instead.
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
   if (roles && roles->GetUnlockRole(0).size() <= 1) {

@@ -43,8 +43,11 @@ class MapControl : public Singleton<MapControl> {
   void UpdateBeginGamePlane();
   /// Fills the panel from the chosen point; the profile's stage becomes the chosen one.
   void UpdateBeginGameData();
-  /// The fight button: the chosen stage's battle, behind the loading cover.
+  /// The fight button: the chosen stage's battle, behind the loading cover; on a cleared point the
+  /// dig of one shovel.
   void BeginGame();
+  /// The dig of ten shovels.
+  void TenSmoke();
   /// Whether each button of the begin-game panel takes taps.
   void ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival, bool is_ten_mining);
   /// The fight button of the begin-game panel, which the guide points at.
@@ -77,6 +80,8 @@ class MapControl : public Singleton<MapControl> {
   Ref<ScrollView> Scroll() const;
   Ref<RectTransform> Content() const;
   Routine Scrolling(float smoothing);
+  /// Takes the shovels of a dig, or opens the shop when there are too few.
+  bool PayShovels(int shovels);
 
   float velocity_ = 0;
 };

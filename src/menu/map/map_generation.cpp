@@ -77,7 +77,7 @@ void MapGeneration::Fields(FieldList& field) {
   field("mapprop_Down", mapprop_Down)("supermap", supermap)("map_boss", map_boss);
   field("streetsign", streetsign)("boss_one_streetsign", boss_one_streetsign);
   field("boss_three_streetsign", boss_three_streetsign)("click_effect", click_effect);
-  field("surround_effect", surround_effect);
+  field("surround_effect", surround_effect)("mining_effect", mining_effect);
   field("mapItem_Ver", mapItem_Ver)("public_map_scale", public_map_scale);
   field("boss_map_scale", boss_map_scale);
 }

@@ -79,6 +79,7 @@ class MapGeneration : public Singleton<MapGeneration> {
   Ref<Object> boss_three_streetsign;
   Ref<Object> click_effect;
   Ref<Object> surround_effect;
+  Ref<Object> mining_effect;
   Ref<Object> map_boss;
   std::vector<StageStruct> stageData;
   std::vector<Ref<Object>> mapItem_List;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/tables/sub_records.h"
 #include "engine/scene/component.h"
 #include "menu/map/map_generation.h"
 
@@ -40,6 +41,12 @@ class MapItem : public Component {
   void MapTwinkle(bool is_excessive);
   /// The index when it is below the count; otherwise a logged fault and any index in range.
   static int ArrayCrossover(int index, int count);
+  /// Digs with one shovel, or ten, once the begin panel has taken them: the tile shakes, what
+  /// was found is drawn and granted, rises out of the ground and is shown.
+  void InitMiningAnimal();
+  void InitTenMiningAnimal();
+  /// The resource of the box that rises for a reward.
+  static std::string MiningBoxPath(const RewardData& reward);
 
   int chpter_ID = 0;
   int map_ID = 0;
@@ -59,6 +66,9 @@ class MapItem : public Component {
   Ref<Object> temp_MapProp_RoadSign;
   Ref<Object> temp_MapClickEffect;
   Ref<Object> temp_MapSurroundEffect;
+  Ref<Object> temp_MiningEffect;
+  Ref<Object> temp_MiningBox;
+  RewardData mining_data;
   bool is_Unlock = false;
   bool is_clearance = false;
   bool is_cliking = false;
@@ -81,6 +91,15 @@ class MapItem : public Component {
   Vec3 BaseScale() const;
   Routine Rising();
   Routine Falling();
+  Routine Mining();
+  Routine TenMining();
+  /// The dig's common beginning: the map scrolls to the tile and the dust rises; then it shakes.
+  void StartDig();
+  void ShakeDig();
+  Ref<Object> GetMiningBox(const RewardData& reward);
+  static void PlayMiningSound(const RewardData& reward);
+  static void OpenRewardPlane(const RewardData& reward);
+  void DestroyMiningBox();
 
   StageStruct _unlock_stageStruct;
   MapPreferStruct _unlock_mapPreferStruct;

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
+#include "menu/map/item_library_manage.h"
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -143,6 +144,69 @@ TEST(MapScrollTest, TheContentGrowsWithTheRowsAndEachRowHasItsPlace) {
   EXPECT_FLOAT_EQ(MapControl::ContentHeight(10), 1895);
   const std::pair<float, float> rows[] = {{1, -630}, {2, -630}, {3, -780}, {4, -860}, {5, -932}};
   for (const auto& [row, target] : rows) EXPECT_FLOAT_EQ(MapControl::ScrollTarget(row), target);
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+TEST(MiningBoxTest, EachRewardRisesInItsOwnBox) {
+  const std::pair<RewardData, std::string> boxes[] = {
+      {{0, 0}, "UIPrefab/MiningBox/Item_skull"},
+      {{1, 120}, "UIPrefab/MiningBox/MiningBox_gold"},
+      {{2, 5}, "UIPrefab/MiningBox/MiningBox_diamond"},
+      {{5, 3}, "UIPrefab/MiningBox/MiningBox2"},
+      {{6, 3005}, "UIPrefab/MiningBox/Gift_3"},
+      {{6, 4}, "UIPrefab/MiningBox/Gift_0"},
+      {{3, 1}, ""},
+  };
+  for (const auto& [reward, path] : boxes)
+    EXPECT_EQ(MapItem::MiningBoxPath(reward), path) << "kind " << reward._type;
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+// A dig on a cleared point, from the start scene that holds the profile and the digging store.
+class DigTest : public EngineTest {};
+
+TEST_F(DigTest, AShovelDigsUpARewardAndTooFewDigNothing) {
+  InstallDesktopServices();
+  scenes::Load(kStartScene);
+  StepFrames(2);
+  PlayerDataManage& profile = PlayerDataManage::Instance();
+  const Ref<MapItem> item = Object::Create("Tile")->AddComponent<MapItem>();
+  item->is_Unlock = true;
+  item->is_clearance = true;
+  item->map_ID = 1001;
+  const Ref<MapControl> map = Object::Create("Map")->AddComponent<MapControl>();
+  StepFrames();
+  map->OpenMapPlane();
+  item->Click();
+  ASSERT_TRUE(UIDatamManager::Instance().Now_Select_Map._is_mining);
+
+  map->TenSmoke();
+  EXPECT_EQ(profile.GetShovelNumber(), 0) << "ten digs want ten shovels";
+  EXPECT_EQ(profile._save_data.Used_Shovl, 0);
+
+  profile.ChangeShovel(3, false, true);
+  const int64_t before =
+      profile.GetGoldNumber() + profile.GetDiamondNumber() + profile.GetMilitaryExploitsNumber();
+  map->BeginGame();
+  EXPECT_EQ(profile.GetShovelNumber(), 2);
+  EXPECT_EQ(profile._save_data.Used_Shovl, 1);
+  StepSeconds(2.5f);
+  EXPECT_FALSE(item->temp_MiningBox) << "the box is gone once the reward shows";
+  const int64_t after =
+      profile.GetGoldNumber() + profile.GetDiamondNumber() + profile.GetMilitaryExploitsNumber();
+  EXPECT_TRUE(after > before || ItemLibraryManage::Instance()._save_data._is_shovel_Gift ||
+              item->mining_data._type == 4 || item->mining_data._type == 0)
+      << "what was dug up is granted: kind " << item->mining_data._type;
 }
 
 }  // namespace
