@@ -201,6 +201,8 @@ void SoldierMgr::InstallCaptain() {
     const Ref<Object> camTarget = _captain->object().Find("CamTarget");
     _follow_camera->SetFollow(camTarget ? camTarget : Ref<Object>(&_captain->object()));
   }
+  if (const Ref<GamingUI> hud = GamingUI::Find())
+    hud->UpdataRoleIcon(ControllerOf(*_captain)._role_type);
   // Buildings that hide the new captain fade.
   if (const Ref<TransparentControl> fade = TransparentControl::Find())
     fade->targetObject = Ref<Object>(&_captain->object());

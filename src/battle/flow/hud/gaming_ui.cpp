@@ -11,10 +11,14 @@
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -34,6 +38,7 @@ constexpr std::string_view kMenuScene = "MainUIScene";
 // The guide's briefings at the start of a battle: the first battle's and the next one's.
 constexpr int kGuideFirstBattle = 1;
 constexpr int kGuideSecondBattle = 6;
+constexpr int kPortraitStyle = 3;
 
 void SetShown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -56,7 +61,7 @@ void GamingUI::Actions(ActionList& action) {
   UIBase::Actions(action);
   action("OpenStopPlane", &GamingUI::OpenStopPlane)("ContinueGame", &GamingUI::ContinueGame);
   action("BackHome", &GamingUI::BackHome)("FastSettlement", &GamingUI::FastSettlement);
-  action("AddGameSpeed", &GamingUI::AddGameSpeed);
+  action("AddGameSpeed", &GamingUI::AddGameSpeed)("SwitchRole", &GamingUI::SwitchRole);
 }
 
 void GamingUI::Start() {
@@ -163,6 +168,24 @@ void GamingUI::UpdataKillText(int number, bool initial) {
 void GamingUI::OpenSwitchRole() { SetShown(switchRole_button, true); }
 
 void GamingUI::CloseSwitchRole() { SetShown(switchRole_button, false); }
+
+void GamingUI::SwitchRole() {
+  PlaySound(EffectSoundType::按钮_小);
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  if (!squad) return;
+  squad->ChangeCaptain();
+  if (!squad->_captain) return;
+  const RoleType type = squad->_captain->Require<RoleController>()._role_type;
+  UpdataRoleIcon(type);
+  UIDatamManager::PlayRoleUp(type);
+  LogInfo("切换角色");
+}
+
+void GamingUI::UpdataRoleIcon(RoleType type) {
+  if (!switchRole_button) return;
+  if (const Ref<Object> face = switchRole_button->Find("头像"))
+    face->Require<Image>().SetSprite(UIDatamManager::GetRoleIcon(type, kPortraitStyle));
+}
 
 void GamingUI::OpenStopPlane() {
   if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->_is_game_over)

@@ -26,6 +26,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void UpdataKillText(int number, bool initial);
   void OpenSwitchRole();
   void CloseSwitchRole();
+  /// The switch-captain button: the next member takes the lead.
+  void SwitchRole();
+  /// The portrait on the switch-captain button.
+  void UpdataRoleIcon(RoleType type);
 
   /// Freezes the battle and opens the pause panel; refused while a battle end is under way.
   void OpenStopPlane();
