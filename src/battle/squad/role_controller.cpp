@@ -21,6 +21,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/controls/joystick.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 
 namespace muster {
@@ -36,6 +37,15 @@ float DamageFactorOfStage(int stageId, float otherwise) {
   if (stageId == 1008) return 0.6f;
   if (stageId == 10001) return 0.5f;
   return otherwise;
+}
+
+/// A new player's first battle, while the guide leads it, hurts the squad a tenth as much.
+constexpr float kFirstBattleDamageFactor = 0.1f;
+
+bool InFirstGuidedBattle() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  return profile && profile->_save_data._guideStep == 0 && guide && guide->GuideStep == 0;
 }
 
 float Yaw(const Object& object) { return object.euler_angles().y; }
@@ -72,8 +82,9 @@ void RoleController::Fields(FieldList& field) {
 void RoleController::Awake() {
   _role_move = GetComponent<SoldierMove>();
   if (Ref<UIDatamManager> data = UIDatamManager::Find()) {
-    // The first guided battle's factor of 0.1 waits for the novice guide.
-    _harm_reduction_pro = DamageFactorOfStage(data->Now_Select_Map._id, _harm_reduction_pro);
+    _harm_reduction_pro = InFirstGuidedBattle()
+                              ? kFirstBattleDamageFactor
+                              : DamageFactorOfStage(data->Now_Select_Map._id, _harm_reduction_pro);
   }
 }
 

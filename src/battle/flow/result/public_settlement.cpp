@@ -239,9 +239,11 @@ void PublicSettlement::UpdataReward() {
     backhome_button->SetActive(false);
     return;
   }
-  // The first guided victory would be doubled by the guide, which is not in the game yet.
+  // The first stage just won under the guide is offered no video.
   const Ref<ScoreManager> scores = ScoreManager::Find();
-  is_lookad = SdkFuc::ShowAdButton(scores ? scores->GetScore() : 0);
+  const bool guidedWin =
+      gameState == GameSettlementState::Victory && NavalGuideControler::IsLevelOneVectory();
+  is_lookad = !guidedWin && SdkFuc::ShowAdButton(scores ? scores->GetScore() : 0);
   // With an offer the way home waits for its countdown; without one it shows at once.
   backhome_button->SetActive(is_loserewad || !is_lookad);
 }
