@@ -193,8 +193,11 @@ Json LocalPublisher::VerifyEpAccount(const Json& request) {
   Json state = Json::MakeObject();
   state.Set("code", sid.empty() ? 0 : 1);
   content.Set("state", std::move(state));
+  // The account id is the channel's name for the player, never the credential itself: the game
+  // logs the id, and a credential must not reach a log.
+  constexpr size_t kAccountIdDigits = 16;
   Json data = Json::MakeObject();
-  data.Set("accountId", sid);
+  data.Set("accountId", "ep-" + Md5Hex(sid).substr(0, kAccountIdDigits));
   content.Set("data", std::move(data));
   return Envelope(publisher::kCodeOk, PlainCipher(content.Dump()));
 }

@@ -1,6 +1,13 @@
 #include "sdk/sdk_facade.h"
 
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/platform/host_object.h"
 #include "engine/scene/scenes.h"
+#include "profile/online_data_manage.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 #include "sdk/host/platform_center.h"
 #include "sdk/sdk_id.h"
 #include "standin/desktop_host.h"
@@ -145,12 +152,100 @@ TEST_P(SdkFacadeTest, AFailedPurchaseForgetsItsOrderReceiver) {
   EXPECT_TRUE(told.empty());
 }
 
+TEST_P(SdkFacadeTest, TheArchiveGoesUpOneAtATimeAndComesBack) {
+  LogInAsThePlayerWould();
+  const Ref<Object> saves = Object::Create("LoadJsonData");
+  saves->AddComponent<WriteReadDJsonData>();
+  saves->AddComponent<PlayerDataManage>();
+  const Ref<OnlineDataManage> online = saves->AddComponent<OnlineDataManage>();
+  StepFrames();
+  std::optional<Result> first;
+  SdkFuc::LoadFromCloud(Into(first));
+  EXPECT_EQ(Await(first).code, kResultOk);
+
+  const std::string bundle = online->SaveOnlineDataBytes();
+  std::optional<Result> upload;
+  std::optional<Result> meanwhile;
+  SdkFuc::SaveToCloud(Into(upload));
+  SdkFuc::SaveToCloud(Into(meanwhile));
+  ASSERT_TRUE(meanwhile.has_value()) << "a second upload answers at once";
+  EXPECT_EQ(meanwhile->code, kResultFailed);
+  EXPECT_TRUE(SdkFuc::IsSaving());
+  EXPECT_EQ(Await(upload).code, kResultOk) << upload->text;
+  EXPECT_FALSE(SdkFuc::IsSaving());
+  EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), 1) << "one upload went";
+
+  KestrowLoginManager::Reset();
+  std::optional<Result> again;
+  SdkFuc::ALogin(0, Into(again));
+  EXPECT_EQ(Await(again).code, kResultOk);
+  std::optional<Result> loaded;
+  SdkFuc::LoadFromCloud(Into(loaded));
+  EXPECT_EQ(Await(loaded).text, bundle);
+}
+
+// Without a platform object every call that waits on it still answers, so no cover stays up.
+TEST_P(SdkFacadeTest, WithoutASalesPlatformLoginAndPaymentAnswerAFailure) {
+  LogInAsThePlayerWould();
+  auto* platform = dynamic_cast<HostProxy*>(host_->Class(DesktopHost::kPlatformClass).get());
+  ASSERT_NE(platform, nullptr);
+  platform->SetField("instance", HostValue{});
+  PlatformCenter::Forget();
+  std::optional<Result> login;
+  PlatformCenter::Login(Into(login));
+  EXPECT_EQ(Await(login).code, kResultFailed);
+  std::optional<Result> typed;
+  PlatformCenter::plixLogin(1, Into(typed));
+  EXPECT_EQ(Await(typed).code, kResultFailed);
+  EXPECT_EQ(Buy("9").code, kResultFailed);
+  EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_P(SdkFacadeTest, ALostLoginIsTakenAgainByTheNextOnlineCall) {
+  LogInAsThePlayerWould();
+  KestrowLoginManager::Reset();
+  std::optional<Result> refused;
+  SdkFuc::LoadFromCloud(Into(refused));
+  EXPECT_EQ(Await(refused).code, kResultFailed) << "nothing is sent without a token";
+  EXPECT_TRUE(StepUntil([] { return KestrowLoginManager::HasToken(); }, 5))
+      << "the call logs in again by itself";
+  EXPECT_EQ(Buy("9").code, kResultOk);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, SdkFacadeTest,
                          ::testing::Values(Edition{"com.zeva.brimfallowtide", "wembo"},
                                            Edition{"com.zeva.brimfallowtide.cn", "Quorbin"}),
                          [](const auto& info) {
                            return std::string(info.param.channel) == "wembo" ? "Overseas" : "China";
                          });
+
+/// The ep channel, whose host login text is the player's credential.
+class EpChannelTest : public SdkFacadeTest {};
+
+TEST_P(EpChannelTest, TheLoginCredentialStaysOutOfTheLog) {
+  constexpr std::string_view kMark = "-- the ep login begins --";
+  LogInfo("{}", kMark);
+  std::optional<Result> login;
+  SdkFuc::ALogin(0, Into(login));
+  EXPECT_EQ(Await(login).code, kResultOk) << login->text;
+  std::optional<Result> hostLogin;
+  PlatformCenter::Login(Into(hostLogin));
+  const std::string credential = Await(hostLogin).text;
+  ASSERT_FALSE(credential.empty());
+  bool toldOfTheLogin = false;
+  const std::vector<std::string> lines = log::RecentLines();
+  auto since = std::find_if(lines.rbegin(), lines.rend(), [kMark](const std::string& line) {
+                 return line.find(kMark) != std::string::npos;
+               }).base();
+  for (const std::string& line : std::vector(since, lines.end())) {
+    EXPECT_EQ(line.find(credential), std::string::npos) << line;
+    toldOfTheLogin |= line.find("PlatformCenter.Login : code 1") != std::string::npos;
+  }
+  EXPECT_TRUE(toldOfTheLogin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ep, EpChannelTest,
+                         ::testing::Values(Edition{"com.zeva.brimfallowtide.cn", "ep"}));
 
 }  // namespace
 }  // namespace muster
