@@ -17,7 +17,7 @@ class AreaDamage : public MonsterTest {
   }
 
   /// Counts the ticks that reach a member by clearing its damage window after each frame.
-  static int CountTicks(RoleController& role, int frames, std::function<void()> step) {
+  static int CountTicks(RoleController& role, int frames, const std::function<void()>& step) {
     int ticks = 0;
     for (int i = 0; i < frames; ++i) {
       step();
