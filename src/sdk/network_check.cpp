@@ -8,6 +8,7 @@
 #include "profile/online_data_manage.h"
 #include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
+#include "sdk/time_tool.h"
 
 namespace muster {
 namespace {
@@ -101,6 +102,6 @@ DateTime NetworkCheck::ServerDateTime() const {
       static_cast<double>(ServerTime() + device_clock::ZoneOffsetSeconds()));
 }
 
-int NetworkCheck::GetSecTime() { return static_cast<int>(device_clock::UnixSeconds()); }
+int NetworkCheck::GetSecTime() { return TimeTool::GetSecTime(); }
 
 }  // namespace muster

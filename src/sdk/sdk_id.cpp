@@ -1,8 +1,8 @@
 #include "sdk/sdk_id.h"
 
 #include "app/app_settings.h"
-#include "engine/base/log.h"
 #include "sdk/host/kairo_base.h"
+#include "sdk/logger.h"
 #include "sdk/sdk_settings.h"
 
 namespace muster {
@@ -47,7 +47,7 @@ const std::map<std::string, int>& SdkId::CHChannelDic() {
 void SdkId::ReadChannel() {
   channel_ = KairoBase::getInfoValue("tuvgameChannel");
   if (channel_.empty()) channel_ = "Channel";
-  LogInfo("渠道:{}", channel_);
+  Logger::Log("渠道:" + channel_);
   const auto number = CHChannelDic().find(channel_);
   channelInt_ = number == CHChannelDic().end() ? 0 : number->second;
   read_ = true;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "sdk/screens/h5_mask.h"
+#include "sdk/sdk_facade.h"
+#include "standin/desktop_host.h"
 #include "standin/ranking_panel.h"
 #include "standin/test_ad_player.h"
 #include "standin/test_store_dialog.h"
@@ -77,6 +81,24 @@ TEST_F(StandInScreensTest, TheRankingPanelListsThePagesPlacesAndClosesByItsOwnCo
   StepFrames();
   ASSERT_TRUE(Shows<RankingPanel>("Window"));
   Tap<RankingPanel>("Window/Close");
+  EXPECT_FALSE(Shows<RankingPanel>("Window"));
+}
+
+// The China edition on Android puts its cover behind the page; the cover's close takes both away.
+TEST_F(StandInScreensTest, TheRankingCoverClosesThePageWithIt) {
+  Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{.deviceId = "device-cover"}));
+  ASSERT_TRUE(Instantiate(LoadTemplate("UI/H5Mask")));
+  StepFrames();
+  const Ref<H5Mask> cover = H5Mask::Find();
+  ASSERT_TRUE(cover);
+  EXPECT_FALSE(cover->is_open());
+  cover->Open();
+  SdkFuc::ShowLeaderboard(SdkLeaderboard::Infinite_Mode);
+  StepFrames();
+  ASSERT_TRUE(Shows<RankingPanel>("Window"));
+  EXPECT_TRUE(cover->is_open());
+  Tap<H5Mask>("Plane/Close");
+  EXPECT_FALSE(cover->is_open());
   EXPECT_FALSE(Shows<RankingPanel>("Window"));
 }
 

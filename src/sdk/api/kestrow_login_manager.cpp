@@ -9,8 +9,8 @@
 #include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "engine/scene/component.h"
-#include "engine/time/clock.h"
 #include "sdk/api/publisher_protocol.h"
+#include "sdk/time_tool.h"
 
 namespace muster {
 namespace {
@@ -78,13 +78,13 @@ Json KestrowLoginManager::GetBaseJsonData() {
   body.Set("token", tokenid_);
   body.Set("gameid", gameId_);
   body.Set("nonce", std::to_string(RandomInt(0, kNonceLimit)));
-  body.Set("timestamp", device_clock::UnixSeconds());
+  body.Set("timestamp", TimeTool::GetSecTime());
   return body;
 }
 
 void KestrowLoginManager::AddAnonymousKeys(Json& body) {
   body.Set("nonce", std::to_string(RandomInt(0, kNonceLimit)));
-  body.Set("timestamp", device_clock::UnixSeconds());
+  body.Set("timestamp", TimeTool::GetSecTime());
   body.Set("gameid", gameId_);
 }
 
