@@ -9,23 +9,15 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "menu/map/map_control.h"
+#include "menu/map/new_fight_button.h"
 
 namespace muster {
 
 REGISTER_COMPONENT(BeginGamePanel);
 
-namespace {
-
-// The ratings of the profile, from easy to grandmaster.
-constexpr std::array<std::string_view, 4> kDifficultyKeys = {
-    "DifficultyEasy", "DifficultyNormal", "DifficultyHard", "DifficultyGrandmaster"};
-
-}  // namespace
-
 void BeginGamePanel::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("begingame_plane", begingame_plane)("stageText", stageText);
-  field("difficultyText", difficultyText)("fightText", fightText);
   field("begingame_button", begingame_button)("mining_button", mining_button);
   field("mining_ten_button", mining_ten_button)("survival_button", survival_button);
 }
@@ -63,7 +55,6 @@ void SetDigButton(const Ref<Object>& button, std::string_view caption, int cost,
 
 void BeginGamePanel::ShowMining(int stage_number, int64_t shovels) {
   if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
-  if (difficultyText) difficultyText->SetText("");
   if (begingame_button) begingame_button->SetActive(false);
   SetDigButton(mining_button, "Mining1", 1, shovels);
   SetDigButton(mining_ten_button, "Mining10", kTenShovels, shovels);
@@ -75,9 +66,8 @@ void BeginGamePanel::Show(int stage_number, int difficulty) {
   for (const Ref<Object>& dig : {mining_button, mining_ten_button})
     if (dig) dig->SetActive(false);
   if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
-  const auto rating = static_cast<size_t>(std::clamp(difficulty, 0, 3));
-  if (difficultyText) difficultyText->SetText(UiText(kDifficultyKeys[rating]));
-  if (fightText) fightText->SetText(UiText("BeginFight"));
+  if (const Ref<NewFightButton> rating = NewFightButton::Find())
+    rating->ChangeMapSelect(difficulty);
   if (begingame_plane) begingame_plane->SetActive(true);
 }
 

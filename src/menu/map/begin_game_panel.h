@@ -6,8 +6,8 @@ namespace muster {
 
 class Text;
 
-/// The panel at the foot of the map screen: the chosen stage's number and how hard it looks for
-/// the squad, and the fight button that takes the player into it. The map screen fills it.
+/// The panel at the foot of the map screen: the chosen stage's number, the rated fight button
+/// that takes the player into it, and on a cleared point the dig buttons. The map screen fills it.
 class BeginGamePanel : public Singleton<BeginGamePanel> {
  public:
   void Fields(FieldList& field) override;
@@ -28,8 +28,6 @@ class BeginGamePanel : public Singleton<BeginGamePanel> {
   Ref<Object> mining_ten_button;
   Ref<Object> survival_button;
   Ref<Text> stageText;
-  Ref<Text> difficultyText;
-  Ref<Text> fightText;
 };
 
 }  // namespace muster
