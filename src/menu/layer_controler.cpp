@@ -19,6 +19,7 @@
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/map_control.h"
 #include "menu/roles/role_control.h"
+#include "menu/settings/set_up.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
 
@@ -277,7 +278,7 @@ void LayerControler::OnDimondButton() {
 void LayerControler::OnSetUpButton() {
   PlaySound(EffectSoundType::按钮_大);
   LogInfo("Menu: settings");
-  // The settings window opens here once it is part of the menu scene.
+  if (const Ref<SetUp> settings = SetUp::Find()) settings->OpenLayer();
 }
 
 void LayerControler::SetLevelAndPro() {

@@ -40,6 +40,8 @@ class LayerControler : public Singleton<LayerControler> {
   /// The gold and diamond counters, from the profile.
   void SetCurrencyText();
 
+  /// The name under each tab's icon, in the current language.
+  void ShowTabNames();
   /// Locks the tab bar and the top bar while the guide speaks; with `mapButton` the map too.
   void CloseAllButton(bool mapButton);
   /// Releases every lock of CloseAllButton and unlocks the map.
@@ -91,7 +93,6 @@ class LayerControler : public Singleton<LayerControler> {
   void Start() override;
   void Update() override;
   void FitTallScreen();
-  void ShowTabNames();
   void ComeAndOutLayer(int index);
   Routine ButtonWitch(Ref<Button> pressed);
   void SetLayerActive(int index, int lastIndex);
