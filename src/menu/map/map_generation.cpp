@@ -12,6 +12,7 @@
 #include "engine/render/effects/world_text.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "menu/down_difficule_pop.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/chapter_data_manager.h"
 #include "menu/map/map_control.h"
@@ -40,6 +41,7 @@ constexpr int kLoneBossRoadIndex = 3;
 constexpr float kUnlockDelay = 0.6f;
 constexpr int kFirstRow = 1;
 constexpr int kGuideBossWon = 31;
+constexpr int kDefeated = 2;
 
 // A tile back from the pool has lost its collider; the new one covers its mesh.
 void GiveCollider(Object& tile) {
@@ -83,6 +85,15 @@ void MapGeneration::Fields(FieldList& field) {
 }
 
 void MapGeneration::Start() {
+  // Back from a stage lost on a hard level, the map asks for the notice of easier levels.
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui && ui->Now_Select_Map.is_init) {
+    const SelectMapData& last = ui->Last_Select_Map;
+    const bool chapterStage =
+        last.scence_pattern == PlayType::NORMAL || last.scence_pattern == PlayType::ESCAPE;
+    if (last.difficulty > 1 && last.last_GameState == kDefeated && chapterStage)
+      if (const Ref<DownDifficulePop> notice = DownDifficulePop::Find()) notice->OpenLayer();
+  }
   // The chapters' pass counts first: the points that open follow from them.
   if (const Ref<ChapterDataManager> chapters = ChapterDataManager::Find())
     chapters->UpdateChapterData();
