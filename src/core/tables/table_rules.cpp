@@ -455,6 +455,23 @@ void CheckProgress(Faults& faults) {
     }
   }
   const auto& tasks = ReadTaskData::Instance().TaskDataList;
+  // Kills are reported per hero, never with target 0, so such a task must name its hero.
+  for (const TaskStaticStruct& task : tasks) {
+    if (task.Type == TaskType::Role_Kill_Monster &&
+        (task.TaskTarget < 1 || task.TaskTarget > kRoleKinds)) {
+      faults.Add("taskData", task.ID, "TaskTarget {} is no role kind", task.TaskTarget);
+    }
+  }
+  // A hero's step is rank x 50 + level, so a line asking beyond the last rank never ends.
+  for (const AchievementStruct& line : ReadAchievementData::Instance().AchievementDataList) {
+    if (line.Type != AchievementType::Role_level) continue;
+    if (line.Target < 1 || line.Target > kRoleKinds) {
+      faults.Add("AchievementData", line.ID, "Target {} is no role kind", line.Target);
+    } else if (line.Number > (kLastRank[line.Target] + 1) * kRoleLevels) {
+      faults.Add("AchievementData", line.ID, "kind {} never reaches step {}", line.Target,
+                 line.Number);
+    }
+  }
   for (const TaskLibraryStruct& library : ReadTaskLibraryData::Instance().TaskDataList) {
     for (const TaskWeight& task : library._task_list) {
       if (!tasks.contains(task._task_id)) {
@@ -463,6 +480,14 @@ void CheckProgress(Faults& faults) {
     }
   }
   const auto& users = ReadUserData::Instance().UserDataList;
+  // The level track is how a player gets the heroes that unlock by level: each must come at the
+  // level that the roster says it unlocks at.
+  std::map<int, int> unlockLevels;
+  for (const RolesStruct& row : ReadRolesData::Instance().RolesDataList) {
+    if (row.Unlook_Type == 0 && row.Unlook_Level > 0)
+      unlockLevels[ToInt(row.Type)] = row.Unlook_Level;
+  }
+  std::set<int> grantedKinds;
   std::set<int> levels;
   for (const UserStruct& user : users) {
     // The level loop spends experience row by row; a row that needs none never ends it.
@@ -473,6 +498,14 @@ void CheckProgress(Faults& faults) {
     for (const UserRewardData& reward : user._reward_list) {
       if (reward._data._type == 5 && (reward._data._number < 1 || reward._data._number > 13)) {
         faults.Add("userData", user.ID, "{} is no role kind", reward._data._number);
+      } else if (reward._data._type == 5) {
+        const int kind = reward._data._number;
+        grantedKinds.insert(kind);
+        const auto unlock = unlockLevels.find(kind);
+        if (unlock != unlockLevels.end() && unlock->second != user.Level) {
+          faults.Add("userData", user.ID, "role {} unlocks at level {}, not at {}", kind,
+                     unlock->second, user.Level);
+        }
       }
       if (reward._data._type == 4 &&
           !ReadChestData::Instance().ChestDataList.contains(reward._data._number)) {
@@ -481,6 +514,12 @@ void CheckProgress(Faults& faults) {
     }
   }
   if (levels.size() < 50) faults.AddTable("userData", "the levels must reach 50 at least");
+  for (const auto& [kind, level] : unlockLevels) {
+    if (!grantedKinds.contains(kind)) {
+      faults.AddTable("userData", "role {} unlocks at level {}, whose track does not grant it",
+                      kind, level);
+    }
+  }
 }
 
 void CheckGuard(Faults& faults) {
