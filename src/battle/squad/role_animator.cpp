@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/ui/actor_cloth.h"
+#include "core/ui/ui_data.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -160,11 +162,10 @@ void ChangRoleModel::Fields(FieldList& field) {
 }
 
 void ChangRoleModel::ChangeRole() {
-  // The pieces come from the model dressing of the role screens; until it picks them by rank
-  // and equipment, a model wears the pieces its template lists.
-  for (const Ref<Object>& piece : _used_model) {
-    if (piece) Instantiate(piece, Ref<Object>(&object()));
-  }
+  // The pieces of the role's current rank, owned equipment and weapon level; a model that does
+  // not fetch them wears those its template lists.
+  if (_is_get) _used_model = UIDatamManager::GetRoleModel(_role_type);
+  ActorCloth::Instance().ChangeClothDontCombine(Ref<Object>(&object()), _used_model, object());
 }
 
 REGISTER_COMPONENT(RoleAnimatorController);
