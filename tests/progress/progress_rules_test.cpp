@@ -132,6 +132,30 @@ TEST_F(ProgressRulesTest, ATaskPaysOnceWhenItIsComplete) {
   EXPECT_EQ(profile_->GetGoldNumber(), gold + 100);
 }
 
+TEST_F(ProgressRulesTest, ANewDayDrawsFreshTasksInPlaceOfClaimedOnes) {
+  Launch();
+  ASSERT_EQ(tasks_->_save_data.size(), 5u);
+  for (const TaskSaveData& task : tasks_->_save_data)
+    tasks_->CompleteTask(task._type, task._target_number, task._target_id, true);
+  for (size_t index = 0; index < 5; ++index)
+    EXPECT_THAT(rules::ClaimTask(*tasks_, index), ::testing::Not(::testing::IsEmpty()));
+  Restart();
+  Launch();
+  for (const TaskSaveData& task : tasks_->_save_data)
+    EXPECT_TRUE(task._is_receive) << "the same day keeps them";
+  device_clock::Set(DateTime(2026, 7, 2, 8, 0, 0));
+  Restart();
+  Launch();
+  ASSERT_EQ(tasks_->_save_data.size(), 5u);
+  for (const TaskSaveData& task : tasks_->_save_data) {
+    SCOPED_TRACE(task._task_id);
+    EXPECT_FALSE(task._is_receive);
+    EXPECT_FALSE(task._is_complete);
+    EXPECT_EQ(task._number, 0);
+  }
+  EXPECT_THAT(rules::ClaimTask(*tasks_, 0), ::testing::IsEmpty());
+}
+
 TEST_F(ProgressRulesTest, AnAchievementMovesOnAndKeepsWhatWasCountedBeyond) {
   Launch();
   achievements_->CompleteAchievementByType(AchievementType::Game_Success, 4, 0, true);
