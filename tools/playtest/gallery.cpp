@@ -7,10 +7,10 @@
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/failure.h"
+#include "playtest/screen_faults.h"
 #include "playtest/verbs.h"
 
 namespace muster::playtest {
@@ -24,8 +24,6 @@ constexpr int kSheetColumns = 6;
 constexpr int kSheetCellWidth = 240;
 constexpr int kSheetCellHeight = 320;
 constexpr float kModelFieldOfView = 30;
-/// A finger needs this much, across and up, to hit a control without fail.
-constexpr float kSmallestTouchTarget = 72;
 /// Room left round a model's bounds.
 constexpr float kModelMargin = 1.15f;
 /// Nearer than this, the camera would cut into a tiny model's stage.
@@ -184,12 +182,8 @@ int MakeGallery(const VerbArguments& arguments) {
       Bitmap picture = Picture(playthrough, item);
       const std::string name = FileNameOf(item.path) + (item.bare ? "_bare" : "");
       picture.SavePng(arguments.out / folder / (name + ".png"));
-      std::vector<std::string> found;
-      if (item.category != Category::Models) {
-        found = FindTextFaults();
-        std::ranges::move(FindSmallTouchTargets(kSmallestTouchTarget), std::back_inserter(found));
-      }
-      for (const std::string& fault : found) {
+      for (const std::string& fault :
+           item.category == Category::Models ? std::vector<std::string>() : FindScreenFaults()) {
         ++faults;
         Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
       }

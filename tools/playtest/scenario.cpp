@@ -23,6 +23,7 @@
 #include "engine/ui/inspect.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"
+#include "playtest/screen_faults.h"
 #include "profile/player_data_manage.h"
 
 namespace muster::playtest {
@@ -418,7 +419,7 @@ void Player::TakePicture(const Words& words) {
   const std::filesystem::path file =
       output_.pictureFolder / scenario_.file.stem() / (words.at(0) + ".png");
   picture.SavePng(file);
-  const std::vector<std::string> faults = FindTextFaults();
+  const std::vector<std::string> faults = FindScreenFaults();
   if (!faults.empty()) throw Failure("{} (picture {})", fmt::join(faults, "; "), file.string());
 }
 
