@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kOpenColour = "E0E2DA";
 constexpr std::string_view kShortColour = "FF312D";
 /// A name this wide or wider is cut short with an ellipsis.
-constexpr float kNameRoom = 292;
+constexpr float kNameRoom = 328;
 constexpr Color kDoneEllipsis{0.38f, 0.8f, 0.09f, 1};
 
 bool Timed(TaskType type) { return type == TaskType::Online_Time || type == TaskType::Life_Time; }
