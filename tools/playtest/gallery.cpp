@@ -67,6 +67,11 @@ std::optional<Category> CategoryOfTemplate(const std::string& path) {
   return std::nullopt;
 }
 
+Ref<Object> MakeBareModel(const std::string& path) {
+  return BuildObject(
+      Json::MakeObject({{"name", "Model"}, {"Model", Json::MakeObject({{"path", path}})}}));
+}
+
 std::vector<Item> ListItems(Playthrough& playthrough) {
   playthrough.Start("");
   std::vector<Item> items;
@@ -78,9 +83,14 @@ std::vector<Item> ListItems(Playthrough& playthrough) {
       items.push_back({*category, path});
     }
   }
-  // Every model, also one that no template dresses yet.
+  // Every model, also one that no template dresses yet; a bare skeleton, which only holds the
+  // pieces bound to it, draws nothing of its own.
   for (const std::string& path : resources::List(kModelExtension)) {
-    items.push_back({Category::Models, path, /*bare=*/true});
+    const Ref<Object> model = MakeBareModel(path);
+    if (!model->GetComponentsInChildren<MeshRenderer>().empty()) {
+      items.push_back({Category::Models, path, /*bare=*/true});
+    }
+    Destroy(model);
   }
   return items;
 }
@@ -142,10 +152,7 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
       playthrough.Start("");
       const Ref<Object> stage = BuildObject(Json::Parse(kModelStage));
       const auto make = [&] {
-        return item.bare
-                   ? BuildObject(Json::MakeObject(
-                         {{"name", "Model"}, {"Model", Json::MakeObject({{"path", item.path}})}}))
-                   : Instantiate(item.path);
+        return item.bare ? MakeBareModel(item.path) : Instantiate(item.path);
       };
       Ref<Object> model = make();
       playthrough.StepSeconds(kSettleSeconds);
