@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/airdrop/item_box_manager.h"
 #include "battle/flow/battle_rewards.h"
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/hud/gaming_ui.h"
@@ -137,7 +138,19 @@ void StageDataManage::Kill_NORMAL(RoleType killer) {
     achievements->CompleteAchievementByType(AchievementType::Kill_Normal_Monster, 1, 0, false);
     achievements->CompleteAchievementByType(AchievementType::Role_Kill_Monster, 1, role, false);
   }
-  // The secondary profile record's airdrop rolls by `AirdropRollHits` from the 101st kill on.
+  RollAirdrop();
+}
+
+void StageDataManage::RollAirdrop() {
+  constexpr int kFirstRollKill = 101;
+  constexpr int kRollTop = 100;
+  if (_kill_normal < kFirstRollKill || _now_play_type != PlayType::NORMAL) return;
+  const Ref<PlayerConfig> config = PlayerConfig::Find();
+  if (!config || config->_save_data.airdrop_show) return;
+  const int roll = _stage_id == ItemBoxManager::kIntroStage ? 0 : RandomInt(0, kRollTop);
+  if (AirdropRollHits(_kill_normal, roll, config->GetAirDropNumber(PlayType::NORMAL))) {
+    StartAirDrop(PlayType::NORMAL);
+  }
 }
 
 void StageDataManage::Kill_ELITE() {

@@ -112,6 +112,8 @@ class StageDataManage : public Singleton<StageDataManage> {
   /// Every 5 s of the fight counts towards the day's time in battle and its achievement.
   Routine UpdateTimeOnline();
   int64_t Credit(int64_t& accumulator, int64_t amount);
+  /// From the 101st kill of a chapter battle on, each kill may call in the battle's airdrop.
+  void RollAirdrop();
   bool IsVip() const;
   void PayAmounts(int64_t gold, int64_t diamond, int64_t shovel, int64_t exploits, int64_t guides);
 
