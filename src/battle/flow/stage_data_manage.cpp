@@ -46,7 +46,7 @@ void KillRankStruct::Fields(FieldList& field) {
 }
 
 void StageDataManage::Fields(FieldList& field) {
-  field("_main_camera", _main_camera)("_kill_normal", _kill_normal);
+  field("_main_camera", _main_camera)("_kill_normal", _kill_normal)("_kill_Boss", _kill_Boss);
 }
 
 void StageDataManage::Awake() {

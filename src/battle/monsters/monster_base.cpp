@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/hud/boss_blood.h"
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/stage_data_manage.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "menu/map/item_library_manage.h"
 #include "profile/player_data_manage.h"
 #include "progress/achievement_manager.h"
 
@@ -219,9 +221,12 @@ void MonsterBase::BossDie() {
 void MonsterBase::DropItem() {
   if (RandomFloat(0, 1) > static_cast<float>(baseAttribute.Drop_Pro) / 100) return;
   for (const MonsterDrop& drop : baseAttribute._reward_list) {
-    if (RandomFloat(0, 1) <= static_cast<float>(drop._drop_weight) / 1000) {
-      // The battle's drop manager scatters the item library's draw here once it joins.
-    }
+    if (RandomFloat(0, 1) > static_cast<float>(drop._drop_weight) / 1000) continue;
+    const Ref<ItemLibraryManage> library = ItemLibraryManage::Find();
+    const Ref<DropItemManage> drops = DropItemManage::Find();
+    if (!library || !drops) continue;
+    const RewardData item = library->GetItemIDByID(drop._drop_id);
+    drops->DropItemByType(static_cast<DropType>(item._type), item._number, position());
   }
 }
 

@@ -1,0 +1,156 @@
+#include "battle/monsters/boss_monster.h"
+
+#include "battle/monsters/skill_base.h"
+#include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/actions.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(BossMonster);
+
+void BossMonster::Fields(FieldList& field) {
+  MonsterBase::Fields(field);
+  field("AttackParticle", AttackParticle);
+}
+
+void BossMonster::Actions(ActionList& action) {
+  action("OnAttackAnimationStart", &BossMonster::OnAttackAnimationStart)(
+      "AttackDamageLogic", &BossMonster::AttackDamageLogic)("OnAttackAnimationOver",
+                                                            &BossMonster::OnAttackAnimationOver);
+}
+
+void BossMonster::Awake() {
+  MonsterBase::Awake();
+  skills = object().GetComponents<SkillBase>();
+}
+
+void BossMonster::Start() {
+  boss_Animator = GetComponent<Animator>();
+  CurrentLoadSkills.clear();
+  InvokeRepeating(&BossMonster::DetectionTarget, 0, kTargetSearchSeconds);
+  _allowload_skill = baseAttribute.AllowLoadSkillID;
+  LoadSkills([](const BossSkillAttribute& row) { return row.HP_Pro == 1.0f; });
+}
+
+template <class Test>
+void BossMonster::LoadSkills(Test passes) {
+  const RowsById<BossSkillAttribute>& table = ReadBossSkillTable::Instance().AllBossSkillDataDic;
+  for (const int id : _allowload_skill) {
+    const BossSkillAttribute& row = table.at(id);
+    if (!passes(row)) continue;
+    for (const Ref<SkillBase>& skill : skills) {
+      if (!skill || skill->SkillIDMark != row.Type) continue;
+      skill->skillData = row;
+      skill->skillData.Attack =
+          static_cast<int64_t>(static_cast<double>(row.Attack) * _skill_attack_scale);
+      skill->IsSkillActive = true;
+      CurrentLoadSkills.push_back(skill);
+    }
+  }
+  std::erase_if(_allowload_skill, [&](int id) {
+    const int type = table.at(id).Type;
+    return std::ranges::any_of(CurrentLoadSkills, [type](const Ref<SkillBase>& skill) {
+      return skill && skill->SkillIDMark == type;
+    });
+  });
+}
+
+void BossMonster::UpdateHp(int64_t value) {
+  if (_is_death) return;
+  MonsterBase::UpdateHp(value);
+  if (CurrentHp <= 0) {
+    if (boss_Animator) boss_Animator->Play("Death");
+    if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+      sound->PlaySingleMusic3D(EffectSoundType::boss死亡1, GetComponent<AudioSource>());
+    for (const Ref<SkillBase>& skill : CurrentLoadSkills) {
+      if (skill) skill->IsSkillActive = false;
+    }
+    if (_mesh_agent) _mesh_agent->SetEnabled(false);
+    return;
+  }
+  if (CurrentHp >= TotleHp) CurrentHp = TotleHp;
+  const float share = static_cast<float>(CurrentHp) / static_cast<float>(TotleHp);
+  LoadSkills([share](const BossSkillAttribute& row) { return share <= row.HP_Pro; });
+}
+
+void BossMonster::ResurrectionBoss() {
+  if (_mesh_agent) _mesh_agent->SetEnabled(true);
+  CurrentBossState = BossState::Normal;
+  MonsterBase::ResurrectionBoss();
+  if (boss_Animator) boss_Animator->Play("Idle");
+}
+
+void BossMonster::ActivationMonster() {
+  CurrentBossState = BossState::Normal;
+  is_ActivationState = true;
+}
+
+void BossMonster::SleepMonster() {
+  MonsterBase::SleepMonster();
+  if (boss_Animator) boss_Animator->Play("Idle");
+}
+
+void BossMonster::DetectionTarget() {
+  if (_is_death) return;
+  float best = kNoDistance;
+  Ref<Object> candidate;
+  if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
+    for (const Ref<Soldier>& member : squad->_soldiers) {
+      if (!member) continue;
+      const float d = Distance(position(), member->position());
+      // A later member at the same distance wins.
+      if (d <= best) {
+        best = d;
+        candidate = Ref<Object>(&member->object());
+      }
+    }
+  }
+  PlayerRoleTarget = candidate;
+}
+
+void BossMonster::FixedUpdate() {
+  if (_is_death || !PlayerRoleTarget || !is_ActivationState) return;
+  if (CurrentBossState != BossState::Normal && CurrentBossState != BossState::StopAttack) {
+    StopMove();
+    return;
+  }
+  Chase();
+}
+
+void BossMonster::Chase() {
+  const Vec3 target = PlayerRoleTarget->position();
+  if (_mesh_agent && _mesh_agent->enabled() && _mesh_agent->is_on_nav_mesh())
+    _mesh_agent->SetDestination(target);
+  const float d = Distance(position(), target);
+  if (_mesh_agent) _mesh_agent->speed = d <= baseAttribute.Run_Range ? runSpeed : moveSpeed;
+  if (boss_Animator) boss_Animator->SetTrigger("Run");
+  if (d > baseAttribute.Attack_Range || IsAttack_Rate || CurrentBossState == BossState::StopAttack)
+    return;
+  object().LookAt({target.x, position().y, target.z});
+  if (AttackParticle) AttackParticle->Play();
+  if (boss_Animator) boss_Animator->SetTrigger("Attack");
+  IsAttack_Rate = true;
+  Run(&MonsterBase::RecoverAttack_Rate);
+}
+
+void BossMonster::OnAttackAnimationStart() {
+  if (CurrentBossState == BossState::Attack && AttackParticle) AttackParticle->Play();
+}
+
+void BossMonster::AttackDamageLogic() {
+  if (!PlayerRoleTarget) return;
+  if (Distance(position(), PlayerRoleTarget->position()) > baseAttribute.Hit_Range) return;
+  if (const Ref<RoleController> role = PlayerRoleTarget->GetComponent<RoleController>())
+    role->HitPlayer(AttackNumber, true);
+}
+
+void BossMonster::OnAttackAnimationOver() { CurrentBossState = BossState::Normal; }
+
+}  // namespace muster

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/monsters/monster_base.h"
+
+namespace muster {
+
+class Animator;
+class ParticleSystem;
+class SkillBase;
+
+/// A numbered boss: it chases the nearest squad member, makes a plain melee attack whose hit is
+/// an event of its clip, and switches its skill components on in phases of its HP. The skills
+/// decide for themselves when to fire; boss and skills talk only through `CurrentBossState`.
+class BossMonster : public MonsterBase {
+ public:
+  enum class BossState : int32_t {
+    Normal = 0,
+    StopSkill = 1,
+    StopAttack = 2,
+    Attack = 3,
+    Skill = 4,
+    Death = 5,
+    Activation = 6,
+  };
+
+  static constexpr float kTargetSearchSeconds = 0.5f;
+  static constexpr float kNoDistance = 10000;
+
+  void Fields(FieldList& field) override;
+  void Actions(ActionList& action) override;
+
+  void UpdateHp(int64_t value) override;
+  void ResurrectionBoss() override;
+  void ActivationMonster() override;
+  void SleepMonster() override;
+
+  void DetectionTarget();
+  void OnAttackAnimationStart();
+  void AttackDamageLogic();
+  void OnAttackAnimationOver();
+
+  /// Every skill component on the boss's object, found when it wakes.
+  std::vector<Ref<SkillBase>> skills;
+  std::vector<Ref<SkillBase>> CurrentLoadSkills;
+  BossState CurrentBossState = BossState::Activation;
+  Ref<ParticleSystem> AttackParticle;
+  std::vector<int> _allowload_skill;
+  Ref<Animator> boss_Animator;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  /// Switches on, once per skill kind, every skill whose row passes `passes`.
+  template <class Test>
+  void LoadSkills(Test passes);
+  void Chase();
+};
+
+}  // namespace muster
