@@ -200,7 +200,7 @@ void SignalmanWeapon::CreateBoomBullet() {
   const Ref<Object> shell =
       Instantiate(_bullet_obj, position() + Vec3(0, kShellHeight, 0), kNoRotation);
   if (const Ref<SignalmanBullet> fall = shell->GetComponent<SignalmanBullet>()) {
-    fall->_target_point = position();
+    fall->FallOn(position());
     fall->_weapon_range = _bullet_range;
     fall->_bullet_range = kShellBlast;
     fall->_bullet_attack = _struct_data.Attack;
@@ -237,7 +237,13 @@ void SignalmanBullet::Start() {
   Invoke(&SignalmanBullet::Boom, kShellTimeout);
 }
 
+void SignalmanBullet::FallOn(Vec3 point) {
+  _target_point = point;
+  _is_move = true;
+}
+
 void SignalmanBullet::Update() {
+  if (!_is_move) return;
   _used_time += Time::delta();
   if (_used_time < _move_time || _is_boom) return;
   _used_time = 0;

@@ -82,6 +82,8 @@ class SignalmanBullet : public Component {
  public:
   void Fields(FieldList& field) override;
   void SetBullet(const RolesStruct& _data);
+  /// Sends the shell down onto the point; until then it hangs where it was made.
+  void FallOn(Vec3 point);
   void Boom();
 
   float _used_time = 0;
@@ -97,6 +99,7 @@ class SignalmanBullet : public Component {
   float _add_attack = 1;
   Ref<AudioSource> _audioSource;
   Ref<Object> _show_obj;
+  bool _is_move = false;
 
  private:
   void Start() override;

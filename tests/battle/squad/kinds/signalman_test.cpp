@@ -74,6 +74,20 @@ TEST_F(HeroTest, ShellsFallOnTheSpotAndBurstOverFiveUnits) {
   EXPECT_EQ(zombie.hits[0].damage, 50);
 }
 
+TEST_F(HeroTest, AShellThatNobodyAimedHangsWhereItWasMadeAndBurstsWhenItsTimeIsUp) {
+  MakeHero<SignalmanLogic>(kSignalman);
+  const Ref<Object> shell = Instantiate("Prefab/Bullet/Shell");
+  const Vec3 made{30, 20, 30};
+  shell->SetPosition(made);
+  const Ref<SignalmanBullet> bullet = shell->GetComponent<SignalmanBullet>();
+  StepSeconds(1.8f);
+  EXPECT_EQ(shell->position(), made);
+  EXPECT_FALSE(bullet->_is_boom);
+  StepSeconds(0.3f);
+  EXPECT_TRUE(bullet->_is_boom);
+  EXPECT_EQ(shell->position(), made);
+}
+
 TEST_F(HeroTest, TheSignalmansSkillStrikesEachEnemyNearOnceAndWaitsWhenNobodyIsNear) {
   SetRow(kSignalman, R"("Attack_Distance": 15)", R"("Number": 1, "Attack": 20)");
   SignalmanLogic& signalman = MakeHero<SignalmanLogic>(kSignalman);
