@@ -17,7 +17,7 @@ REGISTER_COMPONENT(BossMonster);
 
 void BossMonster::Fields(FieldList& field) {
   MonsterBase::Fields(field);
-  field("AttackParticle", AttackParticle);
+  field("AttackParticle", AttackParticle)("CurrentBossState", CurrentBossState);
 }
 
 void BossMonster::Actions(ActionList& action) {

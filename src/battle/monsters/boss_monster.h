@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/monsters/monster_base.h"
+#include "engine/base/named_enum.h"
 
 namespace muster {
 
@@ -11,20 +12,16 @@ class Animator;
 class ParticleSystem;
 class SkillBase;
 
+/// What a numbered boss is doing; its skills claim it by changing this.
+NAMED_ENUM(NumberedBossState, Normal = 0, StopSkill = 1, StopAttack = 2, Attack = 3, Skill = 4,
+           Death = 5, Activation = 6);
+
 /// A numbered boss: it chases the nearest squad member, makes a plain melee attack whose hit is
 /// an event of its clip, and switches its skill components on in phases of its HP. The skills
 /// decide for themselves when to fire; boss and skills talk only through `CurrentBossState`.
 class BossMonster : public MonsterBase {
  public:
-  enum class BossState : int32_t {
-    Normal = 0,
-    StopSkill = 1,
-    StopAttack = 2,
-    Attack = 3,
-    Skill = 4,
-    Death = 5,
-    Activation = 6,
-  };
+  using BossState = NumberedBossState;
 
   static constexpr float kTargetSearchSeconds = 0.5f;
   static constexpr float kNoDistance = 10000;
