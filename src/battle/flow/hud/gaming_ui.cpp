@@ -89,9 +89,10 @@ void GamingUI::InitGameUI() {
   if (remain_zombies_plane && remain_zombies_plane->child_count() > 2)
     remain_zombies_plane->child(2)->SetActive(false);
   const Ref<StageDataManage> stage = StageDataManage::Find();
-  // The first stage hides the pause button while the novice guide runs; the guide's step joins
-  // with the profile.
-  SetShown(stop_button, true);
+  // The first stage hides the pause button for as long as the novice guide counts, so that a
+  // new player cannot leave the battle that teaches the stick.
+  SetShown(stop_button,
+           !HidesPauseButton(stage ? stage->_stage_id : 0, NavalGuideControler::IsNavalGuide()));
   SetShown(stop_plane, false);
   paused_ = false;
   ShowExitsOf(stage ? stage->_now_play_type : PlayType::NORMAL);
@@ -99,6 +100,11 @@ void GamingUI::InitGameUI() {
   if (const Ref<GamingRoleSkill> skills = GamingRoleSkill::Find())
     skills->RoleSkillPlaneIsDisplay(true);
   ApplySavedSpeed();
+}
+
+bool GamingUI::HidesPauseButton(int pointId, bool guideRunning) {
+  static constexpr int kFirstStage = 1001;
+  return guideRunning && pointId == kFirstStage;
 }
 
 void GamingUI::ApplySavedSpeed() {

@@ -38,6 +38,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void AddGameSpeed();
   /// "x1.5", "x2".
   static std::string SpeedLabel(float speed);
+  /// True on the first stage while the novice guide is still under way.
+  static bool HidesPauseButton(int pointId, bool guideRunning);
   void ContinueGame();
   /// Leaves for the menu without a result screen; the loot is not paid.
   void BackHome();
