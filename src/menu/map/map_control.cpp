@@ -20,6 +20,7 @@
 #include "menu/map/begin_game_panel.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
+#include "menu/squad/role_choose_control.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "sdk/sdk_facade.h"
@@ -279,6 +280,16 @@ void MapControl::BeginGame() {
     return;
   }
   if (guide && chosen._id == kSecondGuidedStage) guide->StartGuideStep(kGuideSecondStageFight);
+  // A stage that asks for a squad opens the squad window first; its fight press comes back here.
+  const ReadStageStaticData& stages = ReadStageStaticData::Instance();
+  const int slots =
+      stages.IsHaveByID(chosen._id) ? stages.GetDataByID(chosen._id).Choice_Number : 0;
+  const Ref<RoleChooseControl> squad = RoleChooseControl::Find();
+  if (slots >= 1 && squad && !squad->is_choose_finish) {
+    squad->OpenRoleChoosePlane(slots);
+    return;
+  }
+  if (squad) squad->is_choose_finish = false;
   profile->_play_mode = chosen.scence_pattern;
   profile->_play_stage_id = chosen._id;
   ui->Last_Select_Map = chosen;
