@@ -135,7 +135,8 @@ void RoleSelectedItem::SetData(int _role_type, bool _is_roldata, bool _is_lockro
   SetSelectState(is_unlock, is_roldata, is_lockrole);
   if (is_unlock && is_roldata) {
     if (_havedata_role_icon)
-      _havedata_role_icon->SetSprite(UIDatamManager::GetRoleIcon(Type(_roletype), 3));
+      if (const Asset<Sprite> portrait = UIDatamManager::GetRoleIcon(Type(_roletype), 3))
+        _havedata_role_icon->SetSprite(portrait);
     if (_havedata_role_level)
       _havedata_role_level->SetText(fmt::format("LV{}", RoleLevel(_roletype)));
   }
@@ -255,7 +256,9 @@ void RoleUnSelectItem::SetUI() {
   if (role_text) role_text->SetText(is_unlock ? fmt::format("LV{}", _rolelevel) : "LV??");
   if (role_icon) {
     SetIconLook(*role_icon, is_unlock ? 0.0f : 1.0f);
-    role_icon->SetSprite(UIDatamManager::GetRoleIcon(Type(_roletype), 3));
+    // A hero without a portrait keeps the card's stand-in picture.
+    if (const Asset<Sprite> portrait = UIDatamManager::GetRoleIcon(Type(_roletype), 3))
+      role_icon->SetSprite(portrait);
   }
 }
 
@@ -339,6 +342,7 @@ void RoleChooseControl::Awake() {
     for (int i = 0; i < unselect_number; ++i) {
       const Ref<Object> card = Instantiate(role_unselect_obj, role_unselect_parent);
       Place(*card, kCardScale);
+      card->SetName(fmt::format("Card{}", i + 1));
       unselect_list.push_back(card->GetComponent<RoleUnSelectItem>());
     }
 }
@@ -408,7 +412,8 @@ void RoleChooseControl::SetData() {
   while (unselect_list.size() < unselect_data_list.size() && role_unselect_obj &&
          role_unselect_parent) {
     const Ref<Object> card = Instantiate(role_unselect_obj, role_unselect_parent);
-    Place(*card, 1);
+    Place(*card, kCardScale);
+    card->SetName(fmt::format("Card{}", unselect_list.size() + 1));
     unselect_list.push_back(card->GetComponent<RoleUnSelectItem>());
   }
   for (size_t i = 0; i < unselect_data_list.size() && i < unselect_list.size(); ++i) {
