@@ -78,7 +78,7 @@ bool PlayState(Component& cell, std::string_view state, int layer) {
 }
 
 Asset<Sprite> QualitySprite(int quality) {
-  const Asset<Sprite> badge = TryLoad<Sprite>(fmt::format("UI/公用/士兵品质{}", quality));
+  Asset<Sprite> badge = TryLoad<Sprite>(fmt::format("UI/公用/士兵品质{}", quality));
   if (!badge) LogError("角色品质图标读取错误");
   return badge;
 }

@@ -43,7 +43,7 @@ class RoleChooseTest : public EngineTest {
   static std::vector<RoleType>& Saved() {
     return PlayerDataManage::Instance()._save_data._select_role_list;
   }
-  static void Save(std::vector<int> roles) {
+  static void Save(const std::vector<int>& roles) {
     Saved().clear();
     for (const int role : roles) Saved().push_back(static_cast<RoleType>(role));
   }
