@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/monsters/skill_base.h"
+#include "battle/bosses/numbered/skill_base.h"
 
 namespace muster {
 

@@ -1,4 +1,4 @@
-#include "battle/monsters/skill_base.h"
+#include "battle/bosses/numbered/skill_base.h"
 
 #include "battle/squad/role_controller.h"
 #include "core/sound/sound_manager.h"

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "battle/monsters/boss_monster.h"
-#include "battle/monsters/boss_one_skills.h"
+#include "battle/bosses/numbered/boss_monster.h"
+#include "battle/bosses/numbered/boss_one_skills.h"
+#include "battle/monsters/monster_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "monster_fixture.h"
 
 namespace muster {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/monsters/boss_one_skills.h"
+#include "battle/bosses/numbered/boss_one_skills.h"
 
 #include <cmath>
 

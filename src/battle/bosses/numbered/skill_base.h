@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/monsters/boss_monster.h"
+#include "battle/bosses/numbered/boss_monster.h"
 #include "core/sound/sound_kinds.h"
 #include "core/tables/monster_tables.h"
 #include "engine/scene/component.h"

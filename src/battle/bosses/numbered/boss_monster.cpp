@@ -1,6 +1,6 @@
-#include "battle/monsters/boss_monster.h"
+#include "battle/bosses/numbered/boss_monster.h"
 
-#include "battle/monsters/skill_base.h"
+#include "battle/bosses/numbered/skill_base.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
