@@ -115,7 +115,11 @@ void NormalMonsterManage::AddTemplates(const std::vector<std::vector<int>>& wave
       LogWarning("stage {} names monster {}, which has no template {}", _stage_id, id, path);
       continue;
     }
+    // Elites and bosses carry their id in the template's name; the copies read it back, so a
+    // stage's tier of a kind is the tier that fights.
+    if (type != MonsterType::Normal) original->SetName(fmt::format("{}", id));
     if (type == MonsterType::Normal) {
+      original->SetName(fmt::format("Monster_{}", row.Key));
       if (const Ref<CommonMonsterBase> zombie = original->GetComponent<CommonMonsterBase>())
         zombie->_monster_id = id;
       // A special kind is explained the first time a player meets it, a moment after it loads.

@@ -1,33 +1,56 @@
 #include "battle/flow/spawners/normal_monster_manage.h"
 
+#include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_fixture.h"
 
 namespace muster {
 namespace {
 
-/// A stage row with its waves and each wave's zombie ids.
-std::string StageRow(int id, std::string_view waves, std::string_view monsters) {
+/// A stage row with its waves and each wave's zombie and elite ids.
+std::string StageRow(int id, std::string_view waves, std::string_view monsters,
+                     std::string_view elites = "0") {
   std::string row = fmt::format(
-      R"({{"ID": {}, "Play_Type": 1, "Create_Time": 1, "Time": "{}", "Monster_Type": "{}")", id,
-      waves, monsters);
+      R"({{"ID": {}, "Play_Type": 1, "Create_Time": 1, "Time": "{}", "Monster_Type": "{}",)"
+      R"( "Elite_Type": "{}")",
+      id, waves, monsters, elites);
   for (const char* packed :
-       {"Position", "Elite_Type", "BOSS_Type", "Normal_Point", "Move_Point", "Jump_Point",
-        "Move_Time", "Jump_Time", "LandingPoint", "RewardPoint", "RewardList"}) {
+       {"Position", "BOSS_Type", "Normal_Point", "Move_Point", "Jump_Point", "Move_Time",
+        "Jump_Time", "LandingPoint", "RewardPoint", "RewardList"}) {
     row += fmt::format(R"(, "{}": "0")", packed);
   }
   return row + "}";
 }
 
+/// The fixture's zombies and one elite kind at two tiers.
+constexpr const char* kTableWithTiers = R"({"monster": [
+    {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
+     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
+    {"ID": 1024, "Key": 1024, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
+     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
+    {"ID": 10101, "Key": 1051, "Type": 2, "Attack": 50, "HP": 1000, "Speed": 5,
+     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
+    {"ID": 10102, "Key": 1051, "Type": 2, "Attack": 50, "HP": 1000, "Speed": 5,
+     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
+     "Skin": 0}]})";
+
 class ChapterSpawner : public MonsterTest {
  protected:
-  ChapterSpawner() {
+  ChapterSpawner() : MonsterTest(kTableWithTiers) {
     AddResource("Prefab/Monster/Monster_1001.template", kZombie);
+    AddResource("Prefab/Monster/Elite/Elite_1051.template",
+                R"({"name": "Elite", "layer": "Monster", "tag": "Monster", "MonsterBase": {}})");
     // Three waves: three zombies, a malformed item that is an empty wave, two zombies; and a
     // stage whose zombie has no template.
-    AddResource("Json/stageData.json",
-                fmt::format(R"({{"stageData": [{}, {}]}})",
-                            StageRow(1001, "3|0|0|0;1|2|3;2|0|0|0", "1001;1001;1001"),
-                            StageRow(1002, "2|0|0|0", "1024")));
+    AddResource(
+        "Json/stageData.json",
+        fmt::format(R"({{"stageData": [{}, {}, {}, {}]}})",
+                    StageRow(1001, "3|0|0|0;1|2|3;2|0|0|0", "1001;1001;1001"),
+                    StageRow(1002, "2|0|0|0", "1024"), StageRow(1003, "0|1|0|0", "0", "10101"),
+                    StageRow(1004, "0|1|0|0", "0", "10102")));
   }
 
   NormalMonsterManage& Start(int stage) {
@@ -85,6 +108,20 @@ TEST_F(ChapterSpawner, KillingEverythingWinsOnlyOnceTheLastWaveIsOut) {
   StepSeconds(1.05f);
   EXPECT_TRUE(spawner.is_game_over);
   EXPECT_EQ(spawner.remaining_monsters(), 0);
+}
+
+TEST_F(ChapterSpawner, AnEliteFightsAtTheTierItsStageNames) {
+  // Both tiers share one template; each stage's copy must still read its own row.
+  for (const auto& [stage, elite] : {std::pair{1003, 10101}, std::pair{1004, 10102}}) {
+    NormalMonsterManage& spawner = Start(stage);
+    StepSeconds(1.05f);
+    ASSERT_EQ(spawner._monster_parent->children().size(), 1u) << "stage " << stage;
+    EXPECT_EQ(spawner._monster_parent->children()[0]->Require<MonsterBase>().baseAttribute.ID,
+              elite);
+    KillAll(spawner);
+    Destroy(spawner.object());
+    StepFrames();
+  }
 }
 
 TEST_F(ChapterSpawner, AZombieWithoutATemplateIsCountedSoTheStageCanEnd) {
