@@ -7,6 +7,13 @@ namespace muster {
 
 REGISTER_COMPONENT(AdGiftDataManager);
 
+namespace {
+
+/// Whole dates: the same day of the month in another month is another day.
+bool IsToday(const DateTime& time) { return time.date() == DateTime::Now().date(); }
+
+}  // namespace
+
 void AdGiftSaveData::Fields(FieldList& field) {
   field("isBuyAdGift", isBuyAdGift)("isRecive", isRecive)("lastTime", lastTime);
 }
@@ -18,8 +25,11 @@ void AdGiftDataManager::SetIsBuyAdGift(bool bought) {
 
 bool AdGiftDataManager::IsShowDayGift() const {
   if (!_save_data.isBuyAdGift) return false;
-  if (_save_data.lastTime.empty()) return true;
-  return ReadSaveTime(_save_data.lastTime).day() != DateTime::Now().day() || !_save_data.isRecive;
+  return !TakenToday() || !_save_data.isRecive;
+}
+
+bool AdGiftDataManager::TakenToday() const {
+  return !_save_data.lastTime.empty() && IsToday(ReadSaveTime(_save_data.lastTime));
 }
 
 void AdGiftDataManager::GetRewardDayGift(bool isBack) {
@@ -28,7 +38,7 @@ void AdGiftDataManager::GetRewardDayGift(bool isBack) {
   profile.ChangeDiamond(kGiftDiamonds, false, true);
   profile.ChangeShovel(kGiftShovels, false, true);
   _save_data.lastTime = SaveTimeText(OpenLayerTime);
-  _save_data.isRecive = OpenLayerTime.day() == DateTime::Now().day() || isBack;
+  _save_data.isRecive = IsToday(OpenLayerTime) || isBack;
   SaveData(false);
 }
 

@@ -31,6 +31,8 @@ class AdGiftDataManager : public SaveStore<AdGiftDataManager, AdGiftSaveData> {
   void SetIsBuyAdGift(bool bought);
   /// Whether the daily gift of an owned pack waits to be taken.
   bool IsShowDayGift() const;
+  /// Whether the last claim fell on today's date.
+  bool TakenToday() const;
   /// Pays the daily gift; a gift given back from an earlier day counts as taken too.
   void GetRewardDayGift(bool isBack);
 

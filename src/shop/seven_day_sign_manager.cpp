@@ -38,10 +38,9 @@ void SevenDaySignManager::Init() { SaveData(true); }
 
 bool SevenDaySignManager::DayIsSign() {
   if (_save_data.lastSignTime.empty()) return false;
-  // An unreadable time counts as empty, the earliest day there is: not today.
-  const DateTime last = ReadSaveTime(_save_data.lastSignTime);
-  const DateTime now = DateTime::Now();
-  if (last.day() == now.day() && last.month() == now.month() && last.year() > 1) return true;
+  // The whole date counts: the same day and month a year later is another day. An unreadable
+  // time counts as empty, the earliest day there is: not today.
+  if (ReadSaveTime(_save_data.lastSignTime).date() == DateTime::Now().date()) return true;
   if (_save_data.signTime >= kDays) Init();
   return false;
 }

@@ -94,6 +94,30 @@ TEST_F(OfferStoresTest, TheNoAdsGiftWaitsOncePerDay) {
   EXPECT_TRUE(adGift_->IsShowDayGift());
 }
 
+// A claim on the 5th leaves the gift due on the 5th of the next month, and of the next year.
+TEST_F(OfferStoresTest, TheNoAdsGiftComparesWholeDates) {
+  Launch();
+  adGift_->SetIsBuyAdGift(true);
+  device_clock::Set(DateTime(2027, 3, 5, 20, 0, 0));
+  adGift_->OpenLayerTime = DateTime::Now();
+  adGift_->GetRewardDayGift(false);
+  EXPECT_TRUE(adGift_->TakenToday());
+  EXPECT_FALSE(adGift_->IsShowDayGift());
+  for (const DateTime later : {DateTime(2027, 3, 6, 0, 0, 1), DateTime(2027, 4, 5, 20, 0, 0),
+                               DateTime(2028, 3, 5, 20, 0, 0)}) {
+    device_clock::Set(later);
+    EXPECT_FALSE(adGift_->TakenToday()) << later.ToText();
+    EXPECT_TRUE(adGift_->IsShowDayGift()) << later.ToText();
+  }
+  // A claim begun just before midnight and paid after it is not today's.
+  device_clock::Set(DateTime(2027, 4, 5, 23, 59, 59));
+  adGift_->OpenLayerTime = DateTime::Now();
+  device_clock::Set(DateTime(2027, 4, 6, 0, 0, 1));
+  adGift_->GetRewardDayGift(false);
+  EXPECT_FALSE(adGift_->_save_data.isRecive);
+  EXPECT_TRUE(adGift_->IsShowDayGift());
+}
+
 TEST_F(OfferStoresTest, TheShopPacksAppearAfterTwoStagesAndTakeADayEach) {
   Launch();
   profile_->_save_data._past_stage_list = {1001, 1002};

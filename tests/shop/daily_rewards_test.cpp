@@ -88,6 +88,13 @@ TEST_F(DailyRewardsTest, TheSignInPaysSevenDaysOnePerDay) {
   device_clock::Set(DateTime(2027, 1, 8, 9, 0, 0));
   EXPECT_FALSE(sign_->DayIsSign());
   EXPECT_EQ(sign_->_save_data.signTime, 0) << "a finished cycle starts again";
+  // The same day and month of another year is another day.
+  sign_->Sign();
+  for (const DateTime later : {DateTime(2028, 1, 8, 9, 0, 0), DateTime(2027, 2, 8, 9, 0, 0)}) {
+    device_clock::Set(later);
+    EXPECT_FALSE(sign_->DayIsSign()) << later.ToText();
+  }
+  EXPECT_EQ(sign_->_save_data.signTime, 1) << "an unfinished cycle goes on";
   sign_->_save_data.lastSignTime = "08/01/2027 09:00";
   EXPECT_FALSE(sign_->DayIsSign()) << "an unreadable time is no claim today";
 }
