@@ -145,6 +145,7 @@ void MapGeneration::SetData() {
   } else {
     ClickMap();
     InitMapUnLockAnimal();
+    PlayBossAnimal();
   }
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->SaveData();
   if (const Ref<ChapterDataManager> chapters = ChapterDataManager::Find())
@@ -373,6 +374,20 @@ void MapGeneration::PlayMapUnLockAnimal() {
   for (const StagePoint& point : profile->GetNewPoint())
     if (const Ref<MapItem> item = ItemAt({point._stage_x, point._stage_y}))
       item->MapExcessiveAnimtion();
+}
+
+void MapGeneration::PlayBossAnimal() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!profile || !ui || profile->_is_past_boss < 1) return;
+  const PlayType pattern = ui->Last_Select_Map.scence_pattern;
+  if (pattern != PlayType::NORMAL && pattern != PlayType::ESCAPE) return;
+  const StageStruct* record = GetMapData(profile->_is_past_boss);
+  if (!record) {
+    LogError("查找关卡数据错误");
+    return;
+  }
+  if (const Ref<MapItem> item = ItemAt(record->Coordinate)) item->BossReplaceAnimal();
 }
 
 const StageStruct* MapGeneration::GetMapData(int stageId) const {

@@ -105,6 +105,8 @@ class MapGeneration : public Singleton<MapGeneration> {
   void ClickMap();
   void SetStreetSign();
   void InitMapUnLockAnimal();
+  /// After a won boss stage of the campaign, its tile hands over to the next boss.
+  void PlayBossAnimal();
   bool MapIsComplete(int stageId) const;
   Ref<MapItem> ItemAt(const std::vector<int>& coordinate) const;
   void ScrollTo(const std::vector<int>& coordinate) const;

@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
+#include "core/tables/monster_tables.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/tween/tweens.h"
@@ -14,6 +15,7 @@
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/item_library_manage.h"
 #include "menu/map/map_control.h"
+#include "menu/map/ui_boss_item.h"
 #include "profile/player_data_manage.h"
 #include "progress/reward_popups.h"
 
@@ -37,6 +39,13 @@ constexpr int kGuideShovelTile = 11;
 constexpr int kGuideSecondStageTile = 101;
 constexpr int kGuideSurvivalTile = 40;
 constexpr int kGuideBossTile = 30;
+// Boss figures stand smaller than life on their tiles, the second boss a little larger.
+constexpr float kBossFigureScale = 0.6f;
+constexpr float kLargeBossFigureScale = 0.8f;
+constexpr int kFirstLargeBoss = 20201;
+constexpr int kLastLargeBoss = 20203;
+constexpr float kOldBossDiesAfter = 0.5f;
+constexpr float kNewBossDropsAfter = 1.6f;
 
 bool HasPoint(const std::vector<StagePoint>& points, const std::vector<int>& coordinate) {
   const StagePoint point{coordinate[0], coordinate[1]};
@@ -75,7 +84,7 @@ void MapItem::Fields(FieldList& field) {
   field("Last_ID", Last_ID)("Next_ID", Next_ID)("_line_id", _line_id);
   field("_road_index", _road_index)("is_Unlock", is_Unlock)("is_clearance", is_clearance);
   field("is_cliking", is_cliking)("is_supermap", is_supermap)("is_passstage", is_passstage);
-  field("is_click_mappalne", is_click_mappalne);
+  field("is_click_mappalne", is_click_mappalne)("is_mapboss_color", is_mapboss_color);
 }
 
 void MapItem::SetData(const StageStruct& record, const MapPreferStruct& lookSet,
@@ -110,6 +119,7 @@ void MapItem::SetData(const StageStruct& record, const MapPreferStruct& lookSet,
   temp_MapProp_Down = MakeProp(down, look._down_mode);
   temp_Map_Obj = Ref<Object>(object());
 
+  if (map_BossPoint > 0) GetMapBossModel();
   UpdataMapState(lookSet, is_Unlock, is_clearance, is_supermap);
   MapTwinkle(false);
   if (map) ReportPoints(*map);
@@ -118,6 +128,7 @@ void MapItem::SetData(const StageStruct& record, const MapPreferStruct& lookSet,
   if (map_BossPoint > 0) {
     ShowMeshes(temp_MapProp_Down, false);
     ShowMeshes(temp_MapProp_UP, true);
+    if (temp_MapBoss_Down) temp_MapBoss_Down->SetActive(!is_clearance);
   }
   if (is_supermap) {
     ShowMeshes(temp_MapProp_UP, false);
@@ -216,6 +227,12 @@ void MapItem::UpdataMapState(const MapPreferStruct& lookSet, bool unlocked, bool
     SetValue(*mesh, "_GrayColor",
              UIDatamManager::TurnColor(unlocked ? lookSet.unlock_str : lookSet.lock_str));
   }
+  const Ref<UIBossItem> figure =
+      temp_MapBoss_Down ? temp_MapBoss_Down->GetComponent<UIBossItem>() : Ref<UIBossItem>{};
+  if (!figure || !is_mapboss_color) return;
+  figure->SetMaterial(0, fullColour ? 0 : 1);
+  figure->SetMaterial(1, 0);
+  if (!fullColour) figure->SetMaterialColor(lookSet.lock_str, 0);
 }
 
 void MapItem::MapTwinkle(bool is_excessive) {
@@ -313,6 +330,64 @@ void MapItem::MapExcessiveAnimtion() {
 
 void MapItem::SetTransition(float t) {
   for (const Ref<MeshRenderer>& mesh : TintedMeshes()) SetValue(*mesh, "_Transition", t);
+  if (temp_MapBoss_Down)
+    if (const Ref<UIBossItem> figure = temp_MapBoss_Down->GetComponent<UIBossItem>())
+      figure->SetMaterialAnim(t);
+}
+
+Ref<Object> MapItem::MakeBossFigure(int boss_id) {
+  const int key = ReadMonsterTable::Instance().GetDataByID(boss_id).Key;
+  const std::string path = fmt::format("UIPrefab/Boss/Boss_{}", key);
+  const Ref<Object> original = TryLoadTemplate(path);
+  if (!original) {
+    LogError("boss {} has no map figure {}", boss_id, path);
+    return {};
+  }
+  const Ref<Object> figure = Instantiate(original, Ref<Object>(object()));
+  figure->SetLocalPosition(Vec3(0));
+  const bool large = map_BossID >= kFirstLargeBoss && map_BossID <= kLastLargeBoss;
+  figure->SetLocalScale(Vec3(large ? kLargeBossFigureScale : kBossFigureScale));
+  figure->SetEulerAngles(Vec3(0, kPropTurn, 0));
+  figure->SetActive(true);
+  if (const Ref<UIBossItem> item = figure->GetComponent<UIBossItem>()) {
+    item->ModifyMapMaterial(boss_id, is_passstage);
+    item->SetMapObj(Ref<Object>(object()));
+  }
+  return figure;
+}
+
+void MapItem::GetMapBossModel() { temp_MapBoss_Down = MakeBossFigure(map_BossID); }
+
+void MapItem::GetOldBossMode(int stage_id) {
+  if (temp_MapBoss_Down) temp_MapBoss_Down->SetActive(false);
+  const Ref<MapGeneration> map = MapGeneration::Find();
+  const StageStruct* record = map ? map->GetMapData(stage_id) : nullptr;
+  if (!record) return;
+  temp_OldBoss = MakeBossFigure(record->BOSS_ID);
+}
+
+void MapItem::BossReplaceAnimal() {
+  if (is_clearance) {
+    GetOldBossMode(map_ID);
+    Invoke(&MapItem::BossDieAnimal, kOldBossDiesAfter);
+    return;
+  }
+  GetOldBossMode(Last_ID);
+  Invoke(&MapItem::BossDieAnimal, kOldBossDiesAfter);
+  Invoke(&MapItem::BossDropAnimal, kNewBossDropsAfter);
+}
+
+void MapItem::BossDieAnimal() {
+  if (!temp_OldBoss) return;
+  if (const Ref<UIBossItem> figure = temp_OldBoss->GetComponent<UIBossItem>())
+    figure->Run(&UIBossItem::BossDieAnimal);
+}
+
+void MapItem::BossDropAnimal() {
+  if (!temp_MapBoss_Down) return;
+  temp_MapBoss_Down->SetActive(true);
+  if (const Ref<UIBossItem> figure = temp_MapBoss_Down->GetComponent<UIBossItem>())
+    figure->BossDropAnimal();
 }
 
 Routine MapItem::Rising() {

@@ -47,6 +47,11 @@ class MapItem : public Component {
   void InitTenMiningAnimal();
   /// The resource of the box that rises for a reward.
   static std::string MiningBoxPath(const RewardData& reward);
+  /// After a boss stage is won: the beaten boss's figure dies on its tile, and on a line the
+  /// next stage's boss drops onto it.
+  void BossReplaceAnimal();
+  void BossDieAnimal();
+  void BossDropAnimal();
 
   int chpter_ID = 0;
   int map_ID = 0;
@@ -68,6 +73,10 @@ class MapItem : public Component {
   Ref<Object> temp_MapSurroundEffect;
   Ref<Object> temp_MiningEffect;
   Ref<Object> temp_MiningBox;
+  Ref<Object> temp_MapBoss_Down;
+  Ref<Object> temp_OldBoss;
+  /// The boss figure follows the tile's grey tint.
+  bool is_mapboss_color = false;
   RewardData mining_data;
   bool is_Unlock = false;
   bool is_clearance = false;
@@ -100,6 +109,10 @@ class MapItem : public Component {
   static void PlayMiningSound(const RewardData& reward);
   static void OpenRewardPlane(const RewardData& reward);
   void DestroyMiningBox();
+  /// The figure of a boss, made on this tile as its own or as the one being replaced.
+  Ref<Object> MakeBossFigure(int boss_id);
+  void GetMapBossModel();
+  void GetOldBossMode(int stage_id);
 
   StageStruct _unlock_stageStruct;
   MapPreferStruct _unlock_mapPreferStruct;
