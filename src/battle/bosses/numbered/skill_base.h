@@ -27,6 +27,10 @@ class SkillBase : public Component {
   void ChangeBossSkillState() { SetBossState(BossState::Skill); }
   void ChangeBossNormalState() { SetBossState(BossState::Normal); }
 
+  /// Hits every collider in the sphere, once for each one found.
+  static void HitSphere(Vec3 centre, float radius, int64_t amount, LayerMask mask);
+  static void HitObject(Object& target, int64_t amount, bool playSound = true);
+
   Ref<BossMonster> bossMonster;
   /// The `Type` of the skill rows that drive this component.
   int SkillIDMark = 0;
@@ -47,9 +51,6 @@ class SkillBase : public Component {
   void PlayBossState(const char* state);
   /// Hits the boss's target alone when it stands within the row's `Attack_Range`.
   void HitTargetInRange(int64_t amount);
-  /// Hits every collider in the sphere, once for each one found.
-  static void HitSphere(Vec3 centre, float radius, int64_t amount, LayerMask mask);
-  static void HitObject(Object& target, int64_t amount, bool playSound = true);
   void PlaySound(EffectSoundType kind) const;
 };
 
