@@ -20,8 +20,10 @@
 #include "menu/map/map_control.h"
 #include "menu/roles/role_control.h"
 #include "menu/settings/set_up.h"
+#include "menu/shop/shop_controler.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -52,6 +54,8 @@ constexpr std::array<int, 4> kMenuStartSteps{70, 4, 7, 10};
 constexpr int kGuideTapSecondStage = 70;
 constexpr int kGuideInformationTab = 5;
 constexpr int kGuideMapTab = 100;
+/// Paid goods that never arrived are asked for once the menu has settled.
+constexpr float kPayNotSendDelay = 3;
 
 void SetWidth(const Ref<Button>& button, float width, float height) {
   if (!button) return;
@@ -113,7 +117,10 @@ void LayerControler::Start() {
   SetLevelAndPro();
   SetCurrencyText();
   RefreshRedPoints();
+  Invoke(&LayerControler::PayNotSendCheck, kPayNotSendDelay);
 }
+
+void LayerControler::PayNotSendCheck() { SdkFuc::PayNotSend(); }
 
 void LayerControler::ShowTabNames() {
   for (size_t i = 0; i < _buttonText.size() && i < kTabNameKeys.size(); ++i)
@@ -175,6 +182,9 @@ void LayerControler::ComeAndOutLayer(int index) {
     if (lastButtonIndex == kMapTab && map) map->HideMap();
     if (guide) guide->StartGuideStep(kGuideInformationTab);
   }
+  if (index == kShopTab)
+    if (const Ref<ShopControler> shop = ShopControler::Find())
+      shop->ShowThisLayer(lastButtonIndex != kShopTab);
   if (index == kMapTab && map) {
     map->OpenMapPlane();
     map->DisPlayMap();
@@ -244,7 +254,19 @@ void LayerControler::SetLayerActive(int index, int lastIndex) {
   // The row's place at rest is its anchor point, which need not be the parent's origin.
   const Ref<RectTransform> rect = fiveLayer->GetComponent<RectTransform>();
   const float restX = rect ? fiveLayer->local_position().x - rect->anchored_position().x : 0;
-  TweenLocalX(fiveLayer, restX - _fiveLayerPos[index], moveTime).SetEase(Ease::OutQuart);
+  const Tween move =
+      TweenLocalX(fiveLayer, restX - _fiveLayerPos[index], moveTime).SetEase(Ease::OutQuart);
+  if (index == kShopTab && lastIndex != kShopTab)
+    move.OnComplete(this, &LayerControler::ScrollShop);
+}
+
+void LayerControler::ScrollShop() {
+  // Entered from the gold counter, the page shows the gold; from the diamonds, the diamond packs.
+  constexpr float kTop = 0.999999f;
+  constexpr float kGold = 0.00001f;
+  constexpr float kDiamonds = 0.46f;
+  if (const Ref<ShopControler> shop = ShopControler::Find())
+    shop->SetLayerValue(goleOrGem == 1 ? kGold : (goleOrGem == 2 ? kDiamonds : kTop));
 }
 
 void LayerControler::SetFiveLayerActive(bool is_Show, int index) {
@@ -311,8 +333,8 @@ void LayerControler::SetCurrencyText() {
 }
 
 void LayerControler::RefreshRedPoints() {
-  // The chest and shop points light from their screens' own tests; until those screens are in
-  // the menu they stay off, and the map's point shows for a new player.
+  // The chest point lights from its screen's own test once that screen is in the menu; the map's
+  // point shows for a new player while no other does.
   if (const Ref<InformationControler> information = InformationControler::Find();
       information && !_redPointList.empty() && _redPointList[kInformationTab]) {
     const bool shown = information->RefreshRedPoint();
@@ -323,6 +345,11 @@ void LayerControler::RefreshRedPoints() {
       roster && _redPointList.size() > kRoleTab && _redPointList[kRoleTab]) {
     const bool shown = roster->RoleUpgradable();
     if (_redPointList[kRoleTab]->active_self() != shown) _redPointList[kRoleTab]->SetActive(shown);
+  }
+  if (const Ref<ShopControler> shop = ShopControler::Find();
+      shop && _redPointList.size() > kShopTab && _redPointList[kShopTab]) {
+    const bool shown = shop->RefreshRedPoint();
+    if (_redPointList[kShopTab]->active_self() != shown) _redPointList[kShopTab]->SetActive(shown);
   }
   bool otherShown = false;
   for (int tab = 0; tab < static_cast<int>(_redPointList.size()); ++tab)

@@ -98,6 +98,10 @@ class LayerControler : public Singleton<LayerControler> {
   void SetLayerActive(int index, int lastIndex);
   void SetFiveLayerActive(bool is_Show, int index);
   void RefreshRedPoints();
+  /// Scrolls the shop to the section that the way in asked for.
+  void ScrollShop();
+  /// Asks the store for goods paid but not delivered.
+  void PayNotSendCheck();
   void SetTopButtonsOn(bool on);
 
   TaskHandle buttonWitch;

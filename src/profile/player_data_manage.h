@@ -165,6 +165,9 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   bool isResetCavernADChance = false;
   static constexpr std::array lvs = {3, 5, 7, 10, 15, 20, 30, 50};
 
+  /// The China edition uploads whenever it likes; the others once the cloud's copy was fetched.
+  static bool MayUpload();
+
  protected:
   void Start() override;
   PlayerSaveData NewRecord() const override;
@@ -178,8 +181,6 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   static int64_t Clamped(int64_t balance, int64_t change);
   /// The device clock, in seconds.
   static double NowSeconds();
-  /// The China edition uploads whenever it likes; the others once the cloud's copy was fetched.
-  static bool MayUpload();
   /// After a diamond change: one upload at most per random 60 to 160 seconds.
   void ScheduleCloudUpload();
   void ReportLoginDays() const;

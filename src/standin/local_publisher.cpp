@@ -42,31 +42,35 @@ std::string Text(const Json& request, std::string_view key) {
 }  // namespace
 
 const std::vector<LocalPublisher::Goods>& LocalPublisher::Catalogue() {
+  // Prices in cents, as the overseas store charges them; the diamond packs match their cards.
   static const std::vector<Goods> goods = {
-      {"90129ce1-3426-4696-9f41-39b9383c81d2", 1, "Diamonds x100", 99},
-      {"90129ce1-342a-4aaf-a28c-9b981b373cac", 2, "Diamonds x300", 299},
-      {"90129ce1-342f-4352-bedd-e45207f3ba8e", 3, "Diamonds x700", 599},
-      {"90129ce1-3434-4fb1-99f3-e975465ea230", 4, "Diamonds x2000", 1499},
-      {"90129ce1-3439-4aec-a040-91776ef68526", 5, "Diamonds x4500", 2999},
-      {"90129ce1-343e-4e5b-948f-9a5df33b51a0", 6, "Diamonds x10000", 5999},
+      {"90129ce1-3426-4696-9f41-39b9383c81d2", 1, "100 Diamonds", 199},
+      {"90129ce1-342a-4aaf-a28c-9b981b373cac", 2, "300 Diamonds", 499},
+      {"90129ce1-342f-4352-bedd-e45207f3ba8e", 3, "700 Diamonds", 999},
+      {"90129ce1-3434-4fb1-99f3-e975465ea230", 4, "2000 Diamonds", 2499},
+      {"90129ce1-3439-4aec-a040-91776ef68526", 5, "4500 Diamonds", 4999},
+      {"90129ce1-343e-4e5b-948f-9a5df33b51a0", 6, "10000 Diamonds", 9999},
       {"7", 7, "Starter pack", 199},
       {"8", 8, "Hero pack", 499},
-      {"90129ce1-33dc-458c-9d96-d7d9ae7d96a5", 9, "No ads", 499},
-      {"90129ce1-33ec-44b1-a182-0a51e905fa52", 10, "No ads bundle", 799},
-      {"90129ce1-33f2-4b18-816e-ef1ac70b15e6", 11, "VIP pack", 999},
-      {"90129ce1-33f8-4559-8eed-a409491025d4", 12, "Gold chest pack", 299},
-      {"90129ce1-33fd-450a-9f35-91d487085c80", 13, "Equipment pack", 499},
-      {"90129ce1-3404-49aa-84fb-1a2ae5e96c21", 14, "Card pack", 299},
-      {"90129ce1-340e-458f-939a-7cf474fc1a0b", 15, "Guard pack", 199},
-      {"90129ce1-3417-447c-9e13-1e1459c7d328", 16, "Shovel pack", 99},
-      {"90129ce1-3409-4eae-9d61-51c2e510412d", 17, "Growth fund", 699},
-      {"90129ce1-3412-425e-986f-16319fadc348", 18, "Weekly pack", 299},
-      {"90129ce1-341c-43d4-87bc-97fdb67e6a84", 19, "Monthly pack", 999},
-      {"90129ce1-3442-4bfd-bd9e-fb56e71eaedd", 20, "Hero chest pack", 1499},
-      {"90129ce1-3421-4e22-8d61-fd71a68fb367", 21, "Elite pack", 1999},
-      {"90129ce1-3447-4c00-93eb-a039db91409d", 22, "Legend pack", 2999},
-      {"904a87dc-b35b-4947-8d28-9d857819c8ea", 10001, "Limited pack", 199},
-      {"9067149c-f63a-4aa1-a349-c0712c3010a1", 10002, "Limited mega pack", 999},
+      // The shop's five gift-pack slots.
+      {"90129ce1-33dc-458c-9d96-d7d9ae7d96a5", 9, "Supply Pack", 199},
+      {"90129ce1-33ec-44b1-a182-0a51e905fa52", 10, "Soldier Pack", 499},
+      {"90129ce1-33f2-4b18-816e-ef1ac70b15e6", 11, "Commander Pack", 999},
+      {"90129ce1-33f8-4559-8eed-a409491025d4", 12, "Card Pack", 499},
+      {"90129ce1-33fd-450a-9f35-91d487085c80", 13, "Legend Pack", 999},
+      // The offers that digging opens, and the starter offer.
+      {"90129ce1-3404-49aa-84fb-1a2ae5e96c21", 14, "Shovel Offer", 99},
+      {"90129ce1-340e-458f-939a-7cf474fc1a0b", 15, "Card Chest Offer", 299},
+      {"90129ce1-3417-447c-9e13-1e1459c7d328", 16, "Hero Offer", 499},
+      {"90129ce1-3409-4eae-9d61-51c2e510412d", 17, "Big Shovel Offer", 199},
+      {"90129ce1-3412-425e-986f-16319fadc348", 18, "Equipment Offer", 499},
+      {"90129ce1-341c-43d4-87bc-97fdb67e6a84", 19, "Commander Offer", 999},
+      {"90129ce1-3442-4bfd-bd9e-fb56e71eaedd", 20, "VIP Pack", 999},
+      {"90129ce1-3421-4e22-8d61-fd71a68fb367", 21, "Starter Offer", 499},
+      {"90129ce1-3447-4c00-93eb-a039db91409d", 22, "No-Ads Pack", 999},
+      {"23", 23, "Guard Pack", 499},
+      {"904a87dc-b35b-4947-8d28-9d857819c8ea", 10001, "Limited Offer", 199},
+      {"9067149c-f63a-4aa1-a349-c0712c3010a1", 10002, "Limited Mega Offer", 999},
   };
   return goods;
 }

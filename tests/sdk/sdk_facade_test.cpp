@@ -94,8 +94,8 @@ TEST_P(SdkFacadeTest, APurchaseGoesFromTheProductIdToDelivery) {
   const Result bought = Buy("9");
   ASSERT_EQ(bought.code, kResultOk) << bought.text;
   ASSERT_EQ(prompts_.size(), 1u);
-  EXPECT_EQ(prompts_.front().name, "No ads");
-  EXPECT_FLOAT_EQ(prompts_.front().price, 4.99f);
+  EXPECT_EQ(prompts_.front().name, "Supply Pack");
+  EXPECT_FLOAT_EQ(prompts_.front().price, 1.99f);
   const Json& order = publisher_->state()["orders"][bought.text];
   EXPECT_EQ(order["goodsid"].AsString(), SdkId::GoodsId("9"));
   EXPECT_EQ(order["status"].AsInt(), 2) << "the order is delivered";

@@ -73,7 +73,7 @@ TEST_F(LocalPublisherTest, APaidOrderIsFoundAgainUntilItIsConsumed) {
   const auto placed = PlaceOrder("90129ce1-33dc-458c-9d96-d7d9ae7d96a5");
   ASSERT_TRUE(placed);
   const ChannelOrder order = placed.value_or(ChannelOrder{});
-  EXPECT_EQ(order.goodsPrice, 499);
+  EXPECT_EQ(order.goodsPrice, 199);
   EXPECT_TRUE(Restorable().empty()) << "an unpaid order is not restorable";
 
   std::optional<Result> unpaid;

@@ -18,6 +18,7 @@
 #include "menu/roles/role_control.h"
 #include "menu/settings/game_second_text.h"
 #include "menu/settings/reset_data.h"
+#include "menu/shop/shop_controler.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
 #include "sdk/sdk_facade.h"
@@ -181,11 +182,14 @@ void SetUp::OpenLayer() {
       if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
         AppIDBtText->SetText(profile->AppID);
   }
+  // The pack card's glow would draw over the window.
+  if (const Ref<ShopControler> shop = ShopControler::Find()) shop->SetGiftPartic(false);
 }
 
 void SetUp::CloseLayer() {
   UIBase::CloseLayer();
   PlaySound(EffectSoundType::按钮_小);
+  if (const Ref<ShopControler> shop = ShopControler::Find()) shop->SetGiftPartic(true);
 }
 
 void SetUp::OpenGMSetting() {
@@ -377,6 +381,10 @@ void SetUp::RefreshAllText() {
     information->TextFontSize();
     information->GetTaskText();
     information->GetDeLayerText();
+  }
+  if (const Ref<ShopControler> shop = ShopControler::Find()) {
+    shop->GetText();
+    shop->TextFontSize();
   }
   if (const Ref<GameFirstText> battleTexts = GameFirstText::Find()) battleTexts->InitText();
   if (const Ref<GameSecondText> labels = GameSecondText::Find()) labels->InitText();
