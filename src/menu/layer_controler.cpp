@@ -116,6 +116,9 @@ void LayerControler::Start() {
   ShowTabNames();
   SetLevelAndPro();
   SetCurrencyText();
+  // A change that asks for the counters to follow at once, as a price paid in diamonds.
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
+    profile->balances_changed.Add(this, &LayerControler::SetCurrencyText);
   RefreshRedPoints();
   Invoke(&LayerControler::PayNotSendCheck, kPayNotSendDelay);
 }

@@ -98,7 +98,10 @@ void GiftPackage::SetData(const GiftSaveData& slot) {
     if (const Ref<Object> label = cell->Find("Amount"))
       if (const Ref<Text> text = label->GetComponent<Text>()) text->SetText(view.amount);
   }
-  if (buyButton) buyButton->SetInteractable(!buying_);
+  // A pack bought in this turn of its slot stays bought; a new turn sells it again.
+  if (boughtEnd_ != slot.endTime) boughtEnd_.clear();
+  if (buyButton) buyButton->SetInteractable(!buying_ && boughtEnd_.empty());
+  if (redPoint) redPoint->SetActive(false);
   GetText();
   RefreshTime();
 }
@@ -160,6 +163,7 @@ Routine GiftPackage::ShowRewards() {
 
 void GiftPackage::BuyThisGiftAnim() {
   if (buyButton) buyButton->SetInteractable(false);
+  if (redPoint) redPoint->SetActive(false);
 }
 
 void GiftPackage::SetParticActive(bool shown) {
@@ -207,6 +211,7 @@ void GiftPackage::OnPaid(int code) {
       });
     }
   }
+  boughtEnd_ = slot_.endTime;
   BuyThisGiftAnim();
   if (const Ref<ShopControler> page = ShopControler::Find()) page->SetGiftData(true);
   shop_rules::SaveToCloudAfterPurchase();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -62,6 +63,8 @@ class GiftPackage : public Component {
 
   GiftSaveData slot_;
   bool buying_ = false;
+  /// The end of the turn in which the pack was bought, or empty.
+  std::string boughtEnd_;
   TaskHandle countDown_;
 };
 

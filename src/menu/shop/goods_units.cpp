@@ -40,6 +40,13 @@ constexpr float kMaskSeconds = 0.3f;
 constexpr int kShovels = 0;
 constexpr int kTacticalGuides = 1;
 
+/// Moves a rectangle's offset from its anchor, which is what the layout's positions name.
+Tween TweenAnchoredY(const Ref<RectTransform>& rect, float to, float seconds) {
+  return TweenFloat(rect, rect->anchored_position().y, to, seconds, [rect](float y) {
+    if (rect) rect->SetAnchoredPosition({rect->anchored_position().x, y});
+  });
+}
+
 std::string Short(float number) { return ToolControler::UnitConversion(number); }
 
 void SetIcon(const Ref<Image>& icon, std::string_view sprite, Vec2 at, Vec2 size) {
@@ -141,13 +148,14 @@ bool DiamondExchangeCard::TryPay() {
 void DiamondExchangeCard::ShowShortHint() {
   if (!noDimonds) return;
   // The hint rests hidden behind the button; it fades as it comes and goes.
-  Object& hint = noDimonds->object();
-  hint.SetActive(true);
+  noDimonds->object().SetActive(true);
+  const Ref<RectTransform> rect = noDimonds->GetComponent<RectTransform>();
+  if (!rect) return;
   Sequence(this)
-      .Append(TweenLocalY(noDimonds, kHintShownY, kHintMoveSeconds))
+      .Append(TweenAnchoredY(rect, kHintShownY, kHintMoveSeconds))
       .Join(TweenAlpha(noDimonds, 1, kHintMoveSeconds))
       .AppendInterval(kHintStaySeconds)
-      .Append(TweenLocalY(noDimonds, kHintRestY, kHintMoveSeconds))
+      .Append(TweenAnchoredY(rect, kHintRestY, kHintMoveSeconds))
       .Join(TweenAlpha(noDimonds, 0, kHintMoveSeconds))
       .AppendCallback(WhileAlive([this] {
         if (noDimonds) noDimonds->object().SetActive(false);

@@ -334,19 +334,7 @@ void ShopControler::SetGiftData(bool is_buyRefresh) {
     return;
   }
   const int index = slot->id - 1;
-  if (slot->is_showRedPoint && index >= 0 && index < static_cast<int>(giftPackageList.size()) &&
-      giftPackageList[index]) {
-    const Ref<GiftPackage> card = giftPackageList[index];
-    card->object().SetLocalScale(0);
-    card->HaveRedPointBegin();
-    Sequence(this)
-        .AppendInterval(kPopPause)
-        .Append(TweenScale(card, kPopScale, kPopUpSeconds))
-        .Append(TweenScale(card, 1, kPopDownSeconds))
-        .AppendCallback([card] {
-          if (card) card->ComeAnimTwo();
-        });
-  }
+  const bool isNew = slot->is_showRedPoint;
   giftID = slot->id;
   area.SetActive(true);
   slot->SetRedPointTrue();
@@ -361,6 +349,7 @@ void ShopControler::SetGiftData(bool is_buyRefresh) {
     for (int card = 0; card < GiftPackageDataManager::kSlots; ++card)
       ShowCard(card, card == kPairs[giftID - 1][0] || card == kPairs[giftID - 1][1]);
     fill(index);
+    if (isNew) PopNewCard(index);
     return;
   }
   for (int card = 0; card < GiftPackageDataManager::kSlots; ++card) ShowCard(card, card == index);
@@ -385,6 +374,22 @@ void ShopControler::SetGiftData(bool is_buyRefresh) {
   if (giftMoveObj) giftMoveObj->SetLocalPosition({stripX, kStripY, 0});
   SetSize(giftShowObj, {kCardWidth, height});
   fill(index);
+  if (isNew) PopNewCard(index);
+}
+
+void ShopControler::PopNewCard(int index) {
+  if (index < 0 || index >= static_cast<int>(giftPackageList.size()) || !giftPackageList[index])
+    return;
+  const Ref<GiftPackage> card = giftPackageList[index];
+  card->object().SetLocalScale(0);
+  card->HaveRedPointBegin();
+  Sequence(this)
+      .AppendInterval(kPopPause)
+      .Append(TweenScale(card, kPopScale, kPopUpSeconds))
+      .Append(TweenScale(card, 1, kPopDownSeconds))
+      .AppendCallback([card] {
+        if (card) card->ComeAnimTwo();
+      });
 }
 
 void ShopControler::StartBuyGiftAnim() { Run(&ShopControler::GetReardAnim); }

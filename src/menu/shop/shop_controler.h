@@ -121,6 +121,8 @@ class ShopControler : public Singleton<ShopControler> {
   static bool PacksHiddenByChannel();
   bool CardShown(int index) const;
   void ShowCard(int index, bool shown);
+  /// A slot new to the player pops in with its red point.
+  void PopNewCard(int index);
 
   bool buyingNoAd_ = false;
   bool watchingAd_ = false;
