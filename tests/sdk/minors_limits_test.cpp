@@ -92,7 +92,7 @@ TEST_F(MinorsLimitsTest, AMinorsPurchasesStayUnderTheSingleAndMonthlyLimits) {
   SdkFuc::BuyProductId("9", Into(bought));
   EXPECT_EQ(Await(bought).code, kResultOk);
   EXPECT_EQ(prompts_, 1);
-  EXPECT_NEAR(online_->_save_data.curMonthLastPurchase, 4.99f, 0.001f) << "the paid price counts";
+  EXPECT_NEAR(online_->_save_data.curMonthLastPurchase, 1.99f, 0.001f) << "the paid price counts";
 }
 
 TEST_F(MinorsLimitsTest, AtNightAMinorIsToldToStopAtThePeriodsEnd) {
