@@ -42,6 +42,7 @@ constexpr Vec2 kCurrencyIconSize{107, 101};
 constexpr Vec2 kShovelIconSize{104, 110};
 constexpr Vec2 kChestIconSize{139, 112};
 constexpr float kReadyPopDelay = 0.1f;
+constexpr std::string_view kChestFallbackSprite = "UI/Menu/Tab/Chest";
 
 }  // namespace
 
@@ -105,8 +106,10 @@ void DailyUnit::ShowGift() {
     case kChest:
       if (getNumberOrName) getNumberOrName->SetText(UiText("TreasureChest"));
       if (icon) {
-        if (Asset<Sprite> picture = UIDatamManager::GetSpriteByChestID(data._number))
-          icon->SetSprite(std::move(picture));
+        Asset<Sprite> picture = UIDatamManager::GetSpriteByChestID(data._number);
+        // A chest without a picture of its own shows the chest tab's.
+        if (!picture) picture = Load<Sprite>(kChestFallbackSprite);
+        icon->SetSprite(std::move(picture));
       }
       SetIconPlace({kChestShiftX, kIconRestY}, kChestIconSize);
       break;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/text/text_table.h"
 #include "engine/platform/host.h"
 #include "engine/scene/templates.h"
 #include "engine/time/clock.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menu/map/item_library_manage.h"
 #include "menu/shop/daily_unit.h"
 #include "menu/shop/goods_units.h"
@@ -152,6 +155,14 @@ TEST_F(ShopPageTest, AnExchangeTakesExactlyTheBalanceAndAShortOneTakesNothing) {
   gold.OnBuyButton();
   EXPECT_EQ(profile_->GetDiamondNumber(), 0);
   EXPECT_EQ(profile_->GetGoldNumber(), before + 10000);
+}
+
+TEST_F(ShopPageTest, AChestGiftIsNamedAndPictured) {
+  store_->_day_gift._reward_list.at(3) = {4, 1001};
+  shop_->SetDailyData();
+  EXPECT_EQ(Cell(3).getNumberOrName->text(), UiText("TreasureChest"));
+  EXPECT_TRUE(Cell(3).icon->sprite()) << "a chest without its own picture still shows one";
+  EXPECT_EQ(Cell(3).look(), DailyLook::NoFinishWaite);
 }
 
 }  // namespace
