@@ -34,9 +34,10 @@ class BossMonster : public MonsterBase {
   void ActivationMonster() override;
   void SleepMonster() override;
 
-  void DetectionTarget();
-  void OnAttackAnimationStart();
-  void AttackDamageLogic();
+  // Bosses built on this one search, show and hit in their own ways.
+  virtual void DetectionTarget();
+  virtual void OnAttackAnimationStart();
+  virtual void AttackDamageLogic();
   void OnAttackAnimationOver();
 
   /// Every skill component on the boss's object, found when it wakes.
