@@ -1,0 +1,37 @@
+#include "battle/bosses/newer/minions/minion_steps.h"
+
+#include "battle/monsters/elite_animator_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
+#include "engine/navigation/nav_mesh_agent.h"
+
+namespace muster::BossNew {
+
+using Elite::EliteState;
+
+bool FindMinionTarget(Elite::EliteMonsterBase& minion) {
+  minion.DetectionTarget();
+  if (!minion.m_FollowTarget) {
+    minion.m_DistanceForTarget = Elite::EliteMonsterBase::kNoDistance;
+    const Ref<SoldierMgr> squad = SoldierMgr::Find();
+    if (squad && squad->_captain) minion.m_FollowTarget = &squad->_captain->object();
+    if (!minion.m_FollowTarget) {
+      if (minion.m_EliteAnimatorController)
+        minion.m_EliteAnimatorController->SetState(EliteState::Idle);
+      return false;
+    }
+  }
+  if (!minion.active_and_enabled() || minion.m_DontMoveAndAttack || !minion.is_ActivationState)
+    return false;
+  if (!minion.m_EliteAnimatorController) return false;
+  minion.m_DistanceForTarget = glm::distance(minion.m_FollowTarget->position(), minion.position());
+  return true;
+}
+
+void ChaseMinionTarget(Elite::EliteMonsterBase& minion, bool walk) {
+  minion.m_EliteAnimatorController->SetState(EliteState::Run, walk);
+  if (minion.m_Agent && minion.m_Agent->enabled())
+    minion.m_Agent->SetDestination(minion.m_FollowTarget->position());
+}
+
+}  // namespace muster::BossNew

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace muster::Elite {
+class EliteMonsterBase;
+}
+
+namespace muster::BossNew {
+
+/// The first steps of a summoned minion's frame: the target scan, the captain as a fallback,
+/// the gates, then the distance to the target. False when the frame ends there.
+bool FindMinionTarget(Elite::EliteMonsterBase& minion);
+
+/// Runs or walks towards the minion's target on the nav mesh.
+void ChaseMinionTarget(Elite::EliteMonsterBase& minion, bool walk);
+
+}  // namespace muster::BossNew
