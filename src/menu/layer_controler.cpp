@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/daily/vip_controlor.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/map_control.h"
 #include "menu/roles/role_control.h"
@@ -184,6 +185,10 @@ void LayerControler::ComeAndOutLayer(int index) {
     }
     if (lastButtonIndex == kMapTab && map) map->HideMap();
     if (guide) guide->StartGuideStep(kGuideInformationTab);
+    if (const Ref<VipControlor> vip = VipControlor::Find()) {
+      vip->SetInformButtonData();
+      vip->NeedOpen();
+    }
   }
   if (index == kShopTab)
     if (const Ref<ShopControler> shop = ShopControler::Find())

@@ -1,5 +1,7 @@
 #include "progress/reward_popups.h"
 
+#include "menu/daily/no_ad_day_gift.h"
+
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
 #include "core/text/text_table.h"
@@ -151,6 +153,26 @@ RewardItemView ViewOfProgressReward(const RewardData& reward) {
       return RoleView(reward._number);
     default:
       return {};
+  }
+}
+
+RewardItemView ViewOfGift(GiftType type, int64_t amount, int chestId) {
+  switch (type) {
+    case GiftType::Gold:
+      return ViewOfIcon(AllResouresIcon::Gold, 0, amount);
+    case GiftType::Dimond:
+      return ViewOfIcon(AllResouresIcon::Diamond, 0, amount);
+    case GiftType::Shovel:
+      return ViewOfIcon(AllResouresIcon::Mattock, 0, amount);
+    case GiftType::AdvanceBook:
+      return ViewOfIcon(AllResouresIcon::TacGuide, 0, amount);
+    case GiftType::Role:
+      return RoleView(chestId);
+    case GiftType::Exp:
+      return ViewOfProgressReward({progress_rules::kExperience, static_cast<int>(amount)});
+    default:
+      // Every box of a pack is a chest of the id beside it.
+      return ChestView(chestId, amount);
   }
 }
 
@@ -326,37 +348,19 @@ void GiftRewaardPop::OpenThisLayer(const std::vector<std::pair<GiftType, int64_t
   std::vector<RewardItemView> items;
   for (size_t i = 0; i < gifts.size(); ++i) {
     const auto [type, amount] = gifts[i];
-    const int chest = i < chestIds.size() ? chestIds[i] : 0;
-    switch (type) {
-      case GiftType::Gold:
-        items.push_back(ViewOfIcon(AllResouresIcon::Gold, 0, amount));
-        break;
-      case GiftType::Dimond:
-        items.push_back(ViewOfIcon(AllResouresIcon::Diamond, 0, amount));
-        break;
-      case GiftType::Shovel:
-        items.push_back(ViewOfIcon(AllResouresIcon::Mattock, 0, amount));
-        break;
-      case GiftType::AdvanceBook:
-        items.push_back(ViewOfIcon(AllResouresIcon::TacGuide, 0, amount));
-        break;
-      case GiftType::Role:
-        items.push_back(RoleView(chest));
-        break;
-      case GiftType::Exp:
-        items.push_back(
-            ViewOfProgressReward({progress_rules::kExperience, static_cast<int>(amount)}));
-        break;
-      default:
-        // Every box of a pack is a chest of the id beside it.
-        items.push_back(ChestView(chest, amount));
-        break;
-    }
+    items.push_back(ViewOfGift(type, amount, i < chestIds.size() ? chestIds[i] : 0));
   }
   PlaySound(EffectSoundType::奖励小弹窗);
   Fill(UiText("Congratulations"), items);
   OpenLayer();
-  // What follows the sign-in and the no-ads gift opens once those screens are in the menu.
+}
+
+void GiftRewaardPop::CloseLayer() {
+  if (!is_open()) return;
+  RewardListPopup::CloseLayer();
+  constexpr int kSignIn = 1;
+  if (rewardType != kSignIn) return;
+  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->OpenThisLayer();
 }
 
 void GeneralRewardPopUp::Fields(FieldList& field) {

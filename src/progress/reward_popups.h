@@ -99,6 +99,8 @@ class GiftRewaardPop : public Singleton<GiftRewaardPop, RewardListPopup> {
   /// is the sign-in, 2 the no-ads gift.
   void OpenThisLayer(const std::vector<std::pair<GiftType, int64_t>>& gifts,
                      const std::vector<int>& chestIds, bool is_shopGift, int rewardType);
+  /// Closing after the sign-in offers the no-ads daily gift next.
+  void CloseLayer() override;
 
   bool is_shopGift = false;
   int rewardType = 0;
@@ -130,5 +132,7 @@ class GeneralRewardPopUp : public Singleton<GeneralRewardPopUp, RewardListPopup>
 /// The picture, amount and flight of one reward of a task, an achievement or a popup.
 RewardItemView ViewOfProgressReward(const RewardData& reward);
 RewardItemView ViewOfIcon(AllResouresIcon type, int id, int64_t number);
+/// An entry of a gift pack; `chestId` is the chest or role that a box or a role entry names.
+RewardItemView ViewOfGift(GiftType type, int64_t amount, int chestId);
 
 }  // namespace muster

@@ -2,13 +2,17 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/role_tables.h"
 #include "core/ui/ui_data.h"
+
 #include "devtools/gm.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
+#include "menu/daily/no_ad_day_gift.h"
+#include "menu/daily/vip_controlor.h"
 #include "menu/layer_controler.h"
 #include "menu/map/map_control.h"
 #include "offers/ad_gift_data_manager.h"
@@ -229,8 +233,18 @@ void UIDatamManager::RewardAnimMove(Image& move_icon, AllResouresIcon _type, int
     case AllResouresIcon::Vip:
       if (const Ref<PlayerConfig> config = PlayerConfig::Find(); config && flights)
         flights->GetGold(from, config->GetGoldByVIP());
+      if (const Ref<SuperIconMoveAnim> badge = SuperIconMoveAnim::Find())
+        if (const Ref<LayerControler> menu = LayerControler::Find();
+            menu && !menu->_buttonIcon.empty() && menu->_buttonIcon.front())
+          badge->VipImagePoint(from, menu->_buttonIcon.front()->object());
       break;
     case AllResouresIcon::GiftPack1:
+      if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) {
+        noAds->SetaDataMainButton();
+        if (const Ref<SuperIconMoveAnim> badge = SuperIconMoveAnim::Find();
+            badge && noAds->mainButton)
+          badge->GiftPackImagePoint(from, noAds->mainButton->object(), move_icon.sprite());
+      }
       break;
   }
 }

@@ -1,5 +1,8 @@
 #include "menu/map/map_control.h"
 
+#include "menu/daily/no_ad_day_gift.h"
+#include "menu/daily/seven_day_sign_pop.h"
+
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -93,13 +96,23 @@ void MapControl::Awake() {
 
 void MapControl::Start() {
   is_move = false;
-  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) ui->Now_Select_Map.is_click = false;
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui) ui->Now_Select_Map.is_click = false;
+  if (ui && !ui->Now_Select_Map.is_init) OfferDailyPopups();
   if (const Ref<RectTransform> content = Content()) {
     Vec3 at = content->object().local_position();
     at.y = kStartOffset;
     content->object().SetLocalPosition(at);
   }
   Move();
+}
+
+// The first menu of a run offers the day's sign-in, else the no-ads gift.
+void MapControl::OfferDailyPopups() {
+  if (const Ref<SevenDaySignPop> signIn = SevenDaySignPop::Find();
+      signIn && signIn->OpenThisLayer())
+    return;
+  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->OpenThisLayer();
 }
 
 Ref<ScrollView> MapControl::Scroll() const {

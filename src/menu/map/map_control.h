@@ -75,6 +75,7 @@ class MapControl : public Singleton<MapControl> {
  private:
   void Awake() override;
   void Start() override;
+  void OfferDailyPopups();
   void Update() override;
   void UpdateTiles();
   Ref<ScrollView> Scroll() const;

@@ -1,0 +1,17 @@
+#include "menu/daily/daily_menu_column.h"
+
+#include "menu/layer_controler.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(DailyMenuColumn);
+
+void DailyMenuColumn::Fields(FieldList& field) { field("column", column); }
+
+void DailyMenuColumn::LateUpdate() {
+  const Ref<LayerControler> menu = LayerControler::Find();
+  const bool onMap = !menu || menu->lastButtonIndex == LayerControler::kMapTab;
+  if (column && column->active_self() != onMap) column->SetActive(onMap);
+}
+
+}  // namespace muster
