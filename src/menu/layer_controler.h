@@ -89,7 +89,6 @@ class LayerControler : public Singleton<LayerControler> {
   static constexpr float kLevelBarHeight = 50;
   static constexpr float kTallTabHeight = 170;
   static constexpr float kTallScreenShift = 50;
-  static constexpr float kPayNotSendDelay = 3;
 
   void Start() override;
   void Update() override;

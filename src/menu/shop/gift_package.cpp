@@ -35,26 +35,6 @@ constexpr float kComeSeconds = 0.2f;
 constexpr float kComeStagger = 0.08f;
 constexpr float kGlowSeconds = 0.25f;
 
-/// What a cell of the card shows for one entry of a pack.
-RewardItemView ViewOfGift(GiftType type, int64_t amount, int id) {
-  switch (type) {
-    case GiftType::Gold:
-      return ViewOfIcon(AllResouresIcon::Gold, 0, amount);
-    case GiftType::Dimond:
-      return ViewOfIcon(AllResouresIcon::Diamond, 0, amount);
-    case GiftType::Shovel:
-      return ViewOfIcon(AllResouresIcon::Mattock, 0, amount);
-    case GiftType::AdvanceBook:
-      return ViewOfIcon(AllResouresIcon::TacGuide, 0, amount);
-    case GiftType::Role:
-      return ViewOfIcon(AllResouresIcon::Role, id, 1);
-    case GiftType::Exp:
-      return ViewOfProgressReward({progress_rules::kExperience, static_cast<int>(amount)});
-    default:
-      return ViewOfIcon(AllResouresIcon::Box, id, amount);
-  }
-}
-
 }  // namespace
 
 void GiftPackage::Fields(FieldList& field) {

@@ -9,8 +9,8 @@
 #include "engine/ui/graphics/text.h"
 #include "menu/daily/no_ad_day_gift.h"
 #include "menu/daily/vip_controlor.h"
+#include "menu/shop/gift_package.h"
 #include "offers/ad_gift_data_manager.h"
-#include "offers/gift_grant.h"
 #include "sdk/network_check.h"
 #include "sdk/screens/system_message.h"
 #include "sdk/sdk_facade.h"
@@ -127,8 +127,8 @@ void BackGift::CloseLayer() {
   for (const int gift : gifts) {
     if (gift == kNoAdsGift)
       ReceiveNoAdsPack();
-    else
-      GrantGiftPackage(gift);
+    else if (const GiftDataStruct* pack = ReadGiftPackage::Instance().GetStructByID(gift))
+      GiftPackage::GrantContents(*pack);
   }
   RewardListPopup::CloseLayer();
   if (!gifts.empty()) NetworkCheck::PushCloudSave();
