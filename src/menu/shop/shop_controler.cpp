@@ -115,6 +115,18 @@ void ThisGiftPackage::GetText() {
   if (desGiftText) desGiftText->SetText(UiText("desGiftText"));
   if (buyButtonText)
     buyButtonText->SetText(UiText("BUG") + (SdkFuc::IsChiese() ? "  68元" : "  $9.99"));
+  // The title is set larger in Chinese. The two lines below it keep the size of the page's other
+  // lines, which no language may take below the smallest size that reads on a phone.
+  constexpr float kChineseTitleSize = 71;
+  constexpr float kTitleSize = 60;
+  if (!ThisGiftTitleText) return;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const SystemLanguage language =
+      profile ? profile->_save_data.systemLanguage : SystemLanguage::English;
+  const bool chinese = language == SystemLanguage::Chinese ||
+                       language == SystemLanguage::ChineseSimplified ||
+                       language == SystemLanguage::ChineseTraditional;
+  ThisGiftTitleText->SetFontSize(chinese ? kChineseTitleSize : kTitleSize);
 }
 
 void ShopControler::Fields(FieldList& field) {
