@@ -85,6 +85,8 @@ void Playthrough::StartAtFirstScene() {
   ShowScene(FirstScene());
 }
 
+void Playthrough::Set(const std::string& assignment) { options_.settings.Assign(assignment); }
+
 void Playthrough::UseProfile(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) {
     throw Failure("there is no profile folder {}", folder.string());

@@ -49,6 +49,8 @@ class Playthrough {
   void Restart();
   /// Puts the files of a folder of saves into the data folder, and starts afresh.
   void UseProfile(const std::filesystem::path& folder);
+  /// A setting, "key=value", for the worlds that start after it.
+  void Set(const std::string& assignment);
 
   void StepFrames(int frames);
   void StepSeconds(float seconds);

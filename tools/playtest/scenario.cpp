@@ -39,7 +39,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs{
     {"drag", {3, 4}},        {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
     {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
     {"expect", {2, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 6}},
-    {"fight-until", {2, 6}}, {"stage", {1, 1}}};
+    {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -220,6 +220,7 @@ class Player {
 void Player::Play(const Step& step) {
   const Words& words = step.words;
   // A scenario that does not say where it begins begins where the game does.
+  if (step.verb == "set") return playthrough_.Set(words.at(0));
   if (!started_ && step.verb != "start" && step.verb != "profile") playthrough_.Restart();
   started_ = true;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/daily/no_ad_day_gift.h"
 #include "menu/layer_controler.h"
 #include "menu/shop/daily_unit.h"
 #include "menu/shop/gift_package.h"
@@ -499,10 +500,13 @@ void ShopControler::BuyNoAdButtonAnim() {
   if (noTouch) noTouch->object().SetActive(true);
   if (noAdButtonText) noAdButtonText->SetText("已购买");
   if (noAdButton) noAdButton->SetInteractable(false);
+  // The menu's button of the pack's daily gift appears as the card goes.
+  if (const Ref<NoAdDayGift> gift = NoAdDayGift::Find()) gift->SetaDataMainButton();
   if (!noAdMove || !noAdObj) return;
   const Ref<Object> card = noAdObj;
   Sequence(this)
       .Append(TweenLocalX(noAdMove, kNoAdGoneX, kStripSeconds))
+
       .Append(TweenHeight(this, card, kNoAdCollapsedWidth, kNoAdHeight, kCollapsedHeight,
                           kStripSeconds))
       .AppendCallback(WhileAlive([this, card] {
