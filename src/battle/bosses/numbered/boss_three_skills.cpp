@@ -199,7 +199,7 @@ void No3Skill_3::OnSkill_3Over() { SetBossState(BossState::Normal); }
 
 void Skill3Weapon::Fields(FieldList& field) {
   Component::Fields(field);
-  field("BoombEffect", BoombEffect);
+  field("BoombEffect", BoombEffect)("LandingMark", LandingMark);
 }
 
 void Skill3Weapon::SetWeaponData(const BossSkillAttribute& row, Vec3 target) {
@@ -218,6 +218,7 @@ void Skill3Weapon::SetTargetAndMove(Vec3 target) {
   Game_Trans.push_back(RadianVector);
   Game_Trans.push_back(target);
   ThirdOrder();
+  if (LandingMark) mark_ = Instantiate(LandingMark, target);
 }
 
 void Skill3Weapon::ThirdOrder() { Points = muster::ThirdOrder(Game_Trans, kSamples); }
@@ -246,6 +247,7 @@ void Skill3Weapon::OnTriggerEnter(Collider& other) {
 
 void Skill3Weapon::Burst() {
   burst_ = true;
+  if (mark_) Destroy(mark_);
   BoobDumage();
   Destroy(Ref<Object>(&object()));
 }

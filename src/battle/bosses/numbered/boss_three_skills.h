@@ -99,6 +99,8 @@ class Skill3Weapon : public Component {
 
   BossSkillAttribute bossSkillData;
   Ref<Object> BoombEffect;
+  /// Marks the ground where the weapon will come down, until it does.
+  Ref<Object> LandingMark;
   Vec3 RadianVector{0};
   std::vector<Vec3> Game_Trans;
   float Timer = 0;
@@ -113,6 +115,7 @@ class Skill3Weapon : public Component {
  private:
   void Burst();
   bool burst_ = false;
+  Ref<Object> mark_;
 };
 
 }  // namespace muster

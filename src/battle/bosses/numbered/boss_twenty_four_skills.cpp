@@ -52,6 +52,8 @@ void No24Leap::SetTargetAndMove(Vec3 targetPosition) {
   Game_Trans.push_back(targetPosition);
   ThirdOrder();
   IsSetMove = true;
+  if (mark_) Destroy(mark_);
+  if (LandingMark) mark_ = Instantiate(LandingMark, targetPosition);
 }
 
 void No24Leap::ThirdOrder() { Points = muster::ThirdOrder(Game_Trans, samples_); }
@@ -65,6 +67,7 @@ void No24Leap::Update() {
   Timer = 0;
   JumpDumage();
   IsSetMove = false;
+  if (mark_) Destroy(mark_);
 }
 
 void No24Leap::JumpDumage() {
@@ -95,7 +98,7 @@ void No24Leap::EndClip() {
 
 void No24Skill_1::Fields(FieldList& field) {
   SkillBase::Fields(field);
-  field("Skill1Particle", Skill1Particle);
+  field("Skill1Particle", Skill1Particle)("LandingMark", LandingMark);
 }
 
 void No24Skill_1::Actions(ActionList& action) {
@@ -134,7 +137,7 @@ void No24Skill_1::PlayEffectSound() { PlaySound(EffectSoundType::挥舞沉重_�
 
 void No24Skill_3::Fields(FieldList& field) {
   SkillBase::Fields(field);
-  field("SkillParticle", SkillParticle);
+  field("SkillParticle", SkillParticle)("LandingMark", LandingMark);
 }
 
 void No24Skill_3::Actions(ActionList& action) {
@@ -235,7 +238,7 @@ void No24Skill_2::OnSkill_2Over() {
 
 void Skill1BulletMove::Fields(FieldList& field) {
   Component::Fields(field);
-  field("BoombParticle", BoombParticle);
+  field("BoombParticle", BoombParticle)("LandingMark", LandingMark);
 }
 
 void Skill1BulletMove::SetTargetAndMove(Vec3 targetPosition) {
@@ -249,6 +252,7 @@ void Skill1BulletMove::SetTargetAndMove(Vec3 targetPosition) {
   Game_Trans.push_back(RadianVector);
   Game_Trans.push_back(targetPosition);
   ThirdOrder();
+  if (LandingMark) mark_ = Instantiate(LandingMark, targetPosition);
 }
 
 void Skill1BulletMove::ThirdOrder() { Points = muster::ThirdOrder(Game_Trans, kSamples); }
@@ -280,6 +284,7 @@ void Skill1BulletMove::OnTriggerEnter(Collider& other) {
 }
 
 void Skill1BulletMove::BurstEffect() {
+  if (mark_) Destroy(mark_);
   if (BoombParticle) Destroy(Instantiate(BoombParticle, position()), kEffectSeconds);
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->PlaySingleMusic(EffectSoundType::爆炸_小);

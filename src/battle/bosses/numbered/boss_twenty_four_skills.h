@@ -32,6 +32,8 @@ class No24Leap : public SkillBase {
   int i = 0;
   std::vector<Vec3> Points;
   bool IsSetMove = false;
+  /// Marks the ground where the leap will come down, until it does.
+  Ref<Object> LandingMark;
 
  protected:
   explicit No24Leap(int samples) : samples_(samples) {}
@@ -47,6 +49,7 @@ class No24Leap : public SkillBase {
  private:
   int samples_;
   TaskHandle fallback_;
+  Ref<Object> mark_;
 };
 
 /// Boss 24's leap: a wind-up, then an arc onto the spot where its target stood when it fired.
@@ -142,6 +145,8 @@ class Skill1BulletMove : public Component {
   float Time1 = 0.03f;
   int i = 0;
   std::vector<Vec3> Points;
+  /// Marks the ground where the shell will come down, until it does.
+  Ref<Object> LandingMark;
 
  protected:
   void Update() override;
@@ -150,6 +155,7 @@ class Skill1BulletMove : public Component {
  private:
   void BurstEffect();
   bool spent_ = false;
+  Ref<Object> mark_;
 };
 
 }  // namespace muster

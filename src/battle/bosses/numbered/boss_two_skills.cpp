@@ -45,7 +45,7 @@ Ref<Object> ThrowKnife(const Ref<Object>& knife, const Ref<Object>& launch, Vec3
 void No2Skill_1::Fields(FieldList& field) {
   SkillBase::Fields(field);
   field("insideRadius", insideRadius)("radius", radius)("boos_Disappear", boos_Disappear)(
-      "boos_Appear", boos_Appear)("boos_Skill", boos_Skill);
+      "boos_Appear", boos_Appear)("boos_Skill", boos_Skill)("AppearMark", AppearMark);
 }
 
 void No2Skill_1::Actions(ActionList& action) {
@@ -105,6 +105,8 @@ void No2Skill_1::OnSkill_1Start() {
   bossMonster->CurrentBossState = BossState::Skill;
   PlayParticle(boos_Disappear);
   ShowBoss(false);
+  if (AppearMark)
+    Destroy(Instantiate(AppearMark, point - Vec3(0, kRaise, 0)), kHiddenSeconds + 0.2f);
   Skill1_1Audio();
   Run(&No2Skill_1::BossMove, point);
 }

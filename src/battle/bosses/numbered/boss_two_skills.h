@@ -42,6 +42,8 @@ class No2Skill_1 : public SkillBase {
   Ref<ParticleSystem> boos_Disappear;
   Ref<ParticleSystem> boos_Appear;
   Ref<ParticleSystem> boos_Skill;
+  /// Marks the ground where the boss will come back, while it is away.
+  Ref<Object> AppearMark;
 
  protected:
   void Start() override;
