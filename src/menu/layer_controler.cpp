@@ -333,6 +333,38 @@ void LayerControler::SetLevelAndPro() {
     levelProText->SetText(atMax ? std::string("MAX") : Amount(exp) + "/" + Amount(need));
 }
 
+void LayerControler::SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp,
+                                          float nowExp) {
+  constexpr float kSameLevelSeconds = 0.3f;
+  constexpr float kStepSeconds = 0.2f;
+  constexpr float kStarPop = 1.2f;
+  int64_t need = 0;
+  for (const UserStruct& row : ReadUserData::Instance().UserDataList)
+    if (row.Level == nowLevel) need = row.Exp;
+  const auto show = [this, need](float x) {
+    const float width =
+        need > 0 ? std::clamp(x * kLevelBarWidth / static_cast<float>(need), 0.0f, kLevelBarWidth)
+                 : kLevelBarWidth;
+    if (levelPro)
+      if (const Ref<RectTransform> rect = levelPro->GetComponent<RectTransform>())
+        rect->SetSize({width, kLevelBarHeight});
+    if (levelProText) levelProText->SetText(Amount(static_cast<int64_t>(x)) + "/" + Amount(need));
+  };
+  if (origeLevel == nowLevel) {
+    TweenFloat(this, origeExp, nowExp, kSameLevelSeconds, show);
+    return;
+  }
+  const Sequence sequence(this);
+  sequence.Append(TweenFloat(this, origeExp, static_cast<float>(need), kStepSeconds, show));
+  if (levelStart) sequence.Append(TweenScale(levelStart->object(), kStarPop, kStepSeconds));
+  sequence.AppendCallback([this, nowLevel, show] {
+    if (levelText) levelText->SetText(std::to_string(nowLevel));
+    show(0);
+  });
+  if (levelStart) sequence.Append(TweenScale(levelStart->object(), 1.0f, kStepSeconds));
+  sequence.Join(TweenFloat(this, 0, nowExp, kStepSeconds, show));
+}
+
 void LayerControler::SetCurrencyText() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (!profile) return;

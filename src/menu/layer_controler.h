@@ -37,6 +37,8 @@ class LayerControler : public Singleton<LayerControler> {
 
   /// The level badge, its experience bar and text, from the profile.
   void SetLevelAndPro();
+  /// The bar runs from the old level and experience to the new; a new level pops the star.
+  void SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp, float nowExp);
   /// The gold and diamond counters, from the profile.
   void SetCurrencyText();
 

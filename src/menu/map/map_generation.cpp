@@ -12,13 +12,16 @@
 #include "engine/render/effects/world_text.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/graphics/image.h"
 #include "menu/down_difficule_pop.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "menu/map/chapter_control.h"
 #include "menu/map/chapter_data_manager.h"
 #include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
 #include "menu/map/map_prop_random_rules.h"
 #include "profile/player_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -41,6 +44,13 @@ constexpr int kLoneBossRoadIndex = 3;
 constexpr float kUnlockDelay = 0.6f;
 constexpr int kFirstRow = 1;
 constexpr int kGuideBossWon = 31;
+// The last boss of the normal chapters opens hard mode; the last hard one ends the campaign.
+constexpr int kLastNormalStage = 11331;
+constexpr int kLastHardStage = 20094;
+constexpr int kFirstHardChapter = 1015;
+constexpr float kHardOpensAfter = 2.3f;
+constexpr float kHardColourAfter = 1.02f;
+constexpr Color kHardBackdrop{0.7176471f, 0, 0, 1};
 constexpr int kDefeated = 2;
 
 // A tile back from the pool has lost its collider; the new one covers its mesh.
@@ -114,18 +124,30 @@ Vec3 MapGeneration::RelativePosition(const std::vector<int>& coordinate) const {
 
 void MapGeneration::SetData() {
   // The chosen point lives in the UI data of the start scene; a menu opened on its own (as the
-  // content check does) shows the first chapter.
+  // content check does) shows the player's latest chapter.
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  int chapterId = ui ? ui->Now_Select_Map._chapter_id : 0;
-  if (chapterId == 0) {
-    const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
-    chapterId = chapters ? chapters->GetLastPassChater() : ChapterDataManager::kFirstChapter;
-    if (ui) ui->Now_Select_Map._chapter_id = chapterId;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
+  const Ref<ChapterControl> list = ChapterControl::Find();
+  if (list) {
+    if (profile && profile->_save_data.IsHard == 1)
+      list->HarderOpen();
+    else
+      list->EasyOpen();
   }
-  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-      profile && profile->_is_past_boss > 0)
+  if (profile && profile->_is_past_boss > 0)
     if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
       guide->StartGuideStep(kGuideBossWon);
+  const int newest = chapters ? chapters->GetLastPassChater() : ChapterDataManager::kFirstChapter;
+  if (list) list->new_chapter_ID = newest;
+  int chapterId = ui ? ui->Now_Select_Map._chapter_id : 0;
+  if (chapterId < 1) {
+    chapterId = newest;
+    if (ui) ui->Now_Select_Map._chapter_id = chapterId;
+  }
+  if (list) list->now_chapter_ID = chapterId;
+  if (profile) profile->now_chapter_ID = chapterId;
+  if (list) list->GetText();
   BuildRecords(chapterId);
   if (stageData.empty()) {
     LogError("关卡数据错误");
@@ -140,16 +162,16 @@ void MapGeneration::SetData() {
   SetStreetSign();
   const Ref<MapControl> screen = MapControl::Find();
   if (screen) screen->AdaptationSlider(MapAllRow);
-  if (!ui || !ui->Now_Select_Map.is_init) {
+  if (!ui || !ui->Now_Select_Map.is_init || (list && list->is_open_updatamapitem)) {
+    if (list) list->is_open_updatamapitem = false;
     InitClickMap();
   } else {
     ClickMap();
     InitMapUnLockAnimal();
     PlayBossAnimal();
   }
-  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->SaveData();
-  if (const Ref<ChapterDataManager> chapters = ChapterDataManager::Find())
-    chapters->SaveData(false);
+  if (profile) profile->SaveData();
+  if (chapters) chapters->SaveData(false);
 }
 
 void MapGeneration::BuildRecords(int chapterId) {
@@ -379,15 +401,59 @@ void MapGeneration::PlayMapUnLockAnimal() {
 void MapGeneration::PlayBossAnimal() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (!profile || !ui || profile->_is_past_boss < 1) return;
+  if (!profile || !ui) return;
+  const int boss = profile->_is_past_boss;
   const PlayType pattern = ui->Last_Select_Map.scence_pattern;
-  if (pattern != PlayType::NORMAL && pattern != PlayType::ESCAPE) return;
-  const StageStruct* record = GetMapData(profile->_is_past_boss);
-  if (!record) {
+  if (boss < 1 || (pattern != PlayType::NORMAL && pattern != PlayType::ESCAPE)) return;
+  if (const StageStruct* record = GetMapData(boss)) {
+    if (const Ref<MapItem> item = ItemAt(record->Coordinate)) item->BossReplaceAnimal();
+  } else {
     LogError("查找关卡数据错误");
+  }
+  const ReadChapterData& table = ReadChapterData::Instance();
+  const int chapter = ui->Last_Select_Map._chapter_id;
+  if (!table.ChapterDataList.contains(chapter)) return;
+  const int passStage = table.GetDataByID(chapter).Pass_Stage;
+  if (passStage != boss || passStage == kLastHardStage) return;
+  if (boss != kLastNormalStage) {
+    if (const Ref<ChapterControl> list = ChapterControl::Find()) list->LockAnimalBegin();
     return;
   }
-  if (const Ref<MapItem> item = ItemAt(record->Coordinate)) item->BossReplaceAnimal();
+  // China's Android edition opens it only on the channels that carry it.
+  const std::string channel = SdkFuc::GetChineseChannel();
+  const bool carried =
+      channel == "Quorbin" || channel == "dravelin" || channel == "_default_" || channel == "zu";
+  if (!SdkFuc::IsChineseAndroid() || carried) Invoke(&MapGeneration::OpenHard, kHardOpensAfter);
+}
+
+void MapGeneration::OpenHard() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (profile) {
+    profile->_save_data.IsHard = 1;
+    profile->SaveData(false);
+  }
+  const Ref<ChapterControl> list = ChapterControl::Find();
+  if (list) {
+    list->now_chapter_ID = kFirstHardChapter;
+    list->is_open_updatamapitem = true;
+  }
+  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) {
+    ui->Now_Select_Map._select_obj = {};
+    ui->Now_Select_Map._chapter_id = kFirstHardChapter;
+  }
+  RecoveryMapItem();
+  SetData();
+  Invoke(&MapGeneration::ChangeChapterColor, kHardColourAfter);
+}
+
+void MapGeneration::ChangeChapterColor() {
+  const Ref<MapControl> screen = MapControl::Find();
+  if (screen && screen->ui_map_bg)
+    if (const Ref<Image> image = screen->ui_map_bg->GetComponent<Image>())
+      image->SetColor(kHardBackdrop);
+  if (const Ref<ChapterControl> list = ChapterControl::Find(); list && list->BG_Mask)
+    if (const Ref<Object> backdrop = list->BG_Mask->Find("背景底图"))
+      if (const Ref<Image> image = backdrop->GetComponent<Image>()) image->SetColor(kHardBackdrop);
 }
 
 const StageStruct* MapGeneration::GetMapData(int stageId) const {

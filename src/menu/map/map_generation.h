@@ -69,6 +69,9 @@ class MapGeneration : public Singleton<MapGeneration> {
   void DownwardLocation();
   /// Lets the points just opened rise into view.
   void PlayMapUnLockAnimal();
+  /// The last normal boss is down: the game switches to hard mode and shows its first chapter.
+  void OpenHard();
+  void ChangeChapterColor();
 
   std::vector<MapPreferStruct> mapPreferStructs;
   std::vector<Ref<Object>> mapprop_Up;
