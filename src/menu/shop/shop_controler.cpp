@@ -244,6 +244,7 @@ void ShopControler::GetText() {
   for (const Ref<GiftPackage>& card : giftPackageList)
     if (card) card->GetText();
   if (gThisGiftPackage) gThisGiftPackage->GetText();
+  if (const Ref<NoAdDayGift> gift = NoAdDayGift::Find()) gift->GetText();
   set(Closetext, "comfirm");
   set(explain, "Text_Probability");
   if (ADButton)
@@ -506,7 +507,6 @@ void ShopControler::BuyNoAdButtonAnim() {
   const Ref<Object> card = noAdObj;
   Sequence(this)
       .Append(TweenLocalX(noAdMove, kNoAdGoneX, kStripSeconds))
-
       .Append(TweenHeight(this, card, kNoAdCollapsedWidth, kNoAdHeight, kCollapsedHeight,
                           kStripSeconds))
       .AppendCallback(WhileAlive([this, card] {
