@@ -151,7 +151,7 @@ void Boss9_Weapon::OnTriggerEnter(Collider& other) {
   if (!hit.HasTag("Player")) return;
   const Ref<RoleController> role = hit.GetComponent<RoleController>();
   if (!role) return;
-  if (trigger_Effect) Instantiate(trigger_Effect, position());
+  if (trigger_Effect) Destroy(Instantiate(trigger_Effect, position()), kHitEffectSeconds);
   role->HitPlayer(BossData.Attack, true);
 }
 

@@ -42,6 +42,7 @@ class BossMonsterChild : public BossMonster {
 class Boss9_Weapon : public Component {
  public:
   static constexpr float kAimHeight = 2;
+  static constexpr float kHitEffectSeconds = 2;
 
   void Fields(FieldList& field) override;
 
