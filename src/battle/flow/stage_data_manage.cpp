@@ -18,6 +18,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_monster_manage.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -104,6 +105,13 @@ void StageDataManage::StartGameByStage() {
       host->AddComponent<NormalMonsterManage>()->InitMonsterData(_stage_id);
     } else {
       LogError("a chapter stage without \"{}\" spawns nothing", kSpawnerHost);
+    }
+  }
+  if (_now_play_type == PlayType::DEFENSE) {
+    if (const Ref<Object> host = scenes::FindObject(kSpawnerHost)) {
+      host->AddComponent<DefenseMonsterManage>()->InitMonsterData(_stage_id);
+    } else {
+      LogError("a guard scene without \"{}\" spawns nothing", kSpawnerHost);
     }
   }
   if (_now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE) {

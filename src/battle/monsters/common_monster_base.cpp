@@ -18,6 +18,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/templates.h"
+#include "modes/guard/defense_static_helper.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 namespace {
@@ -195,7 +197,9 @@ Routine CommonMonsterBase::DetectionPlayer() {
     float best = 0;
     Ref<Object> target = ChooseTarget(best);
     if (target) {
-      float reach = _attack_range * _attack_range;
+      const Ref<DefenseTowerManager> tower = GuardTower();
+      if (tower) best = SquaredLength(tower->position() - position());
+      float reach = _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1);
       if (best > reach) {
         Play("Run");
         if (_mesh_agent) _mesh_agent->speed = _max_speed + _add_speed;
@@ -217,6 +221,11 @@ Ref<Object> CommonMonsterBase::ChooseTarget(float& best) {
   // Squad members and the tower share one layer: nothing else could be chosen.
   Targets = Physics::Instance().OverlapSphere(position(), _track_range, kSquadAndTowerMask);
   Ref<Object> target;
+  if (GuardTower()) {
+    for (const Ref<Collider>& collider : Targets) {
+      if (collider && collider->object().HasTag("DefenseTower")) target = &collider->object();
+    }
+  }
   best = _track_range * _track_range;
   for (const Ref<Collider>& collider : Targets) {
     if (!collider || !collider->object().HasTag("Player")) continue;
@@ -244,7 +253,10 @@ Routine CommonMonsterBase::Strike(Ref<Object> target, float best, float reach) {
   if (RandomInt(0, 3) == 1) PlaySound(EffectSoundType::僵尸_攻击);
   co_await Seconds(kStrikeDelay);
   if (target && !_is_only_one_target && best <= reach) {
-    if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
+    const Ref<DefenseTowerManager> tower = GuardTower();
+    if (tower && target->HasTag("DefenseTower")) {
+      tower->HitPlayer(_attack_number, true);
+    } else if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
       role->HitPlayer(_attack_number, true);
     }
   }
@@ -286,6 +298,7 @@ void CommonMonsterBase::FindPlayer() {
   }
   if (_mesh_agent && _mesh_agent->enabled() && !is_attack) {
     _mesh_agent->SetDestination(_target_obj->position());
+    DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
   }
 }
 
@@ -332,6 +345,7 @@ void CommonMonsterBase::ActivationMonster() {
   if (_target_obj && _mesh_agent) {
     _mesh_agent->speed = _max_speed + _add_speed;
     _mesh_agent->SetDestination(_target_obj->position());
+    DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
   }
   if (_temporary_effect) {
     StartMove();

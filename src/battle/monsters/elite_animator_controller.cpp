@@ -15,6 +15,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster::Elite {
 namespace {
@@ -274,7 +275,8 @@ void EliteAnimatorController::Hit(HitShape shape, bool repel, bool setsCentre, b
         continue;
     }
     if (guard && collider->object().HasTag("DefenseTower")) {
-      // The guard tower is hurt through its own manager once the guard mode has its tower.
+      if (const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find())
+        tower->HitPlayer(numbers.damage, true);
       if (repel) return;
       continue;
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "modes/guard/defense_stage_data_manage.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster::Elite {
 namespace {
@@ -196,6 +197,7 @@ void EliteMonsterBase::DetectionTarget() {
       m_FindTarget = &member->object();
     }
   }
+  if (const Ref<DefenseTowerManager> tower = GuardTower()) m_FindTarget = &tower->object();
   if (m_EliteAnimatorController && _is_only_one_target && _only_one_target) {
     m_FollowTarget = _only_one_target;
     m_EliteAnimatorController->_is_only_one = true;
@@ -247,7 +249,11 @@ void EliteMonsterBase::Update() {
   if (!m_FollowTarget) {
     m_DistanceForTarget = kNoDistance;
     const Ref<SoldierMgr> squad = SoldierMgr::Find();
-    if (squad && squad->_captain) m_FollowTarget = &squad->_captain->object();
+    if (const Ref<DefenseTowerManager> tower = GuardTower()) {
+      m_FollowTarget = &tower->object();
+    } else if (squad && squad->_captain) {
+      m_FollowTarget = &squad->_captain->object();
+    }
     if (!m_FollowTarget) {
       if (m_EliteAnimatorController) m_EliteAnimatorController->SetState(EliteState::Idle);
       return;
@@ -298,7 +304,10 @@ bool EliteMonsterBase::StepMovement() {
 
 void EliteMonsterBase::Chase(bool walk) {
   m_EliteAnimatorController->SetState(EliteState::Run, walk);
-  if (m_Agent && m_Agent->enabled()) m_Agent->SetDestination(m_FollowTarget->position());
+  if (m_Agent && m_Agent->enabled()) {
+    m_Agent->SetDestination(m_FollowTarget->position());
+    DefenseStaticHelper::SetTowerToDestination(*m_Agent, _is_only_one_target);
+  }
 }
 
 void EliteMonsterBase::StepTimers(float seconds) {

@@ -5,13 +5,17 @@
 #include "battle/flow/hud/gaming_role_skill.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
+#include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
+#include "core/tables/guard_tables.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_static_helper.h"
 #include "profile/roles_data_manage.h"
 
 namespace muster {
@@ -53,6 +57,24 @@ void RoleBase::SetRoleData(RoleType _role_type) {
 void RoleBase::Synthesis() {
   _role_data.Attack_Rate /= 1.25f;
   _role_data.Attack = static_cast<int64_t>(static_cast<float>(_role_data.Attack) * 1.8f);
+}
+
+void RoleBase::StrengthRoleBase(const DefenseStrengthData& row) {
+  if (DefenseStaticHelper::IsHaveStregth(row.ValueAttack)) {
+    _role_data.Attack =
+        SaturateToInt64(static_cast<double>(_role_data.Attack) * (1 + row.ValueAttack));
+  }
+  if (DefenseStaticHelper::IsHaveStregth(row.SpeedAttack)) {
+    _role_data.Attack_Rate = static_cast<float>(_role_data.Attack_Rate / (1 + row.SpeedAttack));
+  }
+  if (DefenseStaticHelper::IsHaveStregth(row.ScopeAttack)) {
+    _role_data.Attack_Distance += static_cast<float>(row.ScopeAttack);
+  }
+  if (DefenseStaticHelper::IsHaveStregth(row.SpeedMove)) {
+    const auto factor = static_cast<float>(1 + row.SpeedMove);
+    _role_data.Move_Speed *= factor;
+    if (_role_controller) _role_controller->_role_moeve_speed *= factor;
+  }
 }
 
 void RoleBase::SetRoleAction(RoleAnimationType type) {

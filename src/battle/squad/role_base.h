@@ -6,6 +6,8 @@
 
 namespace muster {
 
+struct DefenseStrengthData;
+
 class RoleController;
 
 /// The attack logic of a role kind, on the role's model. The role controller drives it: the
@@ -26,6 +28,8 @@ class RoleBase : public Component {
 
   /// The merge boost: quicker and harder.
   void Synthesis();
+  /// A guard strength for the squad: each bonus that the row holds.
+  void StrengthRoleBase(const DefenseStrengthData& row);
   void SetRoleAction(RoleAnimationType type);
   void PlaySkillEffectSound(int _role_Gender);
   /// Tells the HUD's skill column that this role's skill has just fired.

@@ -11,6 +11,7 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "core/scene_look/transparent_control.h"
+#include "core/static_helper.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/joystick.h"
+#include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "progress/achievement_manager.h"
@@ -122,7 +124,41 @@ void SoldierMgr::Start() {
   Init();
 }
 
+namespace {
+
+constexpr float kGuardCameraPitch = 70;
+
+bool InGuardMode() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->_play_mode == PlayType::DEFENSE;
+}
+
+Ref<Object> GuardAnchor(std::string_view name) {
+  const Ref<Object> anchors = scenes::FindObject("BirthDefense");
+  return anchors ? anchors->Find(name) : Ref<Object>();
+}
+
+}  // namespace
+
+std::vector<RoleType> SoldierMgr::BattleRoles() const {
+  if (InGuardMode()) return DefenseStaticHelper::Instance().BuildRoster();
+  return RolesDataManage::Instance().GetUnlockRole(1);
+}
+
+void SoldierMgr::PlaceTower() {
+  const Ref<Object> anchor = GuardAnchor("birthDefenseTower");
+  const Ref<Object> tower = LoadTemplate("Prefab/Tower/DefenseTower");
+  if (!anchor || !tower) return;
+  Instantiate(tower, anchor->position(), kNoRotation);
+}
+
 void SoldierMgr::FindBirthPoint() {
+  if (InGuardMode()) {
+    if (const Ref<Object> start = GuardAnchor("birthDefenseSolider")) {
+      _BirthPoint = start->position();
+      return;
+    }
+  }
   const Ref<Object> births = scenes::FindObject("BirthPoint");
   if (births && births->child_count() > 0) {
     _BirthPoint = births->child(RandomInt(0, births->child_count()))->position();
@@ -150,7 +186,7 @@ void SoldierMgr::LoadModels() {
 }
 
 void SoldierMgr::Init() {
-  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  const std::vector<RoleType> roles = BattleRoles();
   _soliderCount = static_cast<int>(roles.size());
   for (RoleType type : roles) InitRoleByType(type);
   InstallCaptain();
@@ -163,6 +199,13 @@ void SoldierMgr::Init() {
   ready_ = true;
   if (const Ref<StageDataManage> stage = StageDataManage::Find()) stage->InitStage(PlayedStage());
   InspectScout();
+  if (!InGuardMode()) return;
+  if (_follow_camera) {
+    Object& camera = _follow_camera->object();
+    const Vec3 angles = camera.local_euler_angles();
+    camera.SetLocalEulerAngles({kGuardCameraPitch, angles.y, angles.z});
+  }
+  PlaceTower();
 }
 
 void SoldierMgr::HandOverQueries(Soldier& soldier) {
@@ -296,6 +339,10 @@ void SoldierMgr::JoinRole(Ref<Object> obj) {
   }
   RenumberFrom(0);
   formationChange_.Fire(FormationType::Surround);
+  if (InGuardMode()) {
+    StaticHelper::DebugInfoGreen("守塔模式更新空投数量");
+    DefenseStaticHelper::Instance().UpdateTimesAirDrop();
+  }
   if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
     tasks->CompleteTask(TaskType::JoIn_In_Number, 1, 0, true);
   if (const Ref<AchievementManager> achievements = AchievementManager::Find())
@@ -370,6 +417,27 @@ bool SoldierMgr::InitLandRole() {
   role._is_no_attack = true;
   formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
   return true;
+}
+
+void SoldierMgr::InitLandRoleInDefense() {
+  if (!InGuardMode() || !_captain || _solid_list.empty()) return;
+  DefenseStaticHelper& rules = DefenseStaticHelper::Instance();
+  const RoleType type =
+      RolesDataManage::Instance().GetUnLockRoleButNotBattle(rules.currLayer, rules.listBattledRole);
+  if (type == RoleType::No_Role) return;
+  UpdateRoleCreatePoint();
+  if (_role_create_point.empty()) return;
+  const Vec3 point = RandomItem(_role_create_point);
+  const bool taken = std::ranges::any_of(_land_solid_list, [&](const Ref<Soldier>& waiting) {
+    return waiting && SqrDistance(waiting->position(), point) < 1e-10f;
+  });
+  if (taken) return;
+  Soldier& soldier = *PlaceWaitingRole(point);
+  RoleController& role = ControllerOf(soldier);
+  rules.AddBattledRole(type);
+  role.SetRoleModel(type);
+  role._is_no_attack = true;
+  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
 }
 
 void SoldierMgr::InitLandRoleByPoint(Vec3 point) {
@@ -452,7 +520,7 @@ Routine SoldierMgr::Revive() {
 }
 
 void SoldierMgr::ReviveInit() {
-  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  const std::vector<RoleType> roles = BattleRoles();
   _soliderCount = static_cast<int>(roles.size());
   for (RoleType type : roles) ControllerOf(*InitRoleByType(type)).SetRevive();
   InstallCaptain();

@@ -58,6 +58,9 @@ class SoldierMgr : public Singleton<SoldierMgr> {
 
   // Waiting roles.
   bool InitLandRole();
+  /// In the guard mode: a role unlocked by the layers reached and not yet fielded waits on a
+  /// free landing point.
+  void InitLandRoleInDefense();
   void InitLandRoleByPoint(Vec3 point);
   Ref<Soldier> InitEndPointRoleByPoint(Vec3 point);
 
@@ -98,6 +101,9 @@ class SoldierMgr : public Singleton<SoldierMgr> {
   void Update() override;
 
   void FindBirthPoint();
+  /// The roles that fight this battle: the guard roster in the guard mode.
+  std::vector<RoleType> BattleRoles() const;
+  void PlaceTower();
   void LoadModels();
   void Init();
   Ref<Soldier> InitRoleByType(RoleType type);

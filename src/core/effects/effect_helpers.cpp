@@ -107,6 +107,14 @@ void Lightning::Fields(FieldList& field) {
   field("EndPostion", EndPostion)("StartPosition", StartPosition);
 }
 
+void Lightning::LateUpdate() {
+  const Ref<LineRenderer> line = GetComponent<LineRenderer>();
+  if (!line || !StartPosition || !EndPostion) return;
+  constexpr float kChestHeight = 1.6f;
+  // The line's jitter kinks it into a bolt.
+  line->SetPoints({StartPosition->position(), EndPostion->position() + Vec3(0, kChestHeight, 0)});
+}
+
 void MouseManager::Fields(FieldList& field) { field("clickableLayer", clickableLayer); }
 
 void MouseManager::Update() {

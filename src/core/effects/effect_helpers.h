@@ -96,6 +96,10 @@ class Lightning : public Component {
 
   Ref<Object> EndPostion;
   Ref<Object> StartPosition;
+
+ private:
+  /// Stretches the object's line between the two ends while both are there.
+  void LateUpdate() override;
 };
 
 /// Reports a fresh press of the pointer on a clickable thing of the world, with the point hit.

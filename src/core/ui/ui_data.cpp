@@ -12,6 +12,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
+#include "modes/guard/defense_tower_manager.h"
+#include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
 
 namespace muster {
@@ -107,6 +109,24 @@ void UIDatamManager::OpenLoad(std::string m_Scenename) {
 
 void UIDatamManager::CloseLoad() {
   if (animator_) animator_->Play("CloseLoading", kCoverLayer, 0);
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (profile && profile->_play_mode == PlayType::DEFENSE && scenes::current() != kMenuScene) {
+    Run(&UIDatamManager::InitTowerStrength);
+  }
+}
+
+Routine UIDatamManager::InitTowerStrength() {
+  constexpr float kSettleSeconds = 0.3f;
+  constexpr float kPollSeconds = 0.01f;
+  if (DefenseTowerManager::Find()) {
+    co_await RealSeconds(kSettleSeconds);
+  } else {
+    // A scene without a tower, or a way home meanwhile, ends the wait.
+    while (!DefenseTowerManager::Find() && scenes::current() != kMenuScene) {
+      co_await RealSeconds(kPollSeconds);
+    }
+  }
+  if (const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find()) tower->SetInitStrength();
 }
 
 std::string UIDatamManager::GetScenesName(PlayScene _index) {

@@ -6,6 +6,7 @@
 #include "core/tables/enums.h"
 #include "engine/data/resources.h"
 #include "engine/scene/singleton.h"
+#include "engine/time/routine.h"
 
 namespace muster {
 
@@ -116,6 +117,8 @@ class UIDatamManager : public Singleton<UIDatamManager> {
  private:
   void Awake() override;
   void Start() override;
+  /// Once the cover is down in a guard battle, the tower offers its initial strengths.
+  Routine InitTowerStrength();
 
   Ref<Animator> animator_;
   Ref<Image> logo;

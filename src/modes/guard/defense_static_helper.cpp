@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/airdrop/item_box_manager.h"
+#include "battle/flow/hud/guard_mode_skill.h"
+#include "battle/monsters/monster_manage.h"
+#include "battle/squad/role_base.h"
+#include "battle/squad/squad_manager.h"
 #include "core/static_helper.h"
 #include "core/tables/guard_tables.h"
 #include "core/tables/loot_tables.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "modes/guard/defense_stage_data_manage.h"
+#include "modes/guard/defense_tower_manager.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_time.h"
@@ -21,6 +31,16 @@ constexpr int kTowerAttackReach = 6;
 constexpr double kOneDaySeconds = kSecondsPerDay;
 constexpr int kWednesday = 3;
 constexpr int kSaturday = 6;
+constexpr float kEffectSeconds = 5;
+constexpr float kCaptainEffectLift = 8;
+constexpr float kCaptainEffectScale = 7;
+constexpr float kTowerEffectScale = 30;
+constexpr int kTowerStrength = 1;
+constexpr int kSquadStrength = 2;
+constexpr int kAirdropStrength = 4;
+
+constexpr std::string_view kEffectNames[] = {"ValueAttack", "SpeedAttack",  "Hp",
+                                             "SpeedMove",   "TimeContinue", "AttackNumber"};
 
 /// The drop table numbers the four items from the electric field down to the turret.
 int DropCodeOf(AirdropType type) {
@@ -80,12 +100,30 @@ float DefenseStaticHelper::GetExtScope(int type) {
   }
 }
 
+void DefenseStaticHelper::SetTowerToDestination(NavMeshAgent& agent, bool _is_only_one_target) {
+  if (_is_only_one_target) return;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!profile || profile->_play_mode != PlayType::DEFENSE) return;
+  if (const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find()) {
+    agent.SetDestination(tower->position());
+  }
+}
+
 void DefenseStaticHelper::InitDicDefenseAirDrop() {
   dicDefenseAirDrop.clear();
   dicDefenseAirDropUsed.clear();
   for (const AirdropType item : kGuardItems) dicDefenseAirDrop[item] = 0;
   for (const AirdropType item : kGuardItems) dicDefenseAirDropUsed[item] = 0;
   if (const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find()) store->InitByData();
+}
+
+std::vector<RoleType> DefenseStaticHelper::BuildRoster() {
+  InitDicDefenseAirDrop();
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  listBattledRole = roles ? roles->GetDefenseInitRole(currLayer)
+                          : std::vector<RoleType>{RoleType::Role_MachineGun};
+  UpdateTimesAirDrop();
+  return listBattledRole;
 }
 
 void DefenseStaticHelper::CalcDefenseAirDropCount() {
@@ -141,22 +179,122 @@ int DefenseStaticHelper::timesAirDrop(AirdropType Open_Type) const {
   return std::max(left, 0);
 }
 
-void DefenseStaticHelper::UpdateTimesAirDrop() { CalcDefenseAirDropCount(); }
+void DefenseStaticHelper::UpdateTimesAirDrop() {
+  CalcDefenseAirDropCount();
+  const Ref<GuardModeSkillControl> bar = GuardModeSkillControl::Find();
+  if (!bar) return;
+  for (const auto& [item, granted] : dicDefenseAirDrop)
+    bar->UpdateTimesAirDrop(item, timesAirDrop(item));
+}
+
+void DefenseStaticHelper::BeginAirDrop(AirdropType Open_Type) {
+  MinusTimesAirDrop(Open_Type);
+  UpdateTimesAirDrop();
+  if (const Ref<ItemBoxManager> drops = ItemBoxManager::Find()) {
+    drops->LaunchBulletInDefenseModeImme(Open_Type);
+  }
+}
 
 void DefenseStaticHelper::MinusTimesAirDrop(AirdropType Open_Type) {
   ++dicDefenseAirDropUsed[Open_Type];
 }
 
-void DefenseStaticHelper::StrengthDefenseProp(int idStrength) {
+const DefenseStrengthData* DefenseStaticHelper::StrengthRow(int idStrength) {
   const auto& rows = ReadDefenseRelateData::Instance().defenseStrengthDataClass.DefenseStrengthData;
   const auto row =
       std::find_if(rows.begin(), rows.end(),
                    [idStrength](const DefenseStrengthData& r) { return r.ID == idStrength; });
-  if (row == rows.end()) return;
-  constexpr int kAirdropItem = 4;
-  if (row->TypeStrength == kAirdropItem) {
-    ReadAirdropData::Instance().StregthAirDrop(ItemOfStrength(row->TypeAirDrop), *row);
+  return row == rows.end() ? nullptr : &*row;
+}
+
+namespace {
+
+void StrengthenSquad(const DefenseStrengthData& row) {
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  if (!squad) return;
+  for (const Ref<RoleBase>& role : squad->object().GetComponentsInChildren<RoleBase>()) {
+    role->StrengthRoleBase(row);
   }
+  const Ref<Object> captain = CaptainObject();
+  if (!captain) return;
+  using Effect = DefenseStaticHelper::EnumEffectStrength;
+  const Vec3 point = captain->position() + Vec3(0, kCaptainEffectLift, 0);
+  const auto show = [&](double value, Effect kind) {
+    if (DefenseStaticHelper::IsHaveStregth(value))
+      DefenseStaticHelper::SetTowerOrSoliderEffect(kind, captain, point, kCaptainEffectScale);
+  };
+  show(row.ValueAttack, Effect::ValueAttack);
+  show(row.SpeedAttack, Effect::SpeedAttack);
+  show(row.SpeedMove, Effect::SpeedMove);
+}
+
+void StrengthenTower(const DefenseStrengthData& row) {
+  const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find();
+  if (!tower) return;
+  using Effect = DefenseStaticHelper::EnumEffectStrength;
+  const Ref<Object> parent(&tower->object());
+  const Vec3 point =
+      tower->transPointEffect ? tower->transPointEffect->position() : tower->position();
+  const auto effect = [&](Effect kind) {
+    DefenseStaticHelper::SetTowerOrSoliderEffect(kind, parent, point, kTowerEffectScale);
+  };
+  if (DefenseStaticHelper::IsHaveStregth(row.ValueAttack)) {
+    tower->StrengthAttackValue(row.ValueAttack);
+    effect(Effect::ValueAttack);
+  }
+  if (DefenseStaticHelper::IsHaveStregth(row.SpeedAttack)) {
+    tower->StrengthAttackSpeed(row.SpeedAttack);
+    effect(Effect::SpeedAttack);
+  }
+  if (DefenseStaticHelper::IsHaveStregth(row.Hp)) {
+    tower->StrengthHp(row.Hp);
+    effect(Effect::Hp);
+  }
+  if (DefenseStaticHelper::IsHaveStregth(row.ScopeAttack)) {
+    tower->StrengthAttackScope(row.ScopeAttack);
+  }
+  if (row.AttackNumber >= 1) {
+    tower->StrengthAttackNum(row.AttackNumber);
+    effect(Effect::AttackNumber);
+  }
+}
+
+}  // namespace
+
+void DefenseStaticHelper::StrengthDefenseProp(int idStrength) {
+  const DefenseStrengthData* row = StrengthRow(idStrength);
+  if (!row) return;
+  switch (row->TypeStrength) {
+    case kAirdropStrength:
+      ReadAirdropData::Instance().StregthAirDrop(ItemOfStrength(row->TypeAirDrop), *row);
+      break;
+    case kSquadStrength:
+      StrengthenSquad(*row);
+      break;
+    case kTowerStrength:
+      StrengthenTower(*row);
+      break;
+    default:
+      break;
+  }
+}
+
+void DefenseStaticHelper::SetTowerOrSoliderEffect(EnumEffectStrength typeStrength,
+                                                  Ref<Object> effectParent, Vec3 effectPoint,
+                                                  float scaleEffect) {
+  const auto index = static_cast<size_t>(typeStrength);
+  if (index >= std::size(kEffectNames)) return;
+  const Ref<Object> original = TryLoadTemplate(fmt::format("buffTower/{}", kEffectNames[index]));
+  if (!original) return;
+  const Ref<Object> effect = Instantiate(original, effectParent);
+  effect->SetPosition(effectPoint);
+  effect->SetLocalScale(Vec3(scaleEffect));
+  effect->SetActive(true);
+  if (const Ref<ParticleSystem> own = effect->GetComponent<ParticleSystem>()) own->Play();
+  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) {
+    particles->Play();
+  }
+  Destroy(effect, kEffectSeconds);
 }
 
 bool DefenseStaticHelper::IsHaveStregth(double value) {

@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "core/tables/enums.h"
+#include "engine/math/vector.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/service.h"
 
 namespace muster {
 
+class NavMeshAgent;
+class Object;
 struct DefenseStrengthData;
 struct NumberOfDrop;
 
@@ -55,9 +59,14 @@ class DefenseStaticHelper : public Service<DefenseStaticHelper> {
   /// The extra reach of monsters around the large tower: 1 squared attack range, 2 chase
   /// distance, 3 attack and back-off distance. 0 outside the guard mode.
   static float GetExtScope(int type);
+  /// In the guard mode, unless the monster keeps one target of its own, sends it to the tower.
+  static void SetTowerToDestination(NavMeshAgent& agent, bool _is_only_one_target);
 
   /// A new run's items: nothing granted or spent, and the layers of the saved block.
   void InitDicDefenseAirDrop();
+  /// The roles of a guard battle, at its start and at a revive: the machine gunner, then the
+  /// roles that the saved block's layer has unlocked. Restarts the items' uses and the layers.
+  std::vector<RoleType> BuildRoster();
   void CalcDefenseAirDropCount();
   /// Grants the uses that the fielded roles' rarities earn; a score below every step keeps them.
   void CalcAirDropTimes(AirdropType airdropType);
@@ -69,8 +78,15 @@ class DefenseStaticHelper : public Service<DefenseStaticHelper> {
   /// Recounts the uses; the skill bar reads them from `timesAirDrop`.
   void UpdateTimesAirDrop();
   void MinusTimesAirDrop(AirdropType Open_Type);
+  /// Spends one use, refreshes the bar and drops the item's box at once.
+  void BeginAirDrop(AirdropType Open_Type);
   /// Applies a chosen strength to the items it names. An id that the table lacks does nothing.
   static void StrengthDefenseProp(int idStrength);
+  /// The strength row of that id, or null.
+  static const DefenseStrengthData* StrengthRow(int idStrength);
+  /// Shows a strength effect "buffTower/<kind>" at `effectPoint` under `effectParent` for 5 s.
+  static void SetTowerOrSoliderEffect(EnumEffectStrength typeStrength, Ref<Object> effectParent,
+                                      Vec3 effectPoint, float scaleEffect);
   /// A strength value counts when it is above the smallest positive float.
   static bool IsHaveStregth(double value);
 

@@ -52,7 +52,8 @@ TEST_F(TableRulesTest, TheGameTablesAndTextsKeepEveryRule) {
   // The counts the design fixes.
   EXPECT_EQ(ReadRolesData::Instance().RolesDataList.size(), 2500u);
   EXPECT_EQ(ReadChapterData::Instance().ChapterDataList.size(), 28u);
-  EXPECT_EQ(ReadCavernStageData::Instance().StageDataList.size(), 301u);
+  // Three hundred cavern levels, the endless one and the guard mode's waves.
+  EXPECT_EQ(ReadCavernStageData::Instance().StageDataList.size(), 302u);
 }
 
 TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
@@ -99,7 +100,7 @@ TEST_F(TableRulesTest, ADanglingIdIsNamedWithItsRow) {
        "Json/monster row 20101: Skill_ID names skill row 3999, which does not exist"},
       {"Json/taskLibrary", R"("Tasks":"11\|)", R"("Tasks":"19|)",
        "Json/taskLibrary row 1: task 19 does not exist"},
-      {"Json/DefenseBaseProp", R"("InitDifficulty":1011)", R"("InitDifficulty":5)",
+      {"Json/DefenseBaseProp", R"("InitDifficulty":9998)", R"("InitDifficulty":5)",
        "InitDifficulty 5 is no cavern row"},
   };
   for (const Case& test : cases) {

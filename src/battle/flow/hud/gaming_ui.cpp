@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "battle/flow/hud/direction_tips.h"
+#include "battle/flow/hud/drop_blood.h"
 #include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/gaming_role_skill.h"
+#include "battle/flow/hud/guard_mode_skill.h"
 #include "battle/flow/hud/pickup_control.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
@@ -18,7 +20,9 @@
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
+#include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -55,6 +59,7 @@ void GamingUI::Fields(FieldList& field) {
   field("gameover_button", gameover_button)("Settlement_plane", Settlement_plane);
   field("PickTip_plane", PickTip_plane)("DropBlood_plane", DropBlood_plane);
   field("Directive_Plane", Directive_Plane)("task_parent", task_parent)("task_obj", task_obj);
+  field("Defense_Plane", Defense_Plane)("DefenseTowerBlood", DefenseTowerBlood);
 }
 
 void GamingUI::Actions(ActionList& action) {
@@ -99,6 +104,12 @@ void GamingUI::InitGameUI() {
   UpdataKillText(0, true);
   if (const Ref<GamingRoleSkill> skills = GamingRoleSkill::Find())
     skills->RoleSkillPlaneIsDisplay(true);
+  const bool guard = stage && stage->_now_play_type == PlayType::DEFENSE;
+  SetShown(Defense_Plane, guard);
+  if (guard) {
+    if (DefenseTowerBlood) DefenseTowerBlood->SetFill(1);
+    if (const Ref<GuardModeSkillControl> bar = GuardModeSkillControl::Find()) bar->SetData();
+  }
   ApplySavedSpeed();
 }
 
@@ -169,6 +180,27 @@ void GamingUI::UpdataKillText(int number, bool initial) {
   }
   remain_zombies_plane->child(1)->Require<Text>().SetText(
       ToolControler::UnitConversion(static_cast<float>(number)));
+}
+
+void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool /*is_bosscoming*/) {
+  if (!remain_zombies_plane || remain_zombies_plane->child_count() < 2) return;
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const bool bare = stage && stage->_now_play_type == PlayType::DEFENSE;
+  remain_zombies_plane->child(1)->Require<Text>().SetText(
+      bare ? fmt::format("{}", now_level) : fmt::format("{}/{}", now_level, all_level));
+}
+
+void GamingUI::UpDefenseTowerBlood(float share, int64_t amount) {
+  constexpr float kBarSeconds = 1.5f;
+  if (DefenseTowerBlood) TweenFill(DefenseTowerBlood, Clamp01(share), kBarSeconds);
+  if (amount == 0 || !DefenseTowerBlood) return;
+  if (const Ref<DropBlood> numbers = DropBlood::Find()) {
+    constexpr Color kGain = Color::Hex(0x5ccb3b);
+    constexpr Color kLoss = Color::Hex(0xec4b45);
+    const std::string text = amount > 0 ? fmt::format("+{}", amount) : fmt::format("{}", amount);
+    numbers->DropBloodInterface(Vec2(DefenseTowerBlood->object().position()), text, Vec3(1),
+                                amount > 0 ? kGain : kLoss, kBlack);
+  }
 }
 
 void GamingUI::OpenSwitchRole() { SetShown(switchRole_button, true); }
@@ -282,6 +314,8 @@ void GamingUI::HideGamePlane() {
   if (const Ref<PickupControl> feed = PickupControl::Find()) feed->GameOver();
   if (const Ref<GamingRoleSkill> skills = GamingRoleSkill::Find())
     skills->RoleSkillPlaneIsDisplay(false);
+  if (const Ref<GuardModeSkillControl> bar = GuardModeSkillControl::Find()) bar->DestroySkillList();
+  SetShown(Defense_Plane, false);
 }
 
 void GamingUI::GameOver() {

@@ -9,6 +9,7 @@
 
 namespace muster {
 
+class Image;
 class Text;
 
 /// The battle HUD: one set of panels over the 3D view that lasts the whole run and is opened
@@ -24,6 +25,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   /// The top counter: zombies to kill, or in an escape the distance to run. The first call of a
   /// battle also sets the banner and the label.
   void UpdataKillText(int number, bool initial);
+  /// The level counter of the epic modes: in the guard mode the bare layer number.
+  void UpdataStageDifficulty(int now_level, int all_level, bool is_bosscoming);
+  /// The guard tower's HP bar moves to `share`; a non-zero `amount` floats above it.
+  void UpDefenseTowerBlood(float share, int64_t amount);
   void OpenSwitchRole();
   void CloseSwitchRole();
   /// The switch-captain button: the next member takes the lead.
@@ -70,6 +75,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> PickTip_plane;
   Ref<Object> DropBlood_plane;
   Ref<Object> Directive_Plane;
+  /// The guard battle's own panel: the tower's HP, the airdrop bar, the scroll offer, the
+  /// strength texts and badges.
+  Ref<Object> Defense_Plane;
+  Ref<Image> DefenseTowerBlood;
   /// The pause panel's list of today's tasks, and its row.
   Ref<Object> task_parent;
   Ref<Object> task_obj;
