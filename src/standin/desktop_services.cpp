@@ -1,6 +1,7 @@
 #include "standin/desktop_services.h"
 
 #include "app/app_settings.h"
+#include "engine/base/text.h"
 #include "engine/data/storage.h"
 #include "engine/net/http.h"
 #include "sdk/api/kestrow_login_manager.h"
@@ -25,6 +26,22 @@ Platform PlatformSetting() {
   return Platform::PC;
 }
 
+const Setting kRedeemCodes{
+    "redeem_codes", "WELCOME=2;SUPPLIES=9,16",
+    "the exchange codes that the local stand-in of the publisher knows, each good once: CODE=the "
+    "product numbers it gives, separated by commas; codes separated by semicolons"};
+
+/// "A=1,2;B=3" as {A: "1,2", B: "3"}; a part without "=" names no code.
+std::map<std::string, std::string> RedeemCodes() {
+  std::map<std::string, std::string> codes;
+  for (const std::string& part : Split(kRedeemCodes.value(), ';')) {
+    const size_t equals = part.find('=');
+    if (equals == std::string::npos || equals == 0) continue;
+    codes[part.substr(0, equals)] = part.substr(equals + 1);
+  }
+  return codes;
+}
+
 }  // namespace
 
 void InstallDesktopServices() {
@@ -45,7 +62,8 @@ void InstallDesktopServices() {
                                 .gameKey = kGameKey.value(),
                                 .iv = kDesIv.value(),
                                 .appVersion = std::string(kAppVersion),
-                                .versionCode = DesktopHost::kVersionCode});
+                                .versionCode = DesktopHost::kVersionCode,
+                                .redeemCodes = RedeemCodes()});
     host->SetMarkPaid(
         [publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
     http::SetTransport(std::make_unique<InProcessTransport>(publisher));

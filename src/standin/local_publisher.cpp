@@ -39,6 +39,11 @@ std::string Text(const Json& request, std::string_view key) {
   return value.is_null() ? std::string() : value.AsText();
 }
 
+constexpr int kCodeGivesGoods = 1;
+constexpr int kCodeUnknown = 0;
+constexpr int kCodeRedeemed = 1;
+constexpr int kCodeUsed = 2;
+
 }  // namespace
 
 const std::vector<LocalPublisher::Goods>& LocalPublisher::Catalogue() {
@@ -355,12 +360,25 @@ Json LocalPublisher::Activities(const Json&) {
   return Envelope(publisher::kCodeOk, PlainCipher("[]"));
 }
 
-// The desktop build hands out no codes: every code is unknown, which the exchange screen shows.
-Json LocalPublisher::Redeem(const Json&) {
+// A code names the goods it gives by product number, as a paid order does; it is good once, for
+// whoever uses it first. Type 1 is goods; Status 1 redeemed now, 2 used before, 0 unknown.
+Json LocalPublisher::Redeem(const Json& request) {
+  const std::string code = Text(request, "redeemcode");
+  const auto known = options_.redeemCodes.find(code);
   Json content = Json::MakeObject();
-  content.Set("Type", 0);
-  content.Set("Status", 0);
+  content.Set("Type", kCodeGivesGoods);
   content.Set("Goodsinfo", "");
+  Json& redeemed = *state_.Find("redeemed");
+  if (code.empty() || known == options_.redeemCodes.end()) {
+    content.Set("Status", kCodeUnknown);
+  } else if (redeemed[code].is_bool()) {
+    content.Set("Status", kCodeUsed);
+  } else {
+    redeemed.Set(code, true);
+    Save();
+    content.Set("Status", kCodeRedeemed);
+    content.Set("Goodsinfo", known->second);
+  }
   return Envelope(publisher::kCodeOk, PlainCipher(content.Dump()));
 }
 

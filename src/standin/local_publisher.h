@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ class LocalPublisher {
     /// The app version that the switches name, and the newest version code it reports.
     std::string appVersion;
     int versionCode = 1;
+    /// The exchange codes it knows, each with the product numbers it gives. Each is good once.
+    std::map<std::string, std::string> redeemCodes;
   };
   /// A reply as the transport carries it.
   struct Reply {

@@ -125,6 +125,25 @@ TEST_F(LocalPublisherTest, SwitchesVersionAndListsDecipher) {
   EXPECT_EQ(Await(notices).text, "[]");
 }
 
+// A code gives its goods once, to whoever comes first, and the server remembers it across starts.
+TEST_F(LocalPublisherTest, ACodeIsRedeemedOnce) {
+  const auto redeem = [this](const std::string& code) {
+    std::optional<Result> reply;
+    KestrowLoginManager::ObtainItemByCode("16", code, Into(reply));
+    const Result result = Await(reply);
+    EXPECT_EQ(result.code, kResultOk) << code;
+    const Json content = Json::Parse(result.text);
+    return std::pair(content["Status"].AsInt(), content["Goodsinfo"].AsString());
+  };
+  EXPECT_EQ(redeem("BUNDLE"), std::pair(1, std::string("9,20")));
+  EXPECT_EQ(redeem("BUNDLE"), std::pair(2, std::string()));
+  EXPECT_EQ(redeem("welcome"), std::pair(0, std::string())) << "codes are matched exactly";
+  EXPECT_EQ(redeem(""), std::pair(0, std::string()));
+  StartPublisher();
+  EXPECT_EQ(redeem("BUNDLE"), std::pair(2, std::string()));
+  EXPECT_EQ(redeem("WELCOME"), std::pair(1, std::string("2")));
+}
+
 TEST_F(LocalPublisherTest, RefusesAForgedSignatureAndAReplayedNonce) {
   Json body = Json::MakeObject();
   body.Set("markid", "x");

@@ -38,7 +38,8 @@ class PublisherTest : public EngineTest {
                                 .gameId = kGameId.fallback(),
                                 .gameKey = kGameKey.fallback(),
                                 .iv = kDesIv.fallback(),
-                                .appVersion = "1.0.0"});
+                                .appVersion = "1.0.0",
+                                .redeemCodes = {{"WELCOME", "2"}, {"BUNDLE", "9,20"}}});
     http::SetTransport(std::make_unique<InProcessTransport>(publisher_));
   }
 

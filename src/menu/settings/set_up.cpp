@@ -1,5 +1,7 @@
 #include "menu/settings/set_up.h"
 
+#include "offers/windows/exchange_gift.h"
+
 #include "battle/flow/hud/game_first_text.h"
 #include "core/device/device_settings.h"
 #include "core/sound/sound_manager.h"
@@ -140,8 +142,7 @@ void SetUp::Start() {
   TextFontSize();
   RefreshAllText();
   ShowLinkRows();
-  // The gift-code row would follow the server's switch (SdkFuc::IsOpenTime), but its popup is not
-  // part of this build, so the row keeps the layout's hidden state.
+  if (exchangeGift) exchangeGift->SetActive(SdkFuc::IsOpenTime());
   SetResetText();
   SetMusicSoundButton();
   started_ = true;
@@ -422,7 +423,10 @@ void SetUp::OnBBSButton() {
   Open(kForumPage);
 }
 
-void SetUp::OnExchangeGiftButton() { PlaySound(EffectSoundType::按钮_小); }
+void SetUp::OnExchangeGiftButton() {
+  PlaySound(EffectSoundType::按钮_小);
+  if (const Ref<ExchangeGift> popup = ExchangeGift::Find()) popup->OpenLayer();
+}
 
 void SetUp::OnCloudButton() { PlaySound(EffectSoundType::按钮_小); }
 
