@@ -55,7 +55,11 @@ void PlaySoundNamed(const std::string& est) {
 
 REGISTER_COMPONENT(BossAnimatorController);
 
-void BossAnimatorController::Fields(FieldList& field) { Component::Fields(field); }
+void BossAnimatorController::Fields(FieldList& field) {
+  Component::Fields(field);
+  // The speed of scripted moves until a skill sets its own: a sprint's clip runs at it.
+  field("m_MoveSpeed", m_MoveSpeed);
+}
 
 void BossAnimatorController::Actions(ActionList& action) {
   using D = BossAnimatorController;

@@ -17,6 +17,12 @@ constexpr char kBurrowSound[] = "boss_遁地";
 constexpr char kBurrowClip[] = "Skill_3_A";
 constexpr float kCentreNudge = 0.1f;
 
+/// The squad picks its targets by the tag of what it hits: the boss and its hit collider.
+void TagBoss(BossController& boss, const char* tag) {
+  boss.object().SetTag(tag);
+  if (const Ref<Object> collider = boss.object().Find("Collider")) collider->SetTag(tag);
+}
+
 }  // namespace
 
 // Burrowing.
@@ -26,13 +32,14 @@ REGISTER_COMPONENT(HideInGroundAndSphereShowSkill);
 void HideInGroundAndSphereShowSkill::Fields(FieldList& field) {
   BossSkillBase::Fields(field);
   field("m_InGroundEffect", m_InGroundEffect)("m_OutGroundEffect", m_OutGroundEffect)(
-      "m_MoveSpeed", m_MoveSpeed)("m_RadiusSpeed", m_RadiusSpeed)("m_MaxRadius", m_MaxRadius);
+      "m_MoveSpeed", m_MoveSpeed)("m_RadiusSpeed", m_RadiusSpeed)("m_MaxRadius", m_MaxRadius)(
+      "m_IsMove", m_IsMove);
 }
 
 void HideInGroundAndSphereShowSkill::PlaySkill() {
   if (!m_BossController) return;
   BossSkillBase::PlaySkill();
-  m_BossController->object().SetTag("Mouse");
+  TagBoss(*m_BossController, "Mouse");
   if (m_InGroundEffect) m_InGroundEffect->SetActive(true);
   if (BossAnimatorController* driver = Driver()) driver->m_MoveSpeed = m_MoveSpeed;
   m_IsMove = true;
@@ -84,7 +91,7 @@ void HideInGroundAndSphereShowSkill::Update() {
       Stop(&HideInGroundAndSphereShowSkill::ReadyOutGround);
       m_InGroundEffect->SetActive(false);
       ShowModel(true);
-      boss.object().SetTag("MonsterBoss");
+      TagBoss(boss, "MonsterBoss");
     }
   }
 }
@@ -125,7 +132,7 @@ Routine HideInGroundAndSphereShowSkill::ReadyOutGround(Vec3 center) {
     m_OutGroundEffect->SetActive(false);
     m_OutGroundEffect->SetActive(true);
   }
-  boss.object().SetTag("MonsterBoss");
+  TagBoss(boss, "MonsterBoss");
 }
 
 // The sprint.
