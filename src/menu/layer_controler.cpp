@@ -101,9 +101,10 @@ void LayerControler::Actions(ActionList& action) {
 }
 
 void LayerControler::Start() {
-  for (const Ref<Object>& page : goUIList)
-    if (page) page->SetActive(false);
-  if (goUIList.size() > kMapTab && goUIList[kMapTab]) goUIList[kMapTab]->SetActive(true);
+  // The map page stays on throughout: switching it off would stop what the map has already
+  // started on it, such as the unlock show of a new chapter.
+  for (size_t i = 0; i < goUIList.size(); ++i)
+    if (goUIList[i]) goUIList[i]->SetActive(i == kMapTab);
   if (UIDatamManager::IsFullScreen()) FitTallScreen();
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->PlayLoopMusic(EffectSoundType::大厅);

@@ -281,6 +281,19 @@ void Player::EnterStage(const Words& words) {
   const StageStaticStruct& row = stages.GetDataByID(id);
   profile->_play_mode = row.Play_Type;
   profile->_play_stage_id = id;
+  // The point the battle remembers, for the map to pick up from on the way back.
+  SelectMapData point;
+  point._id = id;
+  point.scence_pattern = row.Play_Type;
+  point._index = row.Play_Scene;
+  point._boss_point = row.BOSS_Point;
+  if (row.BOSS_Point > 0 && !row._boss_list.empty() && !row._boss_list[0].empty())
+    point._boss_id = row._boss_list[0][0];
+  for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
+    if (std::ranges::find(chapter._stage_list, id) != chapter._stage_list.end())
+      point._chapter_id = chapter.ID;
+  }
+  ui->Last_Select_Map = point;
   ui->OpenLoad(UIDatamManager::GetScenesName(row.Play_Scene));
   playthrough_.StepFrames(1);
 }

@@ -83,6 +83,9 @@ void ChapterControl::Fields(FieldList& field) {
   field("chapter_obj", chapter_obj)("BG_Mask", BG_Mask)("title_root", title_root);
   field("more_chapter", more_chapter)("mask", mask)("exp_Icon", exp_Icon);
   field("lockanimal_root", lockanimal_root)("SwitchButton", SwitchButton);
+  field("new_chapter_ID", new_chapter_ID)("now_chapter_ID", now_chapter_ID);
+  field("is_open_chapter", is_open_chapter)("is_open_updatamapitem", is_open_updatamapitem);
+  field("is_lockanimal", is_lockanimal);
 }
 
 void ChapterControl::Actions(ActionList& action) {
@@ -97,9 +100,14 @@ void ChapterControl::Start() {
   DisplayChapterButton();
   IsDisplayRed();
   FullScence();
-  if (SwitchButton)
-    if (const Ref<Button> button = SwitchButton->GetComponent<Button>())
-      button->on_click.Add(this, &ChapterControl::SwitchMode);
+  if (!SwitchButton) return;
+  if (const Ref<Button> button = SwitchButton->GetComponent<Button>())
+    button->on_click.Add(this, &ChapterControl::SwitchMode);
+  // The switch has nothing to switch to before the last normal boss has fallen.
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  SwitchButton->SetActive(profile &&
+                          std::ranges::find(profile->_save_data._past_stage_list, kHardOpensAt) !=
+                              profile->_save_data._past_stage_list.end());
 }
 
 void ChapterControl::Update() {

@@ -68,6 +68,8 @@ void ChapterItem::Fields(FieldList& field) {
   field("progress_text", progress_text)("progress_image", progress_image);
   field("reward_list", reward_list)("lock_obj", lock_obj)("lock_text", lock_text);
   field("lock_effect", lock_effect)("black_material", black_material);
+  field("chapter_ID", chapter_ID)("is_unlock", is_unlock)("is_complete", is_complete);
+  field("is_new", is_new)("is_now", is_now);
 }
 
 void ChapterItem::Actions(ActionList& action) {
