@@ -22,6 +22,7 @@
 #include "menu/roles/role_control.h"
 #include "menu/settings/set_up.h"
 #include "menu/shop/shop_controler.h"
+#include "offers/windows/shovel_gift_controler.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
 #include "sdk/sdk_facade.h"
@@ -194,6 +195,9 @@ void LayerControler::ComeAndOutLayer(int index) {
   if (index == kShopTab)
     if (const Ref<ShopControler> shop = ShopControler::Find())
       shop->ShowThisLayer(lastButtonIndex != kShopTab);
+  if (index == kMapTab)
+    if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
+      offer->SetMainGiftData();
   if (index == kMapTab && map) {
     map->OpenMapPlane();
     map->DisPlayMap();

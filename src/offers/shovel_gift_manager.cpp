@@ -77,4 +77,10 @@ std::optional<ShovolGiftData> ShovolGiftManager::GetShovolGift() {
   return std::nullopt;
 }
 
+void ShovolGiftManager::CloseShovolGift(int id) {
+  for (ShovolGiftData& slot : _save_data)
+    if (slot.isShow && slot.id == id) slot = {};
+  SaveData(false);
+}
+
 }  // namespace muster

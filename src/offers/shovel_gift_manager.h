@@ -33,6 +33,8 @@ class ShovolGiftManager : public SaveStore<ShovolGiftManager, std::vector<Shovol
   int AddShovolGift();
   /// The first open offer still to be shown, once the expired ones have closed.
   std::optional<ShovolGiftData> GetShovolGift();
+  /// The offer was bought: its slot is free again. Saves.
+  void CloseShovolGift(int id);
 
  protected:
   std::vector<ShovolGiftData> NewRecord() const override;

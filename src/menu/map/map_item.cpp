@@ -1,5 +1,7 @@
 #include "menu/map/map_item.h"
 
+#include "offers/windows/shovel_gift_controler.h"
+
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
@@ -517,6 +519,14 @@ void MapItem::PlayMiningSound(const RewardData& reward) {
 void MapItem::OpenRewardPlane(const RewardData& reward) {
   // Medals, a cavern found and a gift pack were granted with the draw; only the popups of gold,
   // diamonds and chests are shown here.
+  if (reward._type == kShovelGift) {
+    // The dig opened a limited offer: its menu button appears, and the offer shows itself.
+    if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find()) {
+      offer->SetMainGiftData();
+      offer->OpenLayer();
+    }
+    return;
+  }
   int popup = 0;
   if (reward._type == kGold) popup = kPopupGold;
   if (reward._type == kDiamonds) popup = kPopupDiamonds;
