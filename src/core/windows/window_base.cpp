@@ -1,5 +1,7 @@
 #include "core/windows/window_base.h"
 
+#include "engine/ui/rect_transform.h"
+
 #include "engine/animation/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -150,14 +152,27 @@ void UIBase::OpenByFade() {
   Run(FadeIn(group));
 }
 
+namespace {
+
+/// The two move positions are anchored ones: the layer's anchor point lies between them and its
+/// local position.
+Vec2 AnchorOffset(const Object& layer) {
+  const Ref<RectTransform> rect = layer.GetComponent<RectTransform>();
+  return rect ? Vec2(layer.local_position()) - rect->anchored_position() : Vec2(0);
+}
+
+}  // namespace
+
 void UIBase::OpenByMove() {
-  thisLayer->SetLocalPosition({moveOrigePos, 0});
   thisLayer->SetActive(true);
-  TweenLocalPosition(thisLayer, {moveTargetPos, 0}, kMoveSeconds);
+  const Vec2 anchor = AnchorOffset(*thisLayer);
+  thisLayer->SetLocalPosition({moveOrigePos + anchor, 0});
+  TweenLocalPosition(thisLayer, {moveTargetPos + anchor, 0}, kMoveSeconds);
 }
 
 void UIBase::CloseByMove() {
-  TweenLocalPosition(thisLayer, {moveOrigePos, 0}, kMoveSeconds)
+  const Vec2 anchor = AnchorOffset(*thisLayer);
+  TweenLocalPosition(thisLayer, {moveOrigePos + anchor, 0}, kMoveSeconds)
       .OnComplete(thisLayer, [window = thisLayer] { window->SetActive(false); });
 }
 

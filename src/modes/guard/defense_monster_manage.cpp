@@ -11,6 +11,7 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/monster_tables.h"
 #include "engine/base/log.h"
+#include "engine/data/fields.h"
 #include "engine/math/random.h"
 #include "engine/platform/host.h"
 #include "engine/scene/object.h"
@@ -63,6 +64,13 @@ int DefenseMonsterManage::WeightedIndex(const std::map<int, int>& weights, int r
     r -= weight;
   }
   return 0;
+}
+
+void DefenseMonsterManage::Fields(FieldList& field) {
+  MonsterManage::Fields(field);
+  field("_play_level", _play_level)("_n_number", _n_number)("_e_number", _e_number);
+  field("_b_number", _b_number)("_monster_life_number", _monster_life_number);
+  field("is_create_over", is_create_over);
 }
 
 void DefenseMonsterManage::InitMonsterData(int /*_stage_id*/) {

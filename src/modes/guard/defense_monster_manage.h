@@ -25,6 +25,7 @@ class DefenseMonsterManage : public MonsterManage {
   /// The index that a draw `r` below the weights' sum picks, walking them in order; 0 when none.
   static int WeightedIndex(const std::map<int, int>& weights, int r);
 
+  void Fields(FieldList& field) override;
   void InitMonsterData(int _stage_id) override;
   void CreateNormalMonster() override;
   void CreateEliteMonster() override {}

@@ -164,8 +164,9 @@ void GamingUI::UpdataKillText(int number, bool initial) {
   if (type != PlayType::NORMAL && type != PlayType::ESCAPE) {
     if (!initial) return;
     const bool epic = type == PlayType::CAVERN || type == PlayType::DEFENSE;
-    SetCounterBanner(epic ? "UI/公用/顶部统计_史诗关" : "UI/公用/顶部统计_生存关",
-                     epic ? "CAVERN" : "SURVIVE");
+    SetCounterBanner(
+        epic ? "UI/公用/顶部统计_史诗关" : "UI/公用/顶部统计_生存关",
+        type == PlayType::DEFENSE ? "Text_DefendLayer" : (epic ? "CAVERN" : "SURVIVE"));
     return;
   }
   if (initial) {
