@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/chest/chest_controler.h"
 #include "menu/daily/vip_controlor.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/map_control.h"
@@ -198,6 +199,12 @@ void LayerControler::ComeAndOutLayer(int index) {
   if (index == kMapTab)
     if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
       offer->SetMainGiftData();
+  if (index == kChestTab)
+    if (const Ref<ChestControler> chests = ChestControler::Find()) {
+      // The page slides in from the side of the tab it leaves.
+      const int from = lastButtonIndex < kChestTab ? 1 : (lastButtonIndex > kChestTab ? 2 : 0);
+      chests->ShowThisLayer(from);
+    }
   if (index == kMapTab && map) {
     map->OpenMapPlane();
     map->DisPlayMap();
@@ -378,8 +385,8 @@ void LayerControler::SetCurrencyText() {
 }
 
 void LayerControler::RefreshRedPoints() {
-  // The chest point lights from its screen's own test once that screen is in the menu; the map's
-  // point shows for a new player while no other does.
+  // Each point lights from its screen's own test; the map's point shows for a new player while
+  // no other does.
   if (const Ref<InformationControler> information = InformationControler::Find();
       information && !_redPointList.empty() && _redPointList[kInformationTab]) {
     const bool shown = information->RefreshRedPoint();
@@ -395,6 +402,12 @@ void LayerControler::RefreshRedPoints() {
       shop && _redPointList.size() > kShopTab && _redPointList[kShopTab]) {
     const bool shown = shop->RefreshRedPoint();
     if (_redPointList[kShopTab]->active_self() != shown) _redPointList[kShopTab]->SetActive(shown);
+  }
+  if (const Ref<ChestControler> chests = ChestControler::Find();
+      chests && _redPointList.size() > kChestTab && _redPointList[kChestTab]) {
+    const bool shown = chests->RefreshRedPoint();
+    if (_redPointList[kChestTab]->active_self() != shown)
+      _redPointList[kChestTab]->SetActive(shown);
   }
   bool otherShown = false;
   for (int tab = 0; tab < static_cast<int>(_redPointList.size()); ++tab)

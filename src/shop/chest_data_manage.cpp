@@ -8,6 +8,7 @@
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_time.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -66,6 +67,8 @@ int64_t ChestDataManage::AddChestByID(int _id) {
     if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
       ++profile->_save_data.Get_Eq_Chest_number;
       profile->SaveData(false);
+      SdkFuc::LogEvent(SdkEventName::Get_Eq_Chest,
+                       {{"GetEqChest", std::to_string(profile->_save_data.Get_Eq_Chest_number)}});
     }
   }
   return onceId;
@@ -120,6 +123,8 @@ int ChestDataManage::PayEquipment(const ChestStruct& row) {
   ++profile._save_data._eq_chest_open_number;
   ++profile._save_data.Open_Eq_Chest_number;
   profile.SaveData(false);
+  SdkFuc::LogEvent(SdkEventName::Open_Eq_Chest,
+                   {{"OpenEqChest", std::to_string(profile._save_data.Open_Eq_Chest_number)}});
   return piece;
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/tables/tables.h"
+#include "engine/time/clock.h"
 
 namespace muster {
 namespace {
@@ -409,11 +410,23 @@ void CheckLoot(Faults& faults) {
   }
   if (!chests.contains(1001)) faults.AddTable("chestData", "chest 1001 is missing");
   for (const ChestStruct& chest : chests) {
-    if (!chests.contains(chest.UP_ID)) {
+    if (chest.UP_ID != 0 && !chests.contains(chest.UP_ID)) {
       faults.Add("chestData", chest.ID, "UP_ID {} does not exist", chest.UP_ID);
+    }
+    // Opening charges the time left on a chest, and the chest screen shows no timer but on card
+    // chests, whose countdown has no room for days.
+    if (chest.Type != ChestType::CHEST_PIECE && chest.Time != 0) {
+      faults.Add("chestData", chest.ID, "only card chests have a Time");
+    }
+    if (chest.Type == ChestType::CHEST_PIECE && (chest.Time < 0 || chest.Time >= kSecondsPerDay)) {
+      faults.Add("chestData", chest.ID, "a card chest's Time must be under a day");
+    }
+    if (chest.Type == ChestType::CHEST_PIECE && chest.min_number < 1) {
+      faults.Add("chestData", chest.ID, "a card chest gives at least one fragment");
     }
     std::set<int> seen;
     for (const ChestReward& item : chest._reward_list) {
+      if (item._weight <= 0) faults.Add("chestData", chest.ID, "weights must be above 0");
       if (chest.Type == ChestType::ROLE_EQ) {
         if (!equipment.contains(item._id)) {
           faults.Add("chestData", chest.ID, "equipment {} does not exist", item._id);

@@ -15,6 +15,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "menu/chest/chest_controler.h"
 #include "menu/layer_controler.h"
 #include "menu/map/map_control.h"
 #include "menu/roles/role_control.h"
@@ -394,6 +395,10 @@ void SetUp::RefreshAllText() {
   if (const Ref<RoleControl> roster = RoleControl::Find(); roster && roster->is_RolePlane)
     roster->UpdateRoleIcon();
   if (const Ref<ResetData> reset = ResetData::Find()) reset->GetText2();
+  if (const Ref<ChestControler> chests = ChestControler::Find()) {
+    chests->GetText();
+    chests->TextFontSize();
+  }
 }
 
 // Service rows.

@@ -102,7 +102,7 @@ TEST_F(PublicSettlementTest, NothingWonShowsTheNoticeAndTheExitOnly) {
   EXPECT_TRUE(result_->noReward_Plane->active_self());
   EXPECT_TRUE(result_->exit_button->active_self());
   EXPECT_FALSE(result_->backhome_button->active_self());
-  EXPECT_EQ(TextOf(*result_->noReward_Plane, "文本提示"), "No loot this time");
+  EXPECT_EQ(TextOf(*result_->noReward_Plane, "文本提示"), "Nothing here");
   EXPECT_TRUE(ShownAmounts().empty());
 }
 
