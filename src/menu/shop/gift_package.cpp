@@ -7,6 +7,7 @@
 #include "core/text/text_table.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
+#include "engine/data/storage.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -34,6 +35,8 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kComeSeconds = 0.2f;
 constexpr float kComeStagger = 0.08f;
 constexpr float kGlowSeconds = 0.25f;
+/// The preference that holds, by slot, the end of the turn in which its pack was bought.
+constexpr std::string_view kBoughtKey = "ShopPackBought";
 
 }  // namespace
 
@@ -78,12 +81,18 @@ void GiftPackage::SetData(const GiftSaveData& slot) {
     if (const Ref<Object> label = cell->Find("Amount"))
       if (const Ref<Text> text = label->GetComponent<Text>()) text->SetText(view.amount);
   }
-  // A pack bought in this turn of its slot stays bought; a new turn sells it again.
-  if (boughtEnd_ != slot.endTime) boughtEnd_.clear();
-  if (buyButton) buyButton->SetInteractable(!buying_ && boughtEnd_.empty());
+  if (buyButton) buyButton->SetInteractable(!buying_ && !BoughtThisTurn());
   if (redPoint) redPoint->SetActive(false);
   GetText();
   RefreshTime();
+}
+
+std::string GiftPackage::BoughtKey() const { return fmt::format("{}{}", kBoughtKey, slotId); }
+
+// A pack bought in this turn of its slot stays bought, also after a restart; its next turn sells
+// it again.
+bool GiftPackage::BoughtThisTurn() const {
+  return !slot_.endTime.empty() && preferences::GetString(BoughtKey()) == slot_.endTime;
 }
 
 void GiftPackage::GetText() {
@@ -191,7 +200,7 @@ void GiftPackage::OnPaid(int code) {
       });
     }
   }
-  boughtEnd_ = slot_.endTime;
+  preferences::SetString(BoughtKey(), slot_.endTime);
   BuyThisGiftAnim();
   if (const Ref<ShopControler> page = ShopControler::Find()) page->SetGiftData(true);
   shop_rules::SaveToCloudAfterPurchase();

@@ -62,9 +62,10 @@ class GiftPackage : public Component {
   void RefreshTime();
 
   GiftSaveData slot_;
+  std::string BoughtKey() const;
+  bool BoughtThisTurn() const;
+
   bool buying_ = false;
-  /// The end of the turn in which the pack was bought, or empty.
-  std::string boughtEnd_;
   TaskHandle countDown_;
 };
 
