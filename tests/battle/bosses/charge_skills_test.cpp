@@ -1,5 +1,6 @@
 #include "battle/bosses/newer/charge_skills.h"
 #include "battle/bosses/newer/attack_mode_skills.h"
+#include "battle/bosses/newer/throw_skills.h"
 #include "battle/monsters/area_damage.h"
 #include "engine/physics/character_controller.h"
 #include "newer_boss_fixture.h"
@@ -10,6 +11,8 @@ namespace {
 using BossNew::BossAnimatorController;
 using BossNew::BossController;
 using BossNew::BossState;
+using BossNew::MaskBullet;
+using BossNew::MoveKillSkill;
 using BossNew::OriginAttackSkill;
 using BossNew::PullRolesToSelfSkill;
 using BossNew::ResetCDSkill;
@@ -21,10 +24,11 @@ using BossNew::TrailDamageBuff;
 class ChargeSkills : public NewerBossTest {
  protected:
   ChargeSkills()
-      : NewerBossTest("", "," + SkillRow(4015, 916, 1, 0, 0, 12) + "," +
-                              SkillRow(4016, 914, 1, 50, 0, 5) + "," +
-                              SkillRow(4017, 924, 1, 70, 0, 4) + "," +
-                              SkillRow(4018, 925, 1, 0, 0, 5, 3, 20)) {}
+      : NewerBossTest(
+            "", "," + SkillRow(4015, 916, 1, 0, 0, 12) + "," + SkillRow(4016, 914, 1, 50, 0, 5) +
+                    "," + SkillRow(4017, 924, 1, 70, 0, 4) + "," +
+                    SkillRow(4018, 925, 1, 0, 0, 5, 3, 20) + "," +
+                    SkillRow(4019, 913, 1, 300, 0, 5) + "," + SkillRow(4020, 908, 1, 0, 0, 5)) {}
 
   template <class Skill>
   Skill& Bind(BossController& boss, int row) {
@@ -136,6 +140,37 @@ TEST_F(ChargeSkills, TheTrailDropsAPieceEveryFifthOfASecondThatHurtsAndSlows) {
   StepSeconds(0.3f);
   EXPECT_EQ(member._continuous_attack, 30) << "it burns";
   EXPECT_FLOAT_EQ(member._continuous_speed_scale, 0.7f) << "and slows";
+}
+
+TEST_F(ChargeSkills, TheKillingChargeBeheadsOnlyTheBrandedInItsArc) {
+  BossController& boss = Facing(Vec3(0), R"("MaskSkill": {"m_Id": 908},
+      "MoveKillSkill": {"m_Id": 913, "m_SkillState": "Skill_2", "m_HitAngle": 60})");
+  BossNew::MaskSkill& mask = boss.Require<BossNew::MaskSkill>();
+  mask.m_MaskBullet = Build(R"({"name": "Mask", "MaskBullet": {}})", Ref<Object>(&boss.object()));
+  mask.Init(boss, 4020);
+  MoveKillSkill& charge = boss.Require<MoveKillSkill>();
+  charge.Init(boss, 4019);
+  ASSERT_TRUE(charge.m_MaskBullet) << "the mask of the same boss";
+  RoleController& branded = Member({1, 0, 3});
+  RoleController& plain = Member({-1, 0, 3});
+  RoleController& brandedBehind = Member({0, 0, -3});
+  StepFrames(1);
+  boss.m_BossState = BossState::Skill_2;
+  // Before any brand has landed nobody dies; whoever is in the arc takes the blow.
+  charge.AttackOrKillTarget();
+  EXPECT_EQ(branded.GetHP(), 10000 - 300);
+  EXPECT_EQ(plain.GetHP(), 10000 - 300);
+  const auto colliderOf = [](RoleController& role) {
+    return role.object().GetComponent<Collider>();
+  };
+  charge.m_MaskBullet->m_Checks = {colliderOf(branded), colliderOf(brandedBehind)};
+  charge.AttackOrKillTarget();
+  EXPECT_TRUE(branded.GetDieState()) << "branded and in the arc";
+  EXPECT_EQ(plain.GetHP(), 10000 - 600);
+  EXPECT_EQ(brandedBehind.GetHP(), 10000) << "branded but behind the boss";
+  boss.UpdateHp(-boss.TotleHp);
+  charge.AttackOrKillTarget();
+  EXPECT_EQ(plain.GetHP(), 10000 - 600) << "a dead boss strikes nobody";
 }
 
 }  // namespace

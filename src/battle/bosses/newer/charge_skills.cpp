@@ -1,6 +1,7 @@
 #include "battle/bosses/newer/charge_skills.h"
 
 #include "battle/bosses/newer/boss_animator_controller.h"
+#include "battle/bosses/newer/throw_skills.h"
 #include "battle/squad/role_controller.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/character_controller.h"
@@ -12,6 +13,12 @@ namespace muster::BossNew {
 namespace {
 
 constexpr float kBoxHalfHeight = 3;
+
+float AngleBetween(Vec3 a, Vec3 b) {
+  const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
+  if (lengths <= 0) return 0;
+  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+}
 
 Ref<RoleController> RoleOf(const Ref<Collider>& collider) {
   return collider ? collider->object().GetComponent<RoleController>() : Ref<RoleController>{};
@@ -27,6 +34,7 @@ std::vector<Ref<Collider>> AheadOfBoss(const BossController& boss, float reach, 
 }  // namespace
 
 REGISTER_COMPONENT(MoveAttackSkill);
+REGISTER_COMPONENT(MoveKillSkill);
 REGISTER_COMPONENT(SprintAttackSkill);
 REGISTER_COMPONENT(TransferAttackSkill);
 REGISTER_COMPONENT(PullRolesToSelfSkill);
@@ -82,6 +90,45 @@ Routine MoveAttackSkill::LookAtFollowTargetC() {
     }
     passed += Time::delta();
     co_await NextFrame();
+  }
+}
+
+// The charge that executes the marked.
+
+void MoveKillSkill::Init(BossController& bossController, int id) {
+  MoveAttackSkill::Init(bossController, id);
+  const Ref<MaskSkill> mask = bossController.GetComponent<MaskSkill>();
+  if (!mask || !mask->m_MaskBullet)
+    throw Error("{}: a killing charge needs a mask", object().path());
+  m_MaskBullet = mask->m_MaskBullet->GetComponent<MaskBullet>();
+}
+
+void MoveKillSkill::PlaySkill() {
+  MoveAttackSkill::PlaySkill();
+  if (BossAnimatorController* driver = Driver()) {
+    driver->m_SkillAction = [self = Ref<MoveKillSkill>(this)] {
+      if (self) self->AttackOrKillTarget();
+    };
+  }
+}
+
+void MoveKillSkill::AttackOrKillTarget() {
+  if (!m_BossController || m_BossController->m_BossState == BossState::Die) return;
+  const BossController& boss = *m_BossController;
+  const BossSkillData& data = Data();
+  const BossAnimatorController* driver = Driver();
+  const LayerMask layer = driver ? driver->m_AttackCheckLayer : LayerMask::Of("Player");
+  for (const Ref<Collider>& collider :
+       Physics::Instance().OverlapSphere(boss.position(), data.Attack_Range, layer)) {
+    if (!collider) continue;
+    if (AngleBetween(collider->position() - boss.position(), boss.forward()) >= m_HitAngle)
+      continue;
+    const Ref<RoleController> role = RoleOf(collider);
+    if (!role) continue;
+    if (m_MaskBullet &&
+        std::ranges::find(m_MaskBullet->m_Checks, collider) != m_MaskBullet->m_Checks.end())
+      role->HitPlayer(kKillDamage, true);
+    role->HitPlayer(data.Attack, true);
   }
 }
 

@@ -8,6 +8,8 @@ class ParticleSystem;
 
 namespace muster::BossNew {
 
+class MaskBullet;
+
 /// A charge at the target at a multiple of the boss's run speed; the clip's move events carry
 /// the boss and its hits strike around it.
 class MoveAttackSkill : public BossSkillBase {
@@ -27,6 +29,19 @@ class MoveAttackSkill : public BossSkillBase {
 
  protected:
   void Update() override;
+};
+
+/// The same charge; at its action frame it strikes everyone in front, and whoever stands in the
+/// zone of the boss's last mask dies.
+class MoveKillSkill : public MoveAttackSkill {
+ public:
+  static constexpr int64_t kKillDamage = 99999999999;
+
+  void Init(BossController& bossController, int id) override;
+  void PlaySkill() override;
+  void AttackOrKillTarget();
+
+  Ref<MaskBullet> m_MaskBullet;
 };
 
 /// A sprint that keeps steering towards the target and shoves the squad members close to the

@@ -1,6 +1,7 @@
 #include "battle/bosses/newer/ranged_skills.h"
 
 #include "battle/bosses/newer/boss_animator_controller.h"
+#include "battle/bosses/newer/boss_projectiles.h"
 #include "battle/bosses/newer/fire_skills.h"
 #include "battle/monsters/area_damage.h"
 #include "battle/squad/role_controller.h"
@@ -83,6 +84,11 @@ void ShootSkill::Shoot() {
   bullet->m_Target = m_BossController->m_FollowTarget;
   bullet->m_MaxDistance = data.Attack_Range;
   if (m_ControlWidthAtTable == ControlType::子弹宽度) bullet->m_BulletWidth = data.Attack_Width;
+  if (m_ControlWidthAtTable == ControlType::子弹爆炸范围) {
+    const Ref<BoomBullet> shell = bullet.As<BoomBullet>();
+    if (!shell) throw Error("{}: a blast width for a bullet that does not burst", object().path());
+    shell->m_BoomRange = data.Attack_Width;
+  }
   bullet->Init();
 }
 
