@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 
 #include "battle/bosses/numbered/boss_monster.h"
 #include "battle/bosses/numbered/boss_seven_skills.h"
@@ -9,8 +10,12 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "engine/data/files.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scenes.h"
+#include "modes/guard/defense_tower_manager.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 
 namespace muster {
 namespace {
@@ -467,6 +472,44 @@ TEST_F(NumberedBosses, TheQuickLeapGoesAtOnceAndSmashesWhereItLands) {
   EXPECT_FALSE(leap.IsSetMove) << "its cooldown counts from the clip's end";
   StepSeconds(0.2f);
   EXPECT_TRUE(leap.IsSetMove) << "and then it leaps again";
+}
+
+// The guard mode.
+
+TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) {
+  // The tower and the profile read the game's tables; the monsters stay those of the test.
+  std::error_code error;
+  const std::filesystem::path baked =
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() /
+      "resources" / "Json";
+  for (const auto& table : std::filesystem::directory_iterator(baked)) {
+    const std::string name = table.path().filename().string();
+    if (name != "monster.json" && name != "monster_skill.json")
+      AddResource("Json/" + name, ReadFile(table.path()).value_or(""));
+  }
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  holder->AddComponent<WriteReadDJsonData>();
+  const Ref<PlayerDataManage> profile = holder->AddComponent<PlayerDataManage>();
+  StepFrames(1);
+  profile->_play_mode = PlayType::DEFENSE;
+  Ref<Object> tower = Build(R"({"name": "Tower", "tag": "DefenseTower", "layer": "Player",
+      "CapsuleCollider": {"radius": 1, "height": 4, "center": [0, 2, 0]},
+      "DefenseTowerManager": {}})");
+  tower->SetPosition({0, 0, 14});
+  DefenseTowerManager& guard = tower->Require<DefenseTowerManager>();
+  guard.currHp = guard.currHpMax = 100000;
+  RoleController& nearer = Member({0, 0, 5});
+  BossMonster& boss = MakeBoss(22401, kMortarSkills, {0, 0, 0});
+  Hold(boss);
+  Skill<No24Skill_1>(boss).IsSkillCD = Skill<No24Skill_2>(boss).IsSkillCD = true;
+  StepFrames(2);
+  EXPECT_EQ(boss.PlayerRoleTarget.get(), tower.get()) << "the tower wins over a nearer member";
+  No24Skill_3& leap = Skill<No24Skill_3>(boss);
+  ASSERT_TRUE(leap.IsSkillCD);
+  StepSeconds(1.2f);
+  EXPECT_FALSE(leap.IsSetMove);
+  EXPECT_LT(guard.currHp, 100000) << "the smash reaches the tower";
+  EXPECT_EQ(Lost(nearer), 0) << "the member it passed over is nine away";
 }
 
 }  // namespace

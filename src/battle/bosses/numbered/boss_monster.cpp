@@ -10,6 +10,8 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
+#include "modes/guard/defense_static_helper.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 
@@ -115,11 +117,17 @@ void BossMonster::DetectionTarget() {
       }
     }
   }
+  if (const Ref<DefenseTowerManager> tower = GuardTower()) {
+    if (Distance(position(), tower->position()) <= best) candidate = Ref<Object>(&tower->object());
+  }
   PlayerRoleTarget = candidate;
 }
 
 void BossMonster::FixedUpdate() {
-  if (_is_death || !PlayerRoleTarget || !is_ActivationState) return;
+  if (_is_death || !PlayerRoleTarget) return;
+  if (const Ref<DefenseTowerManager> tower = GuardTower())
+    PlayerRoleTarget = Ref<Object>(&tower->object());
+  if (!is_ActivationState) return;
   if (CurrentBossState != BossState::Normal && CurrentBossState != BossState::StopAttack) {
     StopMove();
     return;
@@ -129,12 +137,15 @@ void BossMonster::FixedUpdate() {
 
 void BossMonster::Chase() {
   const Vec3 target = PlayerRoleTarget->position();
-  if (_mesh_agent && _mesh_agent->enabled() && _mesh_agent->is_on_nav_mesh())
-    _mesh_agent->SetDestination(target);
+  if (_mesh_agent && _mesh_agent->enabled()) {
+    if (_mesh_agent->is_on_nav_mesh()) _mesh_agent->SetDestination(target);
+    DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
+  }
   const float d = Distance(position(), target);
   if (_mesh_agent) _mesh_agent->speed = d <= baseAttribute.Run_Range ? runSpeed : moveSpeed;
   if (boss_Animator) boss_Animator->SetTrigger("Run");
-  if (d > baseAttribute.Attack_Range || IsAttack_Rate || CurrentBossState == BossState::StopAttack)
+  if (d > baseAttribute.Attack_Range + DefenseStaticHelper::GetExtScope(kTowerReachKind) ||
+      IsAttack_Rate || CurrentBossState == BossState::StopAttack)
     return;
   object().LookAt({target.x, position().y, target.z});
   if (AttackParticle) AttackParticle->Play();
@@ -149,7 +160,14 @@ void BossMonster::OnAttackAnimationStart() {
 
 void BossMonster::AttackDamageLogic() {
   if (!PlayerRoleTarget) return;
-  if (Distance(position(), PlayerRoleTarget->position()) > baseAttribute.Hit_Range) return;
+  const float d = Distance(position(), PlayerRoleTarget->position());
+  if (GuardTower() && PlayerRoleTarget->HasTag("DefenseTower")) {
+    const Ref<DefenseTowerManager> tower = PlayerRoleTarget->GetComponent<DefenseTowerManager>();
+    if (tower && d <= baseAttribute.Hit_Range + DefenseStaticHelper::GetExtScope(kTowerReachKind))
+      tower->HitPlayer(AttackNumber, true);
+    return;
+  }
+  if (d > baseAttribute.Hit_Range) return;
   if (const Ref<RoleController> role = PlayerRoleTarget->GetComponent<RoleController>())
     role->HitPlayer(AttackNumber, true);
 }

@@ -25,6 +25,8 @@ class BossMonster : public MonsterBase {
 
   static constexpr float kTargetSearchSeconds = 0.5f;
   static constexpr float kNoDistance = 10000;
+  /// The guard mode's extra reach that a boss's plain attack gets against the tower.
+  static constexpr int kTowerReachKind = 3;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;

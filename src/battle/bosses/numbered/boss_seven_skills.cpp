@@ -13,6 +13,7 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_static_helper.h"
 
 namespace muster {
 
@@ -48,8 +49,10 @@ void No7Skill_1::Start() {
 
 void No7Skill_1::DetectionIsCanSkill() {
   if (!bossMonster || bossMonster->CurrentBossState != BossState::Normal || IsSkillCD ||
-      !IsSkillActive || !bossMonster->PlayerRoleTarget)
+      !IsSkillActive)
     return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill1");
   PlayParticle(Prepare_Effect);
   // Its own cooldown, counted from the roar's start; the row's is not used.
@@ -104,7 +107,9 @@ void No7Skill_2::Start() {
 }
 
 void No7Skill_2::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   BossMonster& boss = *bossMonster;
   if (DistanceToTarget() < Sprint_Des || boss.CurrentBossState != BossState::Normal || IsSkillCD)
     return;
@@ -134,10 +139,8 @@ void No7Skill_2::DumageLogic() {
        Physics::Instance().OverlapSphere(position(), skillData.Attack_Dis)) {
     if (!collider) continue;
     Object& hit = collider->object();
-    if (!hit.HasTag("Player") || !boss_skill::InCone(object(), hit.position(), DamageAngle))
-      continue;
-    if (const Ref<RoleController> role = hit.GetComponent<RoleController>())
-      role->HitPlayer(skillData.Attack, true);
+    if (boss_skill::InCone(object(), hit.position(), DamageAngle))
+      HitSquadOrTower(hit, skillData.Attack);
   }
 }
 
@@ -176,7 +179,9 @@ void No7Skill_3::Start() {
 }
 
 void No7Skill_3::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (DistanceToTarget() > skillData.Attack_Dis ||
       bossMonster->CurrentBossState != BossState::Normal || IsSkillCD)
     return;
@@ -241,9 +246,7 @@ void Skill3WeaponLogic::HitDetection() {
   if (!IsHitOver) return;
   for (const Ref<Collider>& collider :
        Physics::Instance().OverlapSphere(position(), bossSkillData.Attack_Range)) {
-    if (!collider || !collider->object().HasTag("Player")) continue;
-    if (const Ref<RoleController> role = collider->object().GetComponent<RoleController>())
-      role->HitPlayer(bossSkillData.Attack, true);
+    if (collider) SkillBase::HitSquadOrTower(collider->object(), bossSkillData.Attack);
   }
 }
 

@@ -64,7 +64,9 @@ void No3Skill_1::Start() {
 }
 
 void No3Skill_1::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (!ReadyToThrow(*this, DistanceToTarget())) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill1");
   FaceFlat(object(), bossMonster->PlayerRoleTarget->position());
@@ -107,7 +109,9 @@ void No3Skill_2::Start() {
 }
 
 void No3Skill_2::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   BossMonster& boss = *bossMonster;
   if (DistanceToTarget() <= Speed_Up_Des && boss.CurrentBossState == BossState::Normal &&
       !IsSkillCD) {
@@ -177,7 +181,9 @@ void No3Skill_3::Start() {
 }
 
 void No3Skill_3::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (!ReadyToThrow(*this, DistanceToTarget())) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill3");
   FaceFlat(object(), bossMonster->PlayerRoleTarget->position());
@@ -258,9 +264,7 @@ void Skill3Weapon::BoobDumage() {
     sound->PlaySingleMusic(EffectSoundType::爆炸_小);
   for (const Ref<Collider>& collider :
        Physics::Instance().OverlapSphere(position(), bossSkillData.Attack_Range)) {
-    if (!collider || !collider->object().HasTag("Player")) continue;
-    if (const Ref<RoleController> role = collider->object().GetComponent<RoleController>())
-      role->HitPlayer(bossSkillData.Attack, true);
+    if (collider) SkillBase::HitSquadOrTower(collider->object(), bossSkillData.Attack);
   }
 }
 

@@ -276,10 +276,9 @@ void Skill1BulletMove::Boomb() {
 void Skill1BulletMove::OnTriggerEnter(Collider& other) {
   if (spent_) return;
   Object& hit = other.object();
-  if (!hit.HasTag("Player")) return;
+  if (!hit.HasTag("Player") && !hit.HasTag("DefenseTower")) return;
   spent_ = true;
-  if (const Ref<RoleController> role = hit.GetComponent<RoleController>())
-    role->HitPlayer(skillData.Attack, true);
+  SkillBase::HitSquadOrTower(hit, skillData.Attack);
   BurstEffect();
 }
 

@@ -69,7 +69,9 @@ void No2Skill_1::Start() {
 }
 
 void No2Skill_1::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (DistanceToTarget() > skillData.Attack_Dis ||
       bossMonster->CurrentBossState != BossState::Normal || IsSkillCD)
     return;
@@ -177,7 +179,9 @@ void No2Skill_2::Start() {
 }
 
 void No2Skill_2::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (DistanceToTarget() > skillData.Attack_Dis ||
       bossMonster->CurrentBossState != BossState::Normal || IsSkillCD)
     return;
@@ -222,7 +226,9 @@ void No2Skill_3::Start() {
 }
 
 void No2Skill_3::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (DistanceToTarget() > skillData.Attack_Dis ||
       bossMonster->CurrentBossState != BossState::Normal || IsSkillCD)
     return;
@@ -268,10 +274,9 @@ void FlyKnifeLogic::Update() {
 void FlyKnifeLogic::OnTriggerEnter(Collider& other) {
   if (spent_) return;
   Object& hit = other.object();
-  if (!hit.HasTag("Player")) return;
+  if (!hit.HasTag("Player") && !hit.HasTag("DefenseTower")) return;
   if (trigger_Effect) Destroy(Instantiate(trigger_Effect, position()), kEffectSeconds);
-  if (const Ref<RoleController> role = hit.GetComponent<RoleController>())
-    role->HitPlayer(skillData.Attack, true);
+  SkillBase::HitSquadOrTower(hit, skillData.Attack);
   // One knife, one hit: it ends on the first member it meets.
   spent_ = true;
   Destroy(Ref<Object>(&object()));

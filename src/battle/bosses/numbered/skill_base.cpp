@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/actions.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 
@@ -22,8 +23,15 @@ void SkillBase::Actions(ActionList& action) {
 
 void SkillBase::Start() { bossMonster = GetComponent<BossMonster>(); }
 
+void SkillBase::AimAtGuardTower() const {
+  if (!bossMonster) return;
+  if (const Ref<DefenseTowerManager> tower = GuardTower())
+    bossMonster->PlayerRoleTarget = Ref<Object>(&tower->object());
+}
+
 BossMonster* SkillBase::FreeBoss() const {
   if (!IsSkillActive || !bossMonster) return nullptr;
+  AimAtGuardTower();
   BossMonster& boss = *bossMonster;
   if (!boss.PlayerRoleTarget || boss.CurrentBossState != BossState::Normal) return nullptr;
   return &boss;
@@ -59,9 +67,18 @@ void SkillBase::HitSphere(Vec3 centre, float radius, int64_t amount, LayerMask m
 }
 
 void SkillBase::HitObject(Object& target, int64_t amount, bool playSound) {
+  if (target.HasTag("DefenseTower")) {
+    if (const Ref<DefenseTowerManager> tower = target.GetComponent<DefenseTowerManager>())
+      tower->HitPlayer(amount, playSound);
+    return;
+  }
   // Only squad members take the hit; anything else tagged as the squad is passed over.
   if (const Ref<RoleController> role = target.GetComponent<RoleController>())
     role->HitPlayer(amount, playSound);
+}
+
+void SkillBase::HitSquadOrTower(Object& target, int64_t amount) {
+  if (target.HasTag("Player") || target.HasTag("DefenseTower")) HitObject(target, amount);
 }
 
 void SkillBase::PlaySound(EffectSoundType kind) const {

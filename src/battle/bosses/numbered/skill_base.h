@@ -29,7 +29,10 @@ class SkillBase : public Component {
 
   /// Hits every collider in the sphere, once for each one found.
   static void HitSphere(Vec3 centre, float radius, int64_t amount, LayerMask mask);
+  /// The guard tower by its tag, a squad member by its role; anything else takes nothing.
   static void HitObject(Object& target, int64_t amount, bool playSound = true);
+  /// Hits what a projectile or a blast touched, when it is a squad member or the guard tower.
+  static void HitSquadOrTower(Object& target, int64_t amount);
 
   Ref<BossMonster> bossMonster;
   /// The `Type` of the skill rows that drive this component.
@@ -44,6 +47,8 @@ class SkillBase : public Component {
 
   /// The boss when it may start a skill now: this skill is on, the boss has a target and is free.
   BossMonster* FreeBoss() const;
+  /// In the guard mode every skill aims at the tower, on every check, whoever stands nearer.
+  void AimAtGuardTower() const;
   float DistanceToTarget() const;
   /// Marks the skill as cooling down and ends that after the row's `CD_Time`.
   void StartCooldown();
