@@ -23,7 +23,9 @@
 #include "menu/roles/role_control.h"
 #include "menu/settings/set_up.h"
 #include "menu/shop/shop_controler.h"
+#include "offers/windows/package_popup.h"
 #include "offers/windows/shovel_gift_controler.h"
+#include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
 #include "sdk/sdk_facade.h"
@@ -59,6 +61,8 @@ constexpr int kGuideInformationTab = 5;
 constexpr int kGuideMapTab = 100;
 /// Paid goods that never arrived are asked for once the menu has settled.
 constexpr float kPayNotSendDelay = 3;
+constexpr float kThreeStagePopDelay = 0.5f;
+constexpr size_t kThreeStages = 3;
 
 void SetWidth(const Ref<Button>& button, float width, float height) {
   if (!button) return;
@@ -125,9 +129,22 @@ void LayerControler::Start() {
     profile->balances_changed.Add(this, &LayerControler::SetCurrencyText);
   RefreshRedPoints();
   Invoke(&LayerControler::PayNotSendCheck, kPayNotSendDelay);
+  Invoke(&LayerControler::ThreeStagePop, kThreeStagePopDelay);
 }
 
 void LayerControler::PayNotSendCheck() { SdkFuc::PayNotSend(); }
+
+// Back from a battle with three stages passed, the offers show themselves once.
+void LayerControler::ThreeStagePop() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<PlayerConfig> config = PlayerConfig::Find();
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!profile || !config || !ui || profile->_save_data._past_stage_list.size() < kThreeStages ||
+      !ui->is_entergame || config->_save_data._threeStagePassPop)
+    return;
+  config->SetFlag(&ConfigSave::_threeStagePassPop, true);
+  PackagePopupHelper::GetInstance().TryOpenPopupAfterLevelThree();
+}
 
 void LayerControler::ShowTabNames() {
   for (size_t i = 0; i < _buttonText.size() && i < kTabNameKeys.size(); ++i)

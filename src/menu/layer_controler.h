@@ -104,6 +104,7 @@ class LayerControler : public Singleton<LayerControler> {
   void ScrollShop();
   /// Asks the store for goods paid but not delivered.
   void PayNotSendCheck();
+  void ThreeStagePop();
   void SetTopButtonsOn(bool on);
 
   TaskHandle buttonWitch;

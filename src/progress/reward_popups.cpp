@@ -1,6 +1,7 @@
 #include "progress/reward_popups.h"
 
 #include "menu/daily/no_ad_day_gift.h"
+#include "offers/windows/package_popup.h"
 
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
@@ -359,8 +360,11 @@ void GiftRewaardPop::CloseLayer() {
   if (!is_open()) return;
   RewardListPopup::CloseLayer();
   constexpr int kSignIn = 1;
-  if (rewardType != kSignIn) return;
-  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->OpenThisLayer();
+  constexpr int kNoAdsGift = 2;
+  if (rewardType == kSignIn)
+    if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find(); noAds && noAds->OpenThisLayer()) return;
+  if (rewardType == kSignIn || rewardType == kNoAdsGift)
+    FreePackagePopupHelper::GetInstance().TryOpenPopupAfterEnterGame();
 }
 
 void GeneralRewardPopUp::Fields(FieldList& field) {
