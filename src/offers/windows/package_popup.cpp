@@ -4,6 +4,7 @@
 #include "core/text/text_table.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "menu/layer_controler.h"
 #include "offers/gift_package_data_manager.h"
 #include "offers/shovel_gift_manager.h"
@@ -14,6 +15,9 @@ namespace muster {
 REGISTER_COMPONENT(PackagePopup);
 
 namespace {
+
+constexpr float kBodyFrame = 180;
+constexpr float kCardHeight = 206;
 
 bool OfferRuns() {
   const Ref<ShovolGiftManager> offers = ShovolGiftManager::Find();
@@ -61,6 +65,10 @@ bool PackagePopup::OpenWithTitle(std::string_view titleKey) {
   FreePackagePopupHelper::Instance().opened = true;
   if (offerCard) offerCard->SetActive(offer);
   if (packCard) packCard->SetActive(pack);
+  // The window holds its cards and no more.
+  if (showHideLayer)
+    if (const Ref<RectTransform> body = showHideLayer->GetComponent<RectTransform>())
+      body->SetHeight(kBodyFrame + kCardHeight * ((offer ? 1 : 0) + (pack ? 1 : 0)));
   SetText(title, titleKey);
   SetText(offerName, "ShovelGiftTitle");
   SetText(offerButtonText, "PackagePopupLook");
