@@ -1,0 +1,251 @@
+#include "battle/bosses/numbered/shadow_boss.h"
+
+#include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween/tweens.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/templates.h"
+
+namespace muster {
+namespace {
+
+void PlayParticle(const Ref<ParticleSystem>& particle) {
+  if (particle) particle->Play();
+}
+
+void StopParticle(const Ref<ParticleSystem>& particle) {
+  if (particle) particle->Stop();
+}
+
+void PlayKind(EffectSoundType kind) {
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+    sound->PlaySingleMusic(kind);
+}
+
+void PlayLoop(EffectSoundType kind, bool on) {
+  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
+  if (!sound) return;
+  if (on) {
+    sound->PlaySingleSustainMusic(kind);
+  } else {
+    sound->StopSingleSustainMusic(kind);
+  }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ShadowMonster);
+REGISTER_COMPONENT(ShadowSkill);
+
+// The shadow.
+
+void ShadowMonster::Fields(FieldList& field) { BossMonster::Fields(field); }
+
+void ShadowMonster::Actions(ActionList& action) {
+  BossMonster::Actions(action);
+  action("PlayAttackSound", &ShadowMonster::PlayAttackSound);
+}
+
+void ShadowMonster::Start() {
+  // No skill loading from the table: the summoner hands the drain its row.
+  boss_Animator = GetComponent<Animator>();
+  InvokeRepeating(&BossMonster::DetectionTarget, 0, kTargetSearchSeconds);
+  PlayKind(EffectSoundType::boss影召唤);
+  PlayLoop(EffectSoundType::boss影维持, true);
+}
+
+void ShadowMonster::FixedUpdate() {
+  if (_is_death) return;
+  if (!MainBodymonster || MainBodymonster->_is_death) {
+    FallWithMaster();
+    return;
+  }
+  if (!PlayerRoleTarget || !is_ActivationState) return;
+  if (CurrentBossState != BossState::Normal && CurrentBossState != BossState::StopAttack) {
+    StopMove();
+    return;
+  }
+  const Vec3 target = PlayerRoleTarget->position();
+  if (_mesh_agent && _mesh_agent->enabled() && _mesh_agent->is_on_nav_mesh())
+    _mesh_agent->SetDestination(target);
+  const float d = Distance(position(), target);
+  if (_mesh_agent) _mesh_agent->speed = d <= baseAttribute.Run_Range ? runSpeed : moveSpeed;
+  if (boss_Animator) boss_Animator->SetTrigger("Run");
+  if (d > baseAttribute.Attack_Range || IsAttack_Rate || CurrentBossState == BossState::StopAttack)
+    return;
+  object().LookAt({target.x, position().y, target.z});
+  if (AttackParticle) AttackParticle->Play();
+  if (boss_Animator) boss_Animator->SetTrigger("Attack");
+  IsAttack_Rate = true;
+  Run(&MonsterBase::RecoverAttack_Rate);
+}
+
+void ShadowMonster::FallWithMaster() {
+  if (boss_Animator) boss_Animator->Play("Death");
+  PlayLoop(EffectSoundType::boss影维持, false);
+  PlayKind(EffectSoundType::影死亡);
+  PlayLoop(EffectSoundType::boss吸血, false);
+  if (_mesh_agent) _mesh_agent->SetEnabled(false);
+  _is_death = true;
+  if (const Ref<ShadowSkill> drain = GetComponent<ShadowSkill>()) drain->IsSkillActive = false;
+  BossDie();
+  Destroy(Ref<Object>(&object()), kFallWithMasterSeconds);
+}
+
+void ShadowMonster::DetectionTarget() {
+  if (CurrentBossState != BossState::Normal) return;
+  float best = kNoDistance;
+  Ref<Object> candidate;
+  if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
+    for (const Ref<Soldier>& member : squad->_soldiers) {
+      if (!member) continue;
+      const float d = Distance(position(), member->position());
+      if (d <= best) {
+        best = d;
+        candidate = Ref<Object>(&member->object());
+      }
+    }
+  }
+  PlayerRoleTarget = candidate;
+}
+
+void ShadowMonster::AttackDamageLogic() {
+  if (!PlayerRoleTarget) return;
+  if (Distance(position(), PlayerRoleTarget->position()) > baseAttribute.Hit_Range) return;
+  if (const Ref<RoleController> role = PlayerRoleTarget->GetComponent<RoleController>())
+    role->HitPlayer(AttackNumber, true);
+}
+
+void ShadowMonster::PlayAttackSound() { PlayKind(EffectSoundType::挥舞风声_小); }
+
+void ShadowMonster::UpdateHp(int64_t value) {
+  if (_is_death) return;
+  BossMonster::UpdateHp(value);
+  if (CurrentHp > 0) return;
+  if (boss_Animator) boss_Animator->Play("Death");
+  PlayLoop(EffectSoundType::boss影维持, false);
+  PlayKind(EffectSoundType::影死亡);
+  PlayLoop(EffectSoundType::boss吸血, false);
+  if (_mesh_agent) _mesh_agent->SetEnabled(false);
+  if (const Ref<ShadowSkill> drain = GetComponent<ShadowSkill>()) drain->ClearBloodLine();
+  if (no10_3) no10_3->RemoveShadowBoss(Ref<Object>(&object()));
+  Destroy(Ref<Object>(&object()), kFallSeconds);
+}
+
+// The shadow's drain.
+
+void ShadowSkill::Fields(FieldList& field) {
+  SkillBase::Fields(field);
+  field("xuli", xuli)("baozha", baozha)("xixue", xixue)("jiaxue", jiaxue)("xixuequan", xixuequan)(
+      "zhutijiaxue_fly", zhutijiaxue_fly)("zhutijiaxue", zhutijiaxue)("IsSuckBlood", IsSuckBlood);
+}
+
+void ShadowSkill::Actions(ActionList& action) {
+  SkillBase::Actions(action);
+  using S = ShadowSkill;
+  action("OnSkill1_1Start", &S::OnSkill1_1Start)("OnSkill1_1Over", &S::OnSkill1_1Over)(
+      "OnSkill1_3Over", &S::OnSkill1_3Over);
+}
+
+void ShadowSkill::Start() {
+  boss_Animator = GetComponent<Animator>();
+  shadowmonster = GetComponent<ShadowMonster>();
+  SkillBase::Start();
+  InvokeRepeating(&ShadowSkill::DetectionIsCanSkill, 0, kCheckSeconds);
+}
+
+void ShadowSkill::DetectionIsCanSkill() {
+  if (!bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (DistanceToTarget() > skillData.Attack_Dis) return;
+  if (bossMonster->CurrentBossState != BossState::Normal || IsSkillCD || !IsSkillActive) return;
+  if (boss_Animator) boss_Animator->SetTrigger("Skill1-1");
+  PlaySound(EffectSoundType::boss吸血预备);
+}
+
+void ShadowSkill::OnSkill1_1Start() {
+  SetBossState(BossState::Skill);
+  if (boss_Animator) boss_Animator->ResetTrigger("Skill1-1");
+  PlayParticle(xuli);
+  PlayParticle(baozha);
+}
+
+void ShadowSkill::OnSkill1_1Over() {
+  StopParticle(xuli);
+  if (boss_Animator) boss_Animator->SetTrigger("Skill1-2");
+  PlaySound(EffectSoundType::boss吸血爆发);
+  players = Physics::Instance().OverlapSphere(position(), kReach, kSquadAndTowerMask);
+  if (players.empty()) {
+    if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
+    StartCooldown();
+  } else {
+    IsSuckBlood = true;
+    PlayParticle(jiaxue);
+    if (xixuequan) {
+      xixuequan->SetActive(true);
+      xixuequan->SetLocalScale(kCircleScale);
+    }
+    Run(&ShadowSkill::DamageLogic);
+    PlayLoop(EffectSoundType::boss吸血, true);
+  }
+  drain::LinkBeams(object(), xixue, kBeamHeight, players, lineRenderers);
+}
+
+Routine ShadowSkill::DamageLogic() {
+  while (IsSuckBlood) {
+    co_await Seconds(kTickSeconds);
+    const int hits = drain::HitLinked(lineRenderers, skillData.Attack);
+    TempSuckBloodNumber += static_cast<float>(hits) * static_cast<float>(skillData.Attack);
+  }
+}
+
+void ShadowSkill::Update() {
+  if (!IsSuckBlood) return;
+  const bool fallen = bossMonster && bossMonster->CurrentHp <= 0;
+  if (lineRenderers.empty()) {
+    EndDrain();
+    return;
+  }
+  drain::PruneBeams(position(), fallen, kBreakDistance, lineRenderers, objects);
+}
+
+void ShadowSkill::EndDrain() {
+  IsSuckBlood = false;
+  StopParticle(jiaxue);
+  if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
+  PlayLoop(EffectSoundType::boss吸血, false);
+  if (xixuequan) xixuequan->SetActive(false);
+  StartCooldown();
+  SendHeal();
+}
+
+void ShadowSkill::SendHeal() {
+  if (!zhutijiaxue_fly) return;
+  const Ref<BossMonster> master = shadowmonster ? shadowmonster->MainBodymonster : nullptr;
+  const Ref<Object> fly = Instantiate(zhutijiaxue_fly, position());
+  fly->SetActive(true);
+  const Vec3 to = master ? master->position() + Vec3(0, kHealHeight, 0) : position();
+  const int64_t amount = static_cast<int64_t>(TempSuckBloodNumber);
+  TempSuckBloodNumber = 0;
+  const Ref<Object> arrival = zhutijiaxue;
+  // The flight outlives the shadow that sent it; if boss 10 has gone meanwhile, the heal is lost.
+  TweenPosition(fly, to, kHealFlightSeconds).OnComplete(fly, [fly, master, amount, arrival] {
+    if (master) {
+      if (arrival) Destroy(Instantiate(arrival, master->position()), kEffectSeconds);
+      master->UpdateHp(amount);
+    }
+    Destroy(fly);
+  });
+}
+
+void ShadowSkill::OnSkill1_3Over() { SetBossState(BossState::Normal); }
+
+void ShadowSkill::ClearBloodLine() { drain::ClearBeams(lineRenderers, objects); }
+
+}  // namespace muster
