@@ -474,6 +474,40 @@ TEST_F(NumberedBosses, TheQuickLeapGoesAtOnceAndSmashesWhereItLands) {
   EXPECT_TRUE(leap.IsSetMove) << "and then it leaps again";
 }
 
+// Slows and knock-backs in the middle of a skill.
+
+TEST_F(NumberedBosses, ASlowInTheMiddleOfTheChargeLeavesNothingStuck) {
+  Member({0, 0, 12});
+  BossMonster& boss = MakeBoss(20301, kButcherSkills, {0, 0, 0});
+  Skill<No3Skill_1>(boss).IsSkillCD = Skill<No3Skill_3>(boss).IsSkillCD = true;
+  StepFrames(2);
+  ASSERT_EQ(boss.CurrentBossState, BossState::StopAttack);
+  // A freezing shot halves its pace for a second in the middle of the charge.
+  boss.DownMonsterSpeed(0.5f, 1, {});
+  StepSeconds(3.2f);
+  EXPECT_EQ(boss.CurrentBossState, BossState::Skill) << "the strike still comes";
+  Skill<No3Skill_2>(boss).OnSkill_2Over();
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(boss.moveSpeed, 2) << "both changes of pace are over";
+  EXPECT_FLOAT_EQ(boss.runSpeed, 4);
+}
+
+TEST_F(NumberedBosses, AKnockBackInTheMiddleOfALeapLeavesNothingStuck) {
+  Member({0, 0, 12});
+  BossMonster& giant = MakeBoss(22401, kMortarSkills, {0, 0, 0});
+  Hold(giant);
+  Skill<No24Skill_1>(giant).IsSkillCD = Skill<No24Skill_2>(giant).IsSkillCD = true;
+  StepFrames(2);
+  No24Skill_3& leap = Skill<No24Skill_3>(giant);
+  ASSERT_TRUE(leap.IsSetMove);
+  StepSeconds(0.4f);
+  giant.Repel(giant.position() + Vec3(0, 0, 1), 3, {});
+  StepSeconds(0.8f);
+  EXPECT_FALSE(leap.IsSetMove) << "the leap goes on along its arc and lands";
+  leap.OnSkill_3Over();
+  EXPECT_EQ(giant.CurrentBossState, BossState::Normal);
+}
+
 // The guard mode.
 
 TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) {
