@@ -1,5 +1,6 @@
 #include "battle/bosses/newer/fire_skills.h"
 
+#include "battle/bosses/newer/attack_mode_skills.h"
 #include "battle/bosses/newer/boss_animator_controller.h"
 #include "battle/bosses/newer/bullet_base.h"
 #include "battle/monsters/monster_manage.h"
@@ -40,6 +41,37 @@ void StopSustained(const char* name) {
 }
 
 }  // namespace
+
+// The burning trail.
+
+REGISTER_COMPONENT(BuffAddSkill);
+
+void BuffAddSkill::Fields(FieldList& field) {
+  BossSkillBase::Fields(field);
+  field("m_TrailBuffPrefab", m_TrailBuffPrefab);
+}
+
+void BuffAddSkill::PlaySkill() {
+  if (m_HasTrailDamageBuff || !m_BossController) return;
+  BossSkillBase::PlaySkill();
+  const BossSkillData& data = Data();
+  m_HasTrailDamageBuff = object().AddComponent<TrailDamageBuff>();
+  m_HasTrailDamageBuff->Init(*m_BossController, data.Duration, m_SkillState);
+  m_HasTrailDamageBuff->m_TrailPrefab = m_TrailBuffPrefab;
+  m_HasTrailDamageBuff->m_TrailHideTime = data.Duration;
+  m_HasTrailDamageBuff->m_Duration = data.Duration;
+  m_HasTrailDamageBuff->m_Damage = data.Attack;
+  RequestState();
+}
+
+void BuffAddSkill::Update() {
+  BossSkillBase::Update();
+  // A fallen boss lays no more fire.
+  if (m_HasTrailDamageBuff && m_BossController && m_BossController->m_BossState == BossState::Die) {
+    Destroy(Ref<Component>(m_HasTrailDamageBuff));
+    m_HasTrailDamageBuff = {};
+  }
+}
 
 // The fire ring.
 

@@ -12,6 +12,20 @@ class Collider;
 namespace BossNew {
 
 class EffectMoveAndCheckTarget;
+class TrailDamageBuff;
+
+/// For a while the boss leaves burning pieces of trail that hurt and slow whoever stands in them.
+class BuffAddSkill : public BossSkillBase {
+ public:
+  void Fields(FieldList& field) override;
+  void PlaySkill() override;
+
+  Ref<Object> m_TrailBuffPrefab;
+  Ref<TrailDamageBuff> m_HasTrailDamageBuff;
+
+ protected:
+  void Update() override;
+};
 
 /// A ring of fire that grows outward from the boss; whoever its band passes over burns.
 class FireCircleBuff : public BossBuffBase {
