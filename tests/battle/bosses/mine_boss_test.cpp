@@ -141,5 +141,24 @@ TEST_F(MineBoss, LobbedAndScatteredMinesGoOffOnceTwoSecondsAfterLandingEvenAfter
   EXPECT_EQ(role._role_hp, kFull - 360 - 3 * 33);
 }
 
+TEST_F(MineBoss, AStunInTheAirStillLandsTheLeapAndLetsItFightOn) {
+  RoleController& role = Member({0, 0, 12});
+  BossMonster& boss = MakeBoss({0, 0, 0});
+  Skill<No15Skill_1>(boss).IsSkillCD = Skill<No15Skill_2>(boss).IsSkillCD = true;
+  StepSeconds(0.15f);
+  No15Skill_3& leap = Skill<No15Skill_3>(boss);
+  ASSERT_TRUE(leap.IsSetMove);
+  StepSeconds(0.2f);
+  boss.SleepMonster();
+  StepSeconds(1);
+  EXPECT_FALSE(leap.IsSetMove) << "the leap comes down though the boss sleeps";
+  EXPECT_LT(role._role_hp, kFull) << "and smashes the ground by the target";
+  boss.ActivationMonster();
+  EXPECT_EQ(boss.CurrentBossState, BossState::Normal);
+  Skill<No15Skill_1>(boss).IsSkillCD = false;
+  StepSeconds(0.15f);
+  EXPECT_TRUE(Skill<No15Skill_1>(boss).IsSkillCD) << "it throws again";
+}
+
 }  // namespace
 }  // namespace muster

@@ -198,5 +198,25 @@ TEST_F(VampireBoss, AShadowsDrainHealsItsMasterByAllItTook) {
   EXPECT_EQ(boss.CurrentHp, boss.TotleHp - 300 + taken) << "what it drained flies home";
 }
 
+TEST_F(VampireBoss, AStunWhileLiquidStillBringsHimBackTargetable) {
+  Member({0, 0, 30});
+  BossMonster& boss = MakeBoss({0, 0, 0});
+  StepFrames(2);
+  boss.UpdateHp(-400);
+  No10Skill_2& melt = Skill<No10Skill_2>(boss);
+  ASSERT_TRUE(melt.IsSkillActive) << "it melts from seven tenths of its HP";
+  melt.OnSkill2_Start();
+  melt.OnSkill2_Over();
+  EXPECT_EQ(boss.CurrentBossState, BossState::StopAttack);
+  EXPECT_TRUE(boss.object().HasTag("Untagged")) << "the squad cannot aim at a pool";
+  boss.SleepMonster();
+  StepSeconds(1);
+  boss.ActivationMonster();
+  StepSeconds(1.2f);
+  EXPECT_TRUE(boss.object().HasTag("MonsterBoss"));
+  EXPECT_EQ(boss.CurrentBossState, BossState::Normal);
+  EXPECT_TRUE(melt.IsSkillCD) << "its cooldown counts from the reappearance";
+}
+
 }  // namespace
 }  // namespace muster
