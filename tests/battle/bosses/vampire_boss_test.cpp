@@ -160,6 +160,7 @@ TEST_F(VampireBoss, ShadowsReportTheirFallAndFallWithTheirMaster) {
   const Ref<Object> first = summon.ShadowBossList[0];
   first->Require<ShadowMonster>().UpdateHp(-first->Require<ShadowMonster>().TotleHp);
   EXPECT_EQ(summon.ShadowBossList.size(), 1u);
+  EXPECT_FALSE(first->Require<ShadowSkill>().IsSkillActive) << "a fallen shadow drains no more";
   EXPECT_EQ(boss.CurrentBossState, BossState::Skill) << "it waits for the second";
 
   const Ref<Object> second = summon.ShadowBossList[0];

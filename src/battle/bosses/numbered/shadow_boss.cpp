@@ -134,7 +134,11 @@ void ShadowMonster::UpdateHp(int64_t value) {
   PlayKind(EffectSoundType::影死亡);
   PlayLoop(EffectSoundType::boss吸血, false);
   if (_mesh_agent) _mesh_agent->SetEnabled(false);
-  if (const Ref<ShadowSkill> drain = GetComponent<ShadowSkill>()) drain->ClearBloodLine();
+  if (const Ref<ShadowSkill> drain = GetComponent<ShadowSkill>()) {
+    drain->ClearBloodLine();
+    // Its drain was handed over, not loaded, so the boss's death steps do not switch it off.
+    drain->IsSkillActive = false;
+  }
   if (no10_3) no10_3->RemoveShadowBoss(Ref<Object>(&object()));
   Destroy(Ref<Object>(&object()), kFallSeconds);
 }
