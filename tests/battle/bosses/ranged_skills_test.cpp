@@ -1,5 +1,8 @@
 #include "battle/bosses/newer/ranged_skills.h"
+#include "battle/bosses/newer/fire_skills.h"
+#include "battle/monsters/skill_effect_base.h"
 #include "core/effects/effect_helpers.h"
+#include "engine/render/effects/particle_system.h"
 #include "newer_boss_fixture.h"
 
 namespace muster {
@@ -137,6 +140,49 @@ TEST_F(DrainSkill, AnOrbWithNobodyAheadFliesTenOnAndGoes) {
   StepSeconds(1.5f);
   EXPECT_FALSE(flying->active_self());
   EXPECT_NEAR(flying->position().z, 10, 1.0f);
+}
+
+/// Row 4016: a spray of 30 a hit, 9 long, 70 degrees wide, for 2.4 s.
+class VenomSpray : public NewerBossTest {
+ protected:
+  VenomSpray() : NewerBossTest("", "," + SkillRow(4016, 918, 1, 30, 0, 9, 2.4f, 9)) {}
+};
+
+TEST_F(VenomSpray, ItStaysWhereItBeganHurtsInItsConeAndEndsWithItsBoss) {
+  RoleController& ahead = Member({0, 0, 5});
+  RoleController& aside = Member({6, 0, 1});
+  BossController& boss = MakeBoss(Vec3(0), R"("SpitVenomSkill": {"m_Id": 918, "m_HitAngle": 70})");
+  boss.object().SetForward({0, 0, 1});
+  const Ref<Object> spray = Build(R"({"name": "Spray", "SkillEffectBase": {},
+      "ParticleSystem": {"loop": true, "duration": 0.5, "play_on_enable": false}})",
+                                  Ref<Object>(&boss.object()));
+  BossNew::SpitVenomSkill& skill = boss.Require<BossNew::SpitVenomSkill>();
+  skill.Init(boss, 4016);
+  skill.m_BuffEffect = spray->GetComponent<SkillEffectBase>();
+  StepFrames(1);
+  boss.object().SetForward({0, 0, 1});
+  skill.PlaySkill();
+  ASSERT_TRUE(skill.m_HasKeepDamageBuff);
+  EXPECT_NE(spray->parent().get(), &boss.object()) << "left where the spray began";
+  skill.PlaySkill();
+  EXPECT_EQ(boss.object().GetComponents<BossNew::KeepDamageBuff>().size(), 1u)
+      << "one spray at a time";
+  BossAnimatorController& driver = *boss.m_BossAnimatorController;
+  driver.AnimationResponseState(4);
+  driver.EnableMono();
+  StepSeconds(1);
+  EXPECT_LT(ahead.GetHP(), 10000);
+  EXPECT_EQ(aside.GetHP(), 10000) << "outside its cone";
+  EXPECT_EQ(boss.forward(), Vec3(0, 0, 1)) << "it neither turns nor walks";
+  EXPECT_TRUE(spray->Require<ParticleSystem>().is_playing());
+  // The boss falls mid-spray: the spray stops and nothing of it stays.
+  boss.UpdateHp(-boss.TotleHp);
+  StepFrames(2);
+  EXPECT_FALSE(boss.GetComponent<BossNew::KeepDamageBuff>());
+  EXPECT_FALSE(spray->Require<ParticleSystem>().is_playing());
+  const int64_t after = ahead.GetHP();
+  StepSeconds(1);
+  EXPECT_EQ(ahead.GetHP(), after);
 }
 
 }  // namespace

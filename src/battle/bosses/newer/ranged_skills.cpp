@@ -212,7 +212,10 @@ Ref<Object> SuckBloodSkill::FireOrb(Ref<Object> target) {
 }
 
 void SuckBloodSkill::StartSuck(Ref<Object> target) {
-  if (!target || !m_SuckBloodEffect) return;
+  // An orb that arrives after its boss fell ties nothing.
+  if (!target || !m_SuckBloodEffect || !m_BossController ||
+      m_BossController->m_BossState == BossState::Die)
+    return;
   // The beam goes to the drain of the member this orb was sent to, whatever the order of arrival.
   const auto drain = std::ranges::find_if(m_Drains, [&](const Drain& one) {
     return !one.beam && one.member && &one.member->object() == target.get();
