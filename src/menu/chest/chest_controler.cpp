@@ -412,7 +412,7 @@ void ChestControler::Open8CarChast() {
   SetCarData();
 }
 
-void ChestControler::ShowTipWindow(std::string goldORgem) {
+void ChestControler::ShowTipWindow(const std::string& goldORgem) {
   if (goldORgem == "Gold") {
     SetText(tipText, UiText("Text_TipTextGold"));
     preferences::SetInt(kGoldClickCount, 1);
@@ -423,7 +423,7 @@ void ChestControler::ShowTipWindow(std::string goldORgem) {
   Show(tipWindow, true);
 }
 
-void ChestControler::BtnLisener(std::string goldORgem) { ShowTipWindow(std::move(goldORgem)); }
+void ChestControler::BtnLisener(const std::string& goldORgem) { ShowTipWindow(goldORgem); }
 
 void ChestControler::CloseTipWindow() { Show(tipWindow, false); }
 

@@ -46,8 +46,8 @@ class ChestControler : public Singleton<ChestControler> {
   void OpenAllGemChaet();
   void Open8CarChast();
   bool IsVIP() const;
-  void ShowTipWindow(std::string goldORgem);
-  void BtnLisener(std::string goldORgem);
+  void ShowTipWindow(const std::string& goldORgem);
+  void BtnLisener(const std::string& goldORgem);
   void CloseTipWindow();
   void OpenNoDimonsTipWindow();
   void CloseNoDimonsTipWindow();
