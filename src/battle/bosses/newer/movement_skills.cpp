@@ -40,6 +40,7 @@ void HideInGroundAndSphereShowSkill::PlaySkill() {
   if (!m_BossController) return;
   BossSkillBase::PlaySkill();
   TagBoss(*m_BossController, "Mouse");
+  m_Burrowed = true;
   if (m_InGroundEffect) m_InGroundEffect->SetActive(true);
   if (BossAnimatorController* driver = Driver()) driver->m_MoveSpeed = m_MoveSpeed;
   m_IsMove = true;
@@ -86,10 +87,11 @@ void HideInGroundAndSphereShowSkill::Update() {
     if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
       sound->StopSingleSustainMusic(*kind);
     // A boss killed under ground falls where it is seen, and leaves no churning earth behind.
-    if (m_InGroundEffect && m_InGroundEffect->active_self()) {
+    if (m_Burrowed) {
+      m_Burrowed = false;
       Stop(&HideInGroundAndSphereShowSkill::HideModel);
       Stop(&HideInGroundAndSphereShowSkill::ReadyOutGround);
-      m_InGroundEffect->SetActive(false);
+      if (m_InGroundEffect) m_InGroundEffect->SetActive(false);
       ShowModel(true);
       TagBoss(boss, "MonsterBoss");
     }
@@ -133,6 +135,7 @@ Routine HideInGroundAndSphereShowSkill::ReadyOutGround(Vec3 center) {
     m_OutGroundEffect->SetActive(true);
   }
   TagBoss(boss, "MonsterBoss");
+  m_Burrowed = false;
 }
 
 // The sprint.

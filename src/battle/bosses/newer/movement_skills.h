@@ -28,6 +28,8 @@ class HideInGroundAndSphereShowSkill : public BossSkillBase {
   void Update() override;
 
  private:
+  /// Under ground from the cast until the burst; a death meanwhile brings the boss back to view.
+  bool m_Burrowed = false;
   Routine HideModel(float time);
   Routine ReadyOutGround(Vec3 center);
   void ShowModel(bool shown);

@@ -1,0 +1,184 @@
+#include "battle/bosses/newer/boss_projectiles.h"
+#include "battle/bosses/newer/fire_skills.h"
+#include "battle/bosses/newer/movement_skills.h"
+#include "battle/bosses/newer/throw_skills.h"
+#include "battle/monsters/area_damage.h"
+#include "core/pool/object_pool.h"
+#include "engine/render/view/post_process.h"
+#include "newer_boss_fixture.h"
+
+namespace muster {
+namespace {
+
+using BossNew::BossController;
+using BossNew::BossState;
+
+class NewerBossWeapons : public NewerBossTest {
+ protected:
+  /// A bullet of the class flying along +z from the origin.
+  template <class Bullet>
+  Bullet& Shot(std::string_view kind, std::string_view fields, Vec3 at = Vec3(0)) {
+    const Ref<Object> shot =
+        Build(fmt::format(R"({{"name": "Shot", "{}": {{{}}}}})", kind, fields));
+    shot->SetPosition(at);
+    Bullet& bullet = shot->template Require<Bullet>();
+    bullet.m_Forward = {0, 0, 1};
+    bullet.Init();
+    return bullet;
+  }
+};
+
+TEST_F(NewerBossWeapons, ABoltPiercesEveryMemberOnceOrEndsAtTheFirst) {
+  RoleController& near = Role({0, 0, 4});
+  RoleController& far = Role({0, 0, 8});
+  auto& piercing = Shot<BossNew::CrossBullet>("CrossBullet", R"("m_Speed": 10, "m_IsCross": true)");
+  piercing.m_Damage = 50;
+  piercing.m_MaxDistance = 12;
+  StepSeconds(2);
+  EXPECT_EQ(near.GetHP(), 10000 - 50);
+  EXPECT_EQ(far.GetHP(), 10000 - 50) << "each once, and on to its range";
+  EXPECT_FALSE(piercing.object().active_self());
+
+  auto& single = Shot<BossNew::CrossBullet>("CrossBullet", R"("m_Speed": 10, "m_IsCross": false)");
+  single.m_Damage = 50;
+  single.m_MaxDistance = 12;
+  StepSeconds(2);
+  EXPECT_EQ(near.GetHP(), 10000 - 100);
+  EXPECT_EQ(far.GetHP(), 10000 - 50) << "it ended at the first";
+}
+
+TEST_F(NewerBossWeapons, AShellBurstsAtItsRangeAndAStunningShellStuns) {
+  RoleController& beside = Role({2, 0, 10});
+  auto& shell = Shot<BossNew::BoomBullet>("BoomBullet", R"("m_Speed": 20, "m_BoomRange": 3,
+      "m_SkillData": {"Attack": 70, "Duration": 0})");
+  shell.m_MaxDistance = 10;
+  StepSeconds(1);
+  EXPECT_FALSE(shell.object().active_self());
+  EXPECT_EQ(beside.GetHP(), 10000 - 70) << "it burst at its range, nobody touched";
+
+  auto& harmless = Shot<BossNew::BoomBullet>(
+      "BoomBullet", R"("m_Speed": 20, "m_BoomRange": 3, "m_IsDamage": false,
+      "m_SkillData": {"Attack": 70})");
+  harmless.m_MaxDistance = 10;
+  StepSeconds(1);
+  EXPECT_EQ(beside.GetHP(), 10000 - 70);
+
+  RoleController& ahead = Role({0, 0, 30});
+  auto& stun = Shot<BossNew::GiddinessBoomBullet>(
+      "GiddinessBoomBullet",
+      R"("m_Speed": 20, "m_BoomRange": 3, "m_SkillData": {"Attack": 40, "Duration": 1.5})",
+      {0, 0, 25});
+  stun.m_MaxDistance = 20;
+  StepSeconds(0.5f);
+  EXPECT_EQ(ahead.GetHP(), 10000 - 40) << "it met the member";
+  EXPECT_TRUE(ahead._is_no_attack) << "stunned";
+}
+
+TEST_F(NewerBossWeapons, AnArcShellLandsByItsTargetAndLeavesBurningGround) {
+  const Ref<Object> ground = Build(R"({"name": "Ground", "TrailDamageCheckCatch": {}})");
+  ground->SetActive(false);
+  RoleController& target = Role({0, 0, 12});
+  auto& shell = Shot<BossNew::BoomBullet>("BoomBullet", R"("m_Speed": 15, "m_IsParabola": true,
+      "m_ParabolaHeight": 6, "m_BoomRange": 2, "m_ParabolaPointOffset": 0.5,
+      "m_SkillData": {"ID": 7, "Attack": 30, "Attack_Range": 2, "Duration": 1})");
+  shell.m_HitEffect = ground;
+  shell.m_Target = &target.object();
+  shell.Init();
+  EXPECT_LE(std::abs(shell.m_TargetPoint.x), 0.5f);
+  EXPECT_LE(std::abs(shell.m_TargetPoint.z - 12), 0.5f);
+  StepSeconds(3);
+  EXPECT_FALSE(shell.object().active_self());
+  EXPECT_EQ(target.GetHP(), 10000 - 30) << "the blast";
+  EXPECT_EQ(target._continuous_attack, 30) << "then the burning ground";
+}
+
+TEST_F(NewerBossWeapons, ABombHurtsOnlyWhereItLands) {
+  RoleController& under = Role({0, 0, 10});
+  RoleController& path = Role({0, 0, 5});
+  const Ref<Object> thrown = Build(R"({"name": "Bomb", "BombBase": {"m_Speed": 20, "m_Height": 8,
+      "m_HideTime": 0.5}})");
+  BossNew::BombBase& bomb = thrown->Require<BossNew::BombBase>();
+  bomb.Init(120, 3, {0, 0, 10});
+  StepSeconds(0.3f);
+  EXPECT_EQ(path.GetHP(), 10000) << "nobody is hurt on the way";
+  StepSeconds(2);
+  EXPECT_TRUE(bomb.m_IsEnd);
+  EXPECT_EQ(under.GetHP(), 10000 - 120);
+  EXPECT_EQ(path.GetHP(), 10000);
+  EXPECT_FALSE(thrown->active_self()) << "switched off after its hide time";
+}
+
+TEST_F(NewerBossWeapons, AMarkHoldsItsZoneDarkensWhileAnybodyIsInItAndGivesTheViewBack) {
+  const Ref<Object> post = Build(R"({"name": "PostProcess", "PostProcess": {}})");
+  PostProcess& volume = post->Require<PostProcess>();
+  volume.profile = Asset<PostProfile>(std::make_shared<PostProfile>());
+  volume.profile->vignette = Vignette{};
+  volume.profile->vignette->intensity = 0.3f;
+  RoleController& inside = Role({0, 0, 10});
+  const Ref<Object> thrown = Build(R"({"name": "Mark", "MaskBullet": {"m_Bullet": "Orb",
+      "m_MoveSpeed": 2}, "children": {"Orb": {"active": false}}})");
+  BossNew::MaskBullet& mark = thrown->Require<BossNew::MaskBullet>();
+  mark.Init(0, 1, Vec3(0), {0, 0, 10}, 3, LayerMask::Of("Player"));
+  StepSeconds(0.3f);
+  EXPECT_TRUE(mark.m_Checks.empty()) << "still flying";
+  StepSeconds(0.5f);
+  ASSERT_EQ(mark.m_Checks.size(), 1u);
+  EXPECT_GT(volume.profile->vignette->intensity, 0.9f);
+  EXPECT_EQ(inside.GetHP(), 10000) << "a mark hurts nobody";
+  inside.object().SetPosition({20, 0, 0});
+  StepSeconds(0.5f);
+  EXPECT_TRUE(mark.m_Checks.empty());
+  EXPECT_LT(volume.profile->vignette->intensity, 0.35f);
+  StepSeconds(1);
+  EXPECT_TRUE(mark.m_Checks.empty()) << "the zone is over";
+  volume.profile->vignette->intensity = 0.8f;
+  DestroyImmediate(thrown);
+  EXPECT_FLOAT_EQ(volume.profile->vignette->intensity, 0.3f) << "the scene's own look";
+}
+
+TEST_F(NewerBossWeapons, ABurrowedBossIsNoTargetAndBurstsOutUnderItsPrey) {
+  RoleController& prey = Member({0, 0, 2});
+  BossController& boss = MakeBoss(Vec3(0), R"("HideInGroundAndSphereShowSkill": {"m_Id": 901,
+      "m_MoveSpeed": 10, "m_RadiusSpeed": 3, "m_MaxRadius": 3})");
+  boss._change_material_obj = {boss.object().Find("Figure/Body")};
+  StepFrames(1);
+  auto& burrow =
+      static_cast<BossNew::HideInGroundAndSphereShowSkill&>(*boss.SkillOf(BossState::Skill_1));
+  burrow.PlaySkill();
+  EXPECT_TRUE(boss.object().HasTag("Mouse"));
+  EXPECT_TRUE(boss.object().Find("Collider")->HasTag("Mouse")) << "the squad aims at this one";
+  // The test graph has no burrowing clip: the skill waits under ground where it went down.
+  boss.m_BossState = BossState::Skill_1;
+  StepSeconds(3.5f);
+  EXPECT_FALSE(boss.object().Find("Figure/Body")->active_self()) << "the body has vanished";
+  EXPECT_EQ(prey.GetHP(), 10000);
+  boss.UpdateHp(-1000000);
+  StepFrames(1);
+  EXPECT_TRUE(boss.object().HasTag("MonsterBoss")) << "killed under ground, it is seen again";
+  EXPECT_TRUE(boss.object().Find("Figure/Body")->active_self());
+}
+
+TEST_F(NewerBossWeapons, AFireBallBlastRaisesNoShadowWhereNoMonsterCanBePlaced) {
+  // The shadow's settings row, named by the boss's Skill_Type.
+  AddResource("Json/monster.json", R"({"monster": [)" + BossRow(40101, "4011", "3073") + "]}");
+  AddResource("Json/monster_skill.json", R"({"monster_skill": [)" +
+                                             SkillRow(4011, 901, 1, 100, 20, 3) + "," +
+                                             SkillRow(3073, 73, 1, 0, 20, 3, 10, 30) + "]}");
+  Restart();
+  arena_ = Build(kArena);
+  Build(R"({"name": "Monster"})");
+  Build(R"({"name": "AllBullet"})");
+  MakeSpawner({});
+  RoleController& target = Member({0, 0, 3});
+  BossController& boss = MakeBoss(Vec3(0), R"("FireBallSkill": {"m_Id": 901})");
+  StepFrames(1);
+  auto& ball = static_cast<BossNew::FireBallSkill&>(*boss.SkillOf(BossState::Skill_1));
+  ASSERT_TRUE(boss.DataOf(BossState::Skill_3)) << "the settings under the third state";
+  boss.CurrentHp = 1;
+  for (int blast = 0; blast < 8; ++blast) ball.BirthShadow({0, 0, 3});
+  EXPECT_FALSE(ball.m_Shadow) << "an empty arena has nowhere to put one";
+  EXPECT_EQ(target.GetHP(), 10000 - 8 * 90) << "each blast hurt with the boss's attack";
+}
+
+}  // namespace
+}  // namespace muster
