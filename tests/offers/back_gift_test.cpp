@@ -7,6 +7,7 @@
 #include "menu/daily/vip_controlor.h"
 #include "offers/ad_gift_data_manager.h"
 #include "offers/windows/back_gift.h"
+#include "offers/windows/limited_gift_pack_control.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "standin/desktop_host.h"
@@ -129,6 +130,33 @@ TEST_F(BackGiftTest, ALateVipPackIsHandedOverOnce) {
   StepSeconds(1);
   vipBack_->OpenLayer();
   EXPECT_EQ(Gold(), gold + 700) << "the collected gold is paid once";
+}
+
+// A limited pack waits in the profile while it is paid for; an order that the server gives back
+// hands it over once, and packs whose orders it does not name were never paid.
+TEST_F(BackGiftTest, ARestoredLimitedPackIsGrantedOnce) {
+  Launch();
+  const Ref<LimitedGiftPackControl> packs =
+      Object::Create("Limited")->AddComponent<LimitedGiftPackControl>();
+  StepFrames();
+  const int64_t gold = Gold();
+  const int64_t diamonds = Diamonds();
+  const auto pack = [](std::string order, std::string once, AllResouresIcon type, int amount) {
+    LimitedGiftPackData_Back record;
+    record._orderID = std::move(order);
+    record._onceID = std::move(once);
+    record._reward_list.push_back(
+        {._reward_type = type, ._reward_id = "0", ._reward_number = amount});
+    return record;
+  };
+  profile_->Set_now_buy_gift_data(pack("LM00000001", "a", AllResouresIcon::Gold, 500));
+  profile_->Set_now_buy_gift_data(pack("LM00000002", "b", AllResouresIcon::Diamond, 40));
+  packs->GetbackSignedGift({"LM00000001", "", "LM00000009"}, {});
+  EXPECT_EQ(Gold(), gold + 500);
+  EXPECT_EQ(Diamonds(), diamonds) << "a pack whose order is not named was never paid";
+  EXPECT_TRUE(profile_->_save_data._now_buy_gift_data.empty());
+  packs->GetbackSignedGift({"LM00000001"}, {});
+  EXPECT_EQ(Gold(), gold + 500);
 }
 
 TEST(VipTextTest, TheSecondStarredPieceIsColoured) {
