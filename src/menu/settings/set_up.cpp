@@ -1,6 +1,9 @@
 #include "menu/settings/set_up.h"
 
+#include "menu/daily/no_ad_day_gift.h"
+#include "menu/daily/vip_controlor.h"
 #include "offers/windows/exchange_gift.h"
+#include "offers/windows/shovel_gift_controler.h"
 
 #include "battle/flow/hud/game_first_text.h"
 #include "core/device/device_settings.h"
@@ -399,6 +402,10 @@ void SetUp::RefreshAllText() {
     chests->GetText();
     chests->TextFontSize();
   }
+  if (const Ref<VipControlor> vip = VipControlor::Find()) vip->GetText();
+  if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find()) offer->GetText();
+  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->GetText();
+  if (const Ref<ExchangeGift> exchange = ExchangeGift::Find()) exchange->GetText();
 }
 
 // Service rows.
