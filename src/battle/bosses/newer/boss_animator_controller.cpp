@@ -17,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/actions.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_static_helper.h"
 
 namespace muster::BossNew {
 namespace {
@@ -381,8 +382,9 @@ void BossAnimatorController::TransferToPoint() {
   Vec3 ahead = boss.m_FollowTarget->position() - boss.position();
   ahead.y = 0;
   if (glm::dot(ahead, ahead) > 0) boss.object().SetForward(glm::normalize(ahead));
-  if (boss.m_Agent && boss.m_Agent->enabled())
-    boss.m_Agent->SetDestination(boss.m_FollowTarget->position());
+  if (!boss.m_Agent || !boss.m_Agent->enabled()) return;
+  boss.m_Agent->SetDestination(boss.m_FollowTarget->position());
+  DefenseStaticHelper::SetTowerToDestination(*boss.m_Agent, false);
 }
 
 void BossAnimatorController::SetAttackCenterToSelf() {

@@ -16,6 +16,8 @@
 #include "engine/scene/layers.h"
 #include "engine/time/time.h"
 #include "modes/guard/defense_static_helper.h"
+#include "modes/guard/defense_tower_manager.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -201,6 +203,12 @@ void BossController::DetectionTarget() {
       m_FindTarget = &member->object();
     }
   }
+  // In the guard mode the tower is the one target.
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (profile && profile->_play_mode == PlayType::DEFENSE) {
+    if (const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find())
+      m_FindTarget = &tower->object();
+  }
   m_FollowTarget = m_FindTarget;
   ++m_TargetFindIndex;
 }
@@ -301,7 +309,9 @@ void BossController::Decide(float distance) {
 
 void BossController::Chase(bool walk) {
   m_BossAnimatorController->SetState(BossState::Run, walk);
-  if (m_Agent && m_Agent->enabled()) m_Agent->SetDestination(m_FollowTarget->position());
+  if (!m_Agent || !m_Agent->enabled()) return;
+  m_Agent->SetDestination(m_FollowTarget->position());
+  DefenseStaticHelper::SetTowerToDestination(*m_Agent, _is_only_one_target);
 }
 
 void BossController::BackOff(float probe, bool logBlocked) {
@@ -315,6 +325,7 @@ void BossController::BackOff(float probe, bool logBlocked) {
   Vec3 away = blocked ? target - position() : position() - target;
   if (glm::dot(away, away) <= 0) away = -forward();
   m_Agent->SetDestination(target + glm::normalize(away) * reach);
+  DefenseStaticHelper::SetTowerToDestination(*m_Agent, _is_only_one_target);
 }
 
 bool BossController::SleepsAfterRevive(float seconds) {

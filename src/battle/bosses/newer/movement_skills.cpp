@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_static_helper.h"
 
 namespace muster::BossNew {
 namespace {
@@ -73,7 +74,10 @@ void HideInGroundAndSphereShowSkill::Update() {
         driver->EndMove();
         if (agent) agent->speed = kChaseShare * m_MoveSpeed;
       }
-      if (agent && agent->enabled()) agent->SetDestination(boss.m_FollowTarget->position());
+      if (agent && agent->enabled()) {
+        agent->SetDestination(boss.m_FollowTarget->position());
+        DefenseStaticHelper::SetTowerToDestination(*agent, false);
+      }
     } else if (m_IsMove && driver->m_Animator) {
       const Animator::StateInfo clip = driver->m_Animator->current_state(0);
       if (clip.name == kBurrowClip && clip.normalizedTime > kBurrowClipShare) {
