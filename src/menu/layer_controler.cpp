@@ -19,6 +19,7 @@
 #include "menu/chest/chest_controler.h"
 #include "menu/daily/vip_controlor.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "menu/map/chapter_control.h"
 #include "menu/map/map_control.h"
 #include "menu/roles/role_control.h"
 #include "menu/settings/set_up.h"
@@ -360,6 +361,13 @@ void LayerControler::SetLevelAndPro() {
       rect->SetSize({width, kLevelBarHeight});
   if (levelProText)
     levelProText->SetText(atMax ? std::string("MAX") : Amount(exp) + "/" + Amount(need));
+}
+
+bool LayerControler::ShowsMapButtons() {
+  const Ref<LayerControler> menu = Find();
+  if (!menu) return true;
+  const Ref<ChapterControl> chapters = ChapterControl::Find();
+  return menu->lastButtonIndex == kMapTab && !(chapters && chapters->is_open_chapter);
 }
 
 void LayerControler::SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp,

@@ -9,8 +9,7 @@ REGISTER_COMPONENT(DailyMenuColumn);
 void DailyMenuColumn::Fields(FieldList& field) { field("column", column); }
 
 void DailyMenuColumn::LateUpdate() {
-  const Ref<LayerControler> menu = LayerControler::Find();
-  const bool onMap = !menu || menu->lastButtonIndex == LayerControler::kMapTab;
+  const bool onMap = LayerControler::ShowsMapButtons();
   if (column && column->active_self() != onMap) column->SetActive(onMap);
 }
 

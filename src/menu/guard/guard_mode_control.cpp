@@ -187,10 +187,9 @@ void GuardModeControl::Start() {
 
 void GuardModeControl::Update() {
   // The entry stands beside the map, so it shows on the map tab alone.
-  const Ref<LayerControler> menu = LayerControler::Find();
   if (guardmode_into_button) {
-    guardmode_into_button->object().SetActive(menu &&
-                                              menu->lastButtonIndex == LayerControler::kMapTab);
+    guardmode_into_button->object().SetActive(LayerControler::Find() &&
+                                              LayerControler::ShowsMapButtons());
   }
 }
 
