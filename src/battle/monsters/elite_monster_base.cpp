@@ -178,7 +178,8 @@ void EliteMonsterBase::StopMoveAndAttack() {
 void EliteMonsterBase::ChangeAttribute(int i) {
   if (i <= 0) return;
   TotleHp = CurrentHp = baseAttribute.HP / i;
-  AttackNumber = static_cast<int32_t>(baseAttribute.Attack) / i;
+  // The full 64 bits: a strong row cut to 32 would wrap into a negative blow.
+  AttackNumber = baseAttribute.Attack / i;
   for (auto& [state, data] : m_EliteSkillData) data.Attack /= i;
   object().AddComponent<BossBlood>()->InitBlood(TotleHp, true, {}, BossBlood::kAlwaysShown);
 }

@@ -145,5 +145,14 @@ TEST_F(Minions, AKilledScorpionLiesStillWhenItsTargetComesClose) {
   EXPECT_EQ(member.GetHP(), full);
 }
 
+TEST_F(Minions, ASplitMinionKeepsItsWholeAttack) {
+  ScorpionMonsterController& scorpion =
+      Make<ScorpionMonsterController>("ScorpionMonsterController", {0, 0, 0}, 1023);
+  EXPECT_EQ(scorpion.AttackNumber, 5000000000);
+  scorpion.ChangeAttribute(2);
+  EXPECT_EQ(scorpion.AttackNumber, 2500000000) << "not wrapped through 32 bits";
+  EXPECT_EQ(scorpion.TotleHp, 100);
+}
+
 }  // namespace
 }  // namespace muster
