@@ -1,3 +1,4 @@
+#include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_fifteen_skills.h"
 #include "battle/monsters/monster_fixture.h"
 #include "battle/squad/role_controller.h"
@@ -29,9 +30,9 @@ constexpr const char* kSkills = R"({"monster_skill": [
 
 constexpr int64_t kFull = 100000;
 
-class MineBoss : public MonsterTest {
+class MineBoss : public GuardTowerTest<MonsterTest> {
  protected:
-  MineBoss() : MonsterTest(kBossFifteen) { AddResource("Json/monster_skill.json", kSkills); }
+  MineBoss() : GuardTowerTest(kBossFifteen) { AddResource("Json/monster_skill.json", kSkills); }
 
   BossMonster& MakeBoss(Vec3 at) {
     Ref<Object> boss = Build(R"({"name": "21503", "tag": "MonsterBoss", "layer": "Monster",
@@ -158,6 +159,29 @@ TEST_F(MineBoss, AStunInTheAirStillLandsTheLeapAndLetsItFightOn) {
   Skill<No15Skill_1>(boss).IsSkillCD = false;
   StepSeconds(0.15f);
   EXPECT_TRUE(Skill<No15Skill_1>(boss).IsSkillCD) << "it throws again";
+}
+
+TEST_F(MineBoss, InTheGuardModeTheMinesAndTheSmashHurtTheTower) {
+  DefenseTowerManager& tower = GuardTowerAt({0, 0, 12});
+  BossMonster& boss = MakeBoss({0, 0, 0});
+  Skill<No15Skill_2>(boss).IsSkillCD = Skill<No15Skill_3>(boss).IsSkillCD = true;
+  StepFrames(2);
+  ASSERT_EQ(boss.PlayerRoleTarget.get(), &tower.object());
+  // The thrown mine meets the tower on its way.
+  Skill<No15Skill_1>(boss).OnSkill_1Start();
+  StepSeconds(0.6f);
+  const double afterThrow = tower.currHp;
+  EXPECT_LT(afterThrow, kTowerHp) << "the thrown mine bursts on the tower";
+
+  No15Skill_3& leap = Skill<No15Skill_3>(boss);
+  leap.IsSkillCD = false;
+  Skill<No15Skill_1>(boss).IsSkillCD = true;
+  boss.CurrentBossState = BossState::Normal;
+  StepSeconds(0.15f);
+  ASSERT_TRUE(leap.IsSetMove);
+  StepSeconds(1);
+  EXPECT_FALSE(leap.IsSetMove);
+  EXPECT_LT(tower.currHp, afterThrow) << "the smash where it lands reaches the tower";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "battle/bosses/numbered/two_weapon_boss.h"
+#include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_nine_skills.h"
 #include "battle/monsters/monster_fixture.h"
 #include "battle/squad/role_controller.h"
@@ -31,9 +32,9 @@ constexpr const char* kSkills = R"({"monster_skill": [
     {"ID": 3093, "Type": 93, "HP_Pro": 0.8, "Attack": 0, "Attack_Dis": 1, "Attack_Range": 1,
      "Attack_Width": 1, "Duration": 1, "CD_Time": 1}]})";
 
-class TwoWeaponBoss : public MonsterTest {
+class TwoWeaponBoss : public GuardTowerTest<MonsterTest> {
  protected:
-  TwoWeaponBoss() : MonsterTest(kBossNine) { AddResource("Json/monster_skill.json", kSkills); }
+  TwoWeaponBoss() : GuardTowerTest(kBossNine) { AddResource("Json/monster_skill.json", kSkills); }
 
   BossMonsterChild& MakeBoss(Vec3 at) {
     Ref<Object> boss = Build(R"({"name": "20902", "tag": "MonsterBoss", "layer": "Monster",
@@ -194,6 +195,49 @@ TEST_F(TwoWeaponBoss, AStunInTheLeapDoesNotLeaveItStanding) {
   boss.PlayerRoleTarget->SetPosition(before + Vec3(0, 0, 20));
   StepSeconds(1);
   EXPECT_GT(Distance(boss.position(), before), 0.5f) << "it walks again";
+}
+
+TEST_F(TwoWeaponBoss, InTheGuardModeBowSwordAndDashGoForTheTower) {
+  RoleController& member = Member({6, 0, 0});
+  DefenseTowerManager& tower = GuardTowerAt({0, 0, 9});
+  BossMonsterChild& boss = MakeBoss({0, 0, 0});
+  Hold(boss);
+  StepFrames(2);
+  ASSERT_EQ(boss.PlayerRoleTarget.get(), &tower.object()) << "the tower, though a member is nearer";
+  boss.State1Attack();
+  StepSeconds(0.35f);
+  const double afterArrow = tower.currHp;
+  EXPECT_LT(afterArrow, kTowerHp) << "the arrow strikes the tower";
+
+  TakeSword(boss);
+  boss.object().Require<No9Skill_2>().IsSkillCD = true;
+  boss.object().Require<No9Skill_3>().IsSkillCD = true;
+  boss.AttackDamageLogic();
+  const double afterSword = tower.currHp;
+  EXPECT_LT(afterSword, afterArrow) << "nine away is in the sword's reach against the tower";
+
+  No9Skill_3& dash = boss.object().Require<No9Skill_3>();
+  dash.IsSkillCD = false;
+  StepSeconds(0.15f);
+  ASSERT_TRUE(dash.IsSkillCD);
+  SendAction(boss.object(), "moveBossPosition");
+  StepSeconds(1.2f);
+  EXPECT_LT(tower.currHp, afterSword) << "the dash hurts the tower it passes";
+  EXPECT_EQ(member._role_hp, 100000);
+}
+
+TEST_F(TwoWeaponBoss, TheDashLooksForWallsFromAboveTheBossesHead) {
+  BossMonsterChild& boss = MakeBoss({0, 0, 0});
+  Hold(boss);
+  Member({0, 0, 10});
+  TakeSword(boss);
+  boss.object().Require<No9Skill_2>().IsSkillCD = true;
+  // A kerb at its feet, below the line the test looks along.
+  Ref<Object> kerb = Build(R"({"name": "Kerb", "layer": "Obstacle",
+      "BoxCollider": {"size": [6, 1, 1]}})");
+  kerb->SetPosition({0, 0.5f, 2});
+  StepSeconds(0.15f);
+  EXPECT_TRUE(boss.object().Require<No9Skill_3>().IsSkillCD) << "a kerb does not stop the dash";
 }
 
 }  // namespace

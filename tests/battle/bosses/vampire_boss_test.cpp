@@ -1,3 +1,4 @@
+#include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_ten_skills.h"
 #include "battle/bosses/numbered/shadow_boss.h"
 #include "battle/monsters/monster_fixture.h"
@@ -29,9 +30,9 @@ constexpr const char* kSkills = R"({"monster_skill": [
 
 constexpr int64_t kFull = 100000;
 
-class VampireBoss : public MonsterTest {
+class VampireBoss : public GuardTowerTest<MonsterTest> {
  protected:
-  VampireBoss() : MonsterTest(kBossTen) { AddResource("Json/monster_skill.json", kSkills); }
+  VampireBoss() : GuardTowerTest(kBossTen) { AddResource("Json/monster_skill.json", kSkills); }
 
   BossMonster& MakeBoss(Vec3 at) {
     Ref<Object> boss = Build(R"({"name": "21002", "tag": "MonsterBoss", "layer": "Monster",
@@ -217,6 +218,38 @@ TEST_F(VampireBoss, AStunWhileLiquidStillBringsHimBackTargetable) {
   EXPECT_TRUE(boss.object().HasTag("MonsterBoss"));
   EXPECT_EQ(boss.CurrentBossState, BossState::Normal);
   EXPECT_TRUE(melt.IsSkillCD) << "its cooldown counts from the reappearance";
+}
+
+TEST_F(VampireBoss, InTheGuardModeTheBossAndItsShadowsDrainTheTower) {
+  RoleController& member = Member({0, 0, 40});
+  DefenseTowerManager& tower = GuardTowerAt({0, 0, 10});
+  BossMonster& boss = MakeBoss({0, 0, 0});
+  StepFrames(2);
+  No10Skill_1& drain = Skill<No10Skill_1>(boss);
+  drain.OnSkill1_1Start();
+  drain.OnSkill1_1Over();
+  ASSERT_EQ(drain.lineRenderers.size(), 1u) << "a beam to the tower";
+  StepSeconds(0.35f);
+  const double afterBoss = tower.currHp;
+  EXPECT_LT(afterBoss, kTowerHp) << "the drain pulls at the tower";
+  drain.IsSuckBlood = false;
+  drain::ClearBeams(drain.lineRenderers, drain.objects);
+
+  No10Skill_3& summon = Skill<No10Skill_3>(boss);
+  summon.OnSkill3_1Start();
+  summon.OnSkill3_1Over();
+  ASSERT_EQ(summon.ShadowBossList.size(), 2u);
+  StepFrames(2);
+  ShadowMonster& shadow = summon.ShadowBossList[0]->Require<ShadowMonster>();
+  EXPECT_EQ(shadow.PlayerRoleTarget.get(), &tower.object()) << "a shadow too goes for the tower";
+  ShadowSkill& shadowDrain = summon.ShadowBossList[0]->Require<ShadowSkill>();
+  shadowDrain.OnSkill1_1Start();
+  shadowDrain.OnSkill1_1Over();
+  ASSERT_TRUE(shadowDrain.IsSuckBlood);
+  StepSeconds(0.25f);
+  EXPECT_LT(tower.currHp, afterBoss);
+  EXPECT_GT(shadowDrain.TempSuckBloodNumber, 0) << "what it took from the tower heals its master";
+  EXPECT_EQ(member._role_hp, kFull);
 }
 
 }  // namespace

@@ -64,12 +64,7 @@ bool StepArc(Object& mover, const std::vector<Vec3>& points, float& timer, float
 
 /// Hits every squad member and the tower in the sphere, once for each collider found.
 void Burst(Vec3 centre, float radius, int64_t amount) {
-  for (const Ref<Collider>& collider :
-       Physics::Instance().OverlapSphere(centre, radius, kSquadAndTowerMask)) {
-    if (!collider) continue;
-    if (const Ref<RoleController> role = collider->object().GetComponent<RoleController>())
-      role->HitPlayer(amount, true);
-  }
+  SkillBase::HitSphere(centre, radius, amount, kSquadAndTowerMask);
 }
 
 void PlayAt(const Ref<Object>& effect, Vec3 at) {
@@ -308,10 +303,9 @@ void Skill1LandMineMove::Explode() {
 void Skill1LandMineMove::OnTriggerEnter(Collider& other) {
   if (burst_) return;
   Object& hit = other.object();
-  // Only the squad stops it; it flies on past anything else.
-  if (!hit.HasTag("Player")) return;
-  if (const Ref<RoleController> role = hit.GetComponent<RoleController>())
-    role->HitPlayer(skillData.Attack, true);
+  // Only the squad and the tower stop it; it flies on past anything else.
+  if (!hit.HasTag("Player") && !hit.HasTag("DefenseTower")) return;
+  SkillBase::HitObject(hit, skillData.Attack);
   Explode();
 }
 

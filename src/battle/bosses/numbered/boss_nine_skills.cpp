@@ -90,7 +90,9 @@ void No9Skill_1::RecoverSkillCD() {
 }
 
 void No9Skill_1::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   BossMonster& boss = *bossMonster;
   if (!IsChangeWeapon && boss.CurrentBossState == BossState::Normal) {
     if (boss_Animator) boss_Animator->SetTrigger("Skill1");
@@ -154,7 +156,9 @@ void No9Skill_2::Start() {
 }
 
 void No9Skill_2::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   const BossMonster& boss = *bossMonster;
   if (DistanceToTarget() > SkillRange || boss.CurrentBossState != BossState::Normal || IsSkillCD ||
       !HoldsSword(bossMonsterchild))
@@ -232,14 +236,17 @@ void No9Skill_3::Start() {
 }
 
 void No9Skill_3::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   BossMonster& boss = *bossMonster;
   if (DistanceToTarget() > SkillRange || boss.CurrentBossState != BossState::Normal || IsSkillCD ||
       !HoldsSword(bossMonsterchild))
     return;
   const Vec3 target = boss.PlayerRoleTarget->position();
+  // Seen from above the boss's head, along the way from its feet to its target's head.
   const Vec3 aim = target + Vec3(0, kEyeHeight, 0);
-  if (Blocked(position(), aim - position(), kClearAhead)) return;
+  if (Blocked(position() + Vec3(0, kEyeHeight, 0), aim - position(), kClearAhead)) return;
   IsSkillCD = true;
   Invoke(&SkillBase::RecoverSkillCD, SkillCDTime);
   const Vec3 way = target - position();
@@ -274,6 +281,9 @@ void No9Skill_3::Update() {
     if (std::ranges::find(DumageTargets, who) != DumageTargets.end()) continue;
     if (const Ref<RoleController> role = hit.GetComponent<RoleController>()) {
       role->HitPlayer(bossMonster->AttackNumber, true);
+      DumageTargets.push_back(who);
+    } else if (hit.HasTag("DefenseTower")) {
+      HitObject(hit, bossMonster->AttackNumber);
       DumageTargets.push_back(who);
     }
   }

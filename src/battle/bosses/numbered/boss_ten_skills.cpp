@@ -19,6 +19,7 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 namespace {
@@ -120,7 +121,12 @@ int HitLinked(const DrainBeams& beams, int64_t amount) {
   int hits = 0;
   for (const auto& [target, line] : beams) {
     if (!target) continue;
-    if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
+    if (target->HasTag("DefenseTower")) {
+      if (const Ref<DefenseTowerManager> tower = target->GetComponent<DefenseTowerManager>()) {
+        tower->HitPlayer(amount, true);
+        ++hits;
+      }
+    } else if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
       // A drain pulls at its victims without the sound of a blow.
       role->HitPlayer(amount, false);
       ++hits;
@@ -157,7 +163,9 @@ void No10Skill_1::Start() {
 }
 
 void No10Skill_1::DetectionIsCanSkill() {
-  if (!bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (DistanceToTarget() > skillData.Attack_Dis) return;
   if (bossMonster->CurrentBossState != BossState::Normal || IsSkillCD || !IsSkillActive) return;
   // The clip's first event claims the boss; until then the call is repeated.
@@ -308,7 +316,9 @@ void No10Skill_3::Start() {
 }
 
 void No10Skill_3::DetectionIsCanSkill() {
-  if (!IsSkillActive || !bossMonster || !bossMonster->PlayerRoleTarget || IsPlaySkill) return;
+  if (!IsSkillActive || !bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget || IsPlaySkill) return;
   if (DistanceToTarget() > skillData.Attack_Dis) return;
   if (bossMonster->CurrentBossState != BossState::Normal) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill3-1");

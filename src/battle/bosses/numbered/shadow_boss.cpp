@@ -12,6 +12,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/templates.h"
+#include "modes/guard/defense_static_helper.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 namespace {
@@ -67,14 +69,18 @@ void ShadowMonster::FixedUpdate() {
     FallWithMaster();
     return;
   }
+  if (const Ref<DefenseTowerManager> tower = GuardTower())
+    PlayerRoleTarget = Ref<Object>(&tower->object());
   if (!PlayerRoleTarget || !is_ActivationState) return;
   if (CurrentBossState != BossState::Normal && CurrentBossState != BossState::StopAttack) {
     StopMove();
     return;
   }
   const Vec3 target = PlayerRoleTarget->position();
-  if (_mesh_agent && _mesh_agent->enabled() && _mesh_agent->is_on_nav_mesh())
+  if (_mesh_agent && _mesh_agent->enabled() && _mesh_agent->is_on_nav_mesh()) {
     _mesh_agent->SetDestination(target);
+    DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
+  }
   const float d = Distance(position(), target);
   if (_mesh_agent) _mesh_agent->speed = d <= baseAttribute.Run_Range ? runSpeed : moveSpeed;
   if (boss_Animator) boss_Animator->SetTrigger("Run");
@@ -119,8 +125,7 @@ void ShadowMonster::DetectionTarget() {
 void ShadowMonster::AttackDamageLogic() {
   if (!PlayerRoleTarget) return;
   if (Distance(position(), PlayerRoleTarget->position()) > baseAttribute.Hit_Range) return;
-  if (const Ref<RoleController> role = PlayerRoleTarget->GetComponent<RoleController>())
-    role->HitPlayer(AttackNumber, true);
+  SkillBase::HitObject(*PlayerRoleTarget, AttackNumber);
 }
 
 void ShadowMonster::PlayAttackSound() { PlayKind(EffectSoundType::挥舞风声_小); }
@@ -166,7 +171,9 @@ void ShadowSkill::Start() {
 }
 
 void ShadowSkill::DetectionIsCanSkill() {
-  if (!bossMonster || !bossMonster->PlayerRoleTarget) return;
+  if (!bossMonster) return;
+  AimAtGuardTower();
+  if (!bossMonster->PlayerRoleTarget) return;
   if (DistanceToTarget() > skillData.Attack_Dis) return;
   if (bossMonster->CurrentBossState != BossState::Normal || IsSkillCD || !IsSkillActive) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill1-1");

@@ -13,6 +13,8 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "modes/guard/defense_static_helper.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 
@@ -64,6 +66,10 @@ void BossMonsterChild::ActivationMonster() {
 void BossMonsterChild::DetectionTarget() {
   // While it attacks or uses a skill it keeps the target it has.
   if (CurrentBossState != BossState::Normal) return;
+  if (const Ref<DefenseTowerManager> tower = GuardTower()) {
+    PlayerRoleTarget = Ref<Object>(&tower->object());
+    return;
+  }
   float best = kNoDistance;
   Ref<Object> candidate;
   if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
@@ -90,6 +96,7 @@ void BossMonsterChild::FixedUpdate() {
   if (_mesh_agent && _mesh_agent->enabled()) {
     if (!_mesh_agent->is_on_nav_mesh()) return;
     _mesh_agent->SetDestination(target);
+    DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
   }
   const float d = Distance(position(), target);
   if (_mesh_agent) _mesh_agent->speed = d <= baseAttribute.Run_Range ? runSpeed : moveSpeed;
@@ -109,9 +116,9 @@ void BossMonsterChild::OnAttackAnimationStart() {
 
 void BossMonsterChild::AttackDamageLogic() {
   if (!PlayerRoleTarget) return;
-  if (Distance(position(), PlayerRoleTarget->position()) > baseAttribute.Hit_Range) return;
-  if (const Ref<RoleController> role = PlayerRoleTarget->GetComponent<RoleController>())
-    role->HitPlayer(AttackNumber, true);
+  const float reach = baseAttribute.Hit_Range + DefenseStaticHelper::GetExtScope(kTowerReachKind);
+  if (Distance(position(), PlayerRoleTarget->position()) > reach) return;
+  SkillBase::HitObject(*PlayerRoleTarget, AttackNumber);
 }
 
 void BossMonsterChild::State1Attack() {
@@ -148,11 +155,13 @@ void Boss9_Weapon::Update() {
 
 void Boss9_Weapon::OnTriggerEnter(Collider& other) {
   Object& hit = other.object();
-  if (!hit.HasTag("Player")) return;
-  const Ref<RoleController> role = hit.GetComponent<RoleController>();
-  if (!role) return;
+  if (hit.HasTag("DefenseTower")) {
+    if (!hit.GetComponent<DefenseTowerManager>()) return;
+  } else if (!hit.HasTag("Player") || !hit.GetComponent<RoleController>()) {
+    return;
+  }
   if (trigger_Effect) Destroy(Instantiate(trigger_Effect, position()), kHitEffectSeconds);
-  role->HitPlayer(BossData.Attack, true);
+  SkillBase::HitObject(hit, BossData.Attack);
 }
 
 }  // namespace muster
