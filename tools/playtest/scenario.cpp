@@ -281,9 +281,12 @@ void Player::EnterStage(const Words& words) {
   const StageStaticStruct& row = stages.GetDataByID(id);
   profile->_play_mode = row.Play_Type;
   profile->_play_stage_id = id;
-  // The point the battle remembers, for the map to pick up from on the way back.
+  // The point as a tap on its map tile chooses it: the battle reads the chosen point (its
+  // damage, its speed button), and the map picks up from the remembered one on the way back.
   SelectMapData point;
   point._id = id;
+  point.Coordinate = row._position;
+  point.is_init = true;
   point.scence_pattern = row.Play_Type;
   point._index = row.Play_Scene;
   point._boss_point = row.BOSS_Point;
@@ -293,6 +296,7 @@ void Player::EnterStage(const Words& words) {
     if (std::ranges::find(chapter._stage_list, id) != chapter._stage_list.end())
       point._chapter_id = chapter.ID;
   }
+  ui->Now_Select_Map = point;
   ui->Last_Select_Map = point;
   ui->OpenLoad(UIDatamManager::GetScenesName(row.Play_Scene));
   playthrough_.StepFrames(1);
