@@ -179,6 +179,10 @@ class CommonMonsterBase : public Component {
   float _row_size = 1;
 };
 
+/// Where a monster pushed from `from` towards `to` comes to rest: on the walkable ground, short
+/// of a building or the arena's end rather than inside them. `to` itself where there is no nav
+/// mesh or `from` is off it.
+Vec3 PushOverGround(Vec3 from, Vec3 to);
 /// The death clip that a killer of that role leaves; empty for none.
 std::string_view DeathClipOf(RoleType killer);
 /// Whether a hit from that role knocks an ordinary zombie back.

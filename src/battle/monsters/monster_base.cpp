@@ -7,6 +7,7 @@
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/attribute_scaling.h"
+#include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -304,7 +305,8 @@ void MonsterBase::SetUIState(int monsterId) {
 
 void MonsterBase::Repel(Vec3 point, float distance, Ref<Object> effect) {
   Vec3 away = point - position();
-  if (glm::dot(away, away) > 0) object().SetPosition(position() - glm::normalize(away) * distance);
+  if (glm::dot(away, away) > 0)
+    object().SetPosition(PushOverGround(position(), position() - glm::normalize(away) * distance));
   _sleep_all_time = kReviveSleepSeconds;
   _is_soldier_revive = true;
   Run(&MonsterBase::SetReviveEffect, effect);

@@ -12,6 +12,7 @@
 #include "engine/animation/crowd_player.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/templates.h"
 #include "menu/map/item_library_manage.h"
@@ -43,6 +44,12 @@ Vec3 FlatDirection(Vec3 from, Vec3 to) {
 }
 
 }  // namespace
+
+Vec3 PushOverGround(Vec3 from, Vec3 to) {
+  const Navigation* navigation = Navigation::Find();
+  if (!navigation) return to;
+  return navigation->Raycast(from, to).value_or(to);
+}
 
 std::string_view DeathClipOf(RoleType killer) {
   switch (killer) {
@@ -125,7 +132,8 @@ void CommonMonsterBase::StepRepel() {
 }
 
 void CommonMonsterBase::RepelAll(Vec3 point, float distance, Ref<Object> effect) {
-  object().SetPosition(position() - FlatDirection(position(), point) * distance);
+  object().SetPosition(
+      PushOverGround(position(), position() - FlatDirection(position(), point) * distance));
   _sleep_all_time = kPushSleepSeconds;
   _is_revive = true;
   Run(&CommonMonsterBase::SetReviveEffect, effect);

@@ -295,6 +295,33 @@ NavPlace NavMesh::MoveAlongSurface(const NavPlace& from, Vec3 to) const {
   return result;
 }
 
+NavPlace NavMesh::Raycast(const NavPlace& from, Vec3 to) const {
+  constexpr int kMaxCrossed = 256;
+  /// Stops this much short of the edge that the line meets, so the point lies on the mesh.
+  constexpr float kShortOfEdge = 0.05f;
+  std::array<dtPolyRef, kMaxCrossed> crossed{};
+  int count = 0;
+  float t = 0;
+  Vec3 normal{0};
+  const Vec3 end = WithY(to, from.point.y);
+  if (dtStatusFailed(query_->raycast(from.poly, Data(from.point), Data(end), &filter_, &t,
+                                     Data(normal), crossed.data(), &count, kMaxCrossed)) ||
+      count == 0) {
+    return from;
+  }
+  NavPlace result{crossed[static_cast<size_t>(count) - 1], end};
+  if (t <= 1) {
+    const float length = Distance(from.point, end);
+    const float share = length > 0 ? std::max(0.0f, t - kShortOfEdge / length) : 0;
+    result.point = from.point + (end - from.point) * share;
+  }
+  float height = result.point.y;
+  if (dtStatusSucceed(query_->getPolyHeight(result.poly, Data(result.point), &height))) {
+    result.point.y = height;
+  }
+  return result;
+}
+
 NavMeshTriangulation NavMesh::Triangulate() const {
   NavMeshTriangulation result;
   std::map<std::array<float, 3>, int> known;

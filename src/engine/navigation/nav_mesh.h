@@ -63,6 +63,9 @@ class NavMesh {
   std::vector<Vec3> Corners(Vec3 from, Vec3 to, const std::vector<dtPolyRef>& polys) const;
   /// Slides from a place towards `to` over the mesh, stopping at its edges.
   NavPlace MoveAlongSurface(const NavPlace& from, Vec3 to) const;
+  /// Walks the straight line from a place towards `to` over the mesh: `to` itself (on the
+  /// ground under it) when nothing is in the way, else the point where the line meets an edge.
+  NavPlace Raycast(const NavPlace& from, Vec3 to) const;
   NavMeshTriangulation Triangulate() const;
 
  private:

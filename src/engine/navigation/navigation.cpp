@@ -96,6 +96,13 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) const {
   return mesh_->Corners(start.point, end.point, polys);
 }
 
+std::optional<Vec3> Navigation::Raycast(Vec3 from, Vec3 to) const {
+  if (!mesh_) return std::nullopt;
+  const NavPlace start = mesh_->Nearest(from, Vec3(kReachAcross, kReachUp, kReachAcross));
+  if (!start) return std::nullopt;
+  return mesh_->Raycast(start, to).point;
+}
+
 NavMeshTriangulation Navigation::Triangulate() const {
   return mesh_ ? mesh_->Triangulate() : NavMeshTriangulation{};
 }

@@ -35,6 +35,10 @@ class Navigation : public Service<Navigation> {
   /// The corners of the shortest way over the mesh, from the mesh point nearest `from` to the
   /// reachable point nearest `to`, both ends included. Empty when `from` is off the mesh.
   std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+  /// Where a straight push over the ground from `from` towards `to` comes to rest: `to` when the
+  /// way is open, else short of the first edge of the mesh the line meets (a wall, a building,
+  /// the arena's end). Heights follow the ground. None when `from` is off the mesh.
+  std::optional<Vec3> Raycast(Vec3 from, Vec3 to) const;
   /// The whole mesh as triangles, or nothing without a mesh.
   NavMeshTriangulation Triangulate() const;
 

@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/time/time.h"
 #include "monster_fixture.h"
 
@@ -102,6 +103,24 @@ TEST_F(ZombieBehaviour, KnockBackStandsStillWhileTheFightIsPaused) {
   EXPECT_LT(zombie.position().z, start.z) << "away from its target";
   zombie.EnemyRepel(4);
   EXPECT_FALSE(zombie.is_Repel) << "a second knock-back waits a second";
+}
+
+TEST_F(ZombieBehaviour, APushStopsAtABuildingAndTheZombieComesBack) {
+  // A building from z = 6 to 16: a push of 12 from the origin would end inside it, where no
+  // nav mesh is and the zombie could never walk again.
+  Build(R"({"name": "Building", "layer": "Obstacle", "position": [0, 2, 11],
+      "BoxCollider": {"size": [20, 4, 10]}})");
+  arena_->child(1)->Require<NavMeshSurface>().Build();
+  CommonMonsterBase& zombie = InPlay();
+  const Ref<Object> member = Member({0, 0, -8});
+  zombie.RepelAll({0, 0, -5}, 12, {});
+  StepFrames(2);
+  EXPECT_NEAR(zombie.position().z, 5.5f, 0.3f) << "short of the building";
+  EXPECT_NEAR(zombie.position().x, 0, 0.1f);
+  ASSERT_TRUE(zombie._mesh_agent->is_on_nav_mesh());
+  // Once the push's daze is over, it walks back to the squad.
+  zombie.SetTargetObj(member);
+  EXPECT_TRUE(StepUntil([&] { return Distance(zombie.position(), member->position()) < 4; }, 10));
 }
 
 TEST_F(ZombieBehaviour, DeathFlightStandsStillWhileTheFightIsPaused) {

@@ -29,6 +29,32 @@ TEST_F(NavMeshBuild, GroundIsWalkableAndObstaclesAreCutOutWithRoomToSpare) {
   EXPECT_FALSE(navigation().SamplePosition({60, 0, 0}, 5));
 }
 
+TEST_F(NavMeshBuild, AStraightPushStopsAtTheFirstEdgeItMeets) {
+  MakeArena();
+  struct Case {
+    Vec3 from, to, rest;
+  };
+  // The wall's walkable edge lies half an agent from its south face at z = -1; the ground ends
+  // half an agent inside x = 45; the gap east of x = 25 is open.
+  const Case cases[] = {
+      {{0, 0, -10}, {0, 0, 10}, {0, 0, -1.5f}},
+      {{35, 0, -10}, {35, 0, 10}, {35, 0, 10}},
+      {{30, 0, 5}, {70, 0, 5}, {44.5f, 0, 5}},
+      {{-20, 0, -10}, {-22, 0, -14}, {-22, 0, -14}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Vec3> rest = navigation().Raycast(c.from, c.to);
+    ASSERT_TRUE(rest) << c.from.x << " " << c.from.z;
+    EXPECT_NEAR(rest->x, c.rest.x, 0.3f) << c.to.x << " " << c.to.z;
+    EXPECT_NEAR(rest->z, c.rest.z, 0.3f) << c.to.x << " " << c.to.z;
+    EXPECT_NEAR(rest->y, 0, 0.1f);
+    EXPECT_TRUE(navigation().SamplePosition(*rest, 0.1f));
+  }
+  // From off the mesh (inside the wall, or beyond the ground) there is no push.
+  EXPECT_FALSE(navigation().Raycast({0, 0, 0}, {0, 0, -10}));
+  EXPECT_FALSE(navigation().Raycast({60, 0, 0}, {0, 0, 0}));
+}
+
 TEST_F(NavMeshBuild, PathsGoRoundObstacles) {
   MakeArena();
   const std::vector<Vec3> corners = navigation().FindPath({0, 0, -10}, {0, 0, 10});
