@@ -130,6 +130,8 @@ class NumberedBosses : public MonsterTest {
 
   static int64_t Lost(const RoleController& role) { return 100000 - role._role_hp; }
 
+  DefenseTowerManager& GuardMode();
+
   SoldierMgr* squad_ = nullptr;
 };
 
@@ -510,8 +512,9 @@ TEST_F(NumberedBosses, AKnockBackInTheMiddleOfALeapLeavesNothingStuck) {
 
 // The guard mode.
 
-TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) {
-  // The tower and the profile read the game's tables; the monsters stay those of the test.
+/// The guard mode with its tower at (0, 0, 14); the tower and the profile read the game's
+/// tables, the monsters stay those of the test.
+DefenseTowerManager& NumberedBosses::GuardMode() {
   std::error_code error;
   const std::filesystem::path baked =
       std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() /
@@ -532,6 +535,12 @@ TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) 
   tower->SetPosition({0, 0, 14});
   DefenseTowerManager& guard = tower->Require<DefenseTowerManager>();
   guard.currHp = guard.currHpMax = 100000;
+  return guard;
+}
+
+TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) {
+  DefenseTowerManager& guard = GuardMode();
+  const Ref<Object> tower(&guard.object());
   RoleController& nearer = Member({0, 0, 5});
   BossMonster& boss = MakeBoss(22401, kMortarSkills, {0, 0, 0});
   Hold(boss);
@@ -544,6 +553,26 @@ TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) 
   EXPECT_FALSE(leap.IsSetMove);
   EXPECT_LT(guard.currHp, 100000) << "the smash reaches the tower";
   EXPECT_EQ(Lost(nearer), 0) << "the member it passed over is nine away";
+}
+
+TEST_F(NumberedBosses, InTheGuardModeTheTornadoMakesForTheTowerWhoeverTheBossIsAfter) {
+  DefenseTowerManager& guard = GuardMode();
+  RoleController& member = Member({10, 0, 0});
+  BossMonster& boss = MakeBoss(20701, kWerewolfSkills, {0, 0, 0});
+  Hold(boss);
+  StepFrames(1);
+  // A boss in its death throes aims at nobody any more: what it was after last, here a member,
+  // is all the tornado knows of its own.
+  boss._is_death = true;
+  for (const Ref<SkillBase>& skill : boss.skills) skill->IsSkillActive = false;
+  boss.PlayerRoleTarget = Ref<Object>(&member.object());
+  Skill<No7Skill_3>(boss).InstantiatetTornado();
+  StepFrames(2);
+  const std::vector<Ref<Skill3WeaponLogic>> tornadoes = scenes::FindComponents<Skill3WeaponLogic>();
+  ASSERT_EQ(tornadoes.size(), 1u);
+  const Ref<NavMeshAgent> agent = tornadoes[0]->object().GetComponent<NavMeshAgent>();
+  ASSERT_TRUE(agent);
+  EXPECT_LT(Distance(agent->destination(), guard.position()), 0.01f);
 }
 
 }  // namespace

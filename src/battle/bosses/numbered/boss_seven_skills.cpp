@@ -240,6 +240,8 @@ void Skill3WeaponLogic::Update() {
   // Without a target it keeps running to where it last was sent.
   if (bossMonster->PlayerRoleTarget)
     _agent->SetDestination(bossMonster->PlayerRoleTarget->position());
+  // In the guard mode it makes for the tower, whoever the boss is after.
+  DefenseStaticHelper::SetTowerToDestination(*_agent, false);
 }
 
 void Skill3WeaponLogic::HitDetection() {
