@@ -5,8 +5,10 @@
 
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/monster_manage.h"
+#include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
 #include "engine/math/scalar.h"
+#include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {
@@ -190,8 +192,13 @@ ScalingInputs CurrentScalingInputs() {
     in.stageId = profile->_play_stage_id;
     in.profileChapterId = profile->now_chapter_ID;
   }
-  // The chapter panel's chapter and the cavern and guard stores join here as those modes land;
-  // without a chapter panel the battle counts as outside chapter 1014.
+  // The guard mode grows its monsters by the layer being fought.
+  if (in.playMode == PlayType::DEFENSE) {
+    in.guardRadioLayer = ReadDefenseRelateData::Instance().defenseBaseProp.RadioLayer;
+    in.guardLayer = DefenseStaticHelper::Instance().currLayer;
+  }
+  // The chapter panel's chapter and the cavern store join here as those modes land; without a
+  // chapter panel the battle counts as outside chapter 1014.
   if (in.stageId == 0) return in;
   if (const ReadStageStaticData& stages = ReadStageStaticData::Instance();
       stages.IsHaveByID(in.stageId)) {
