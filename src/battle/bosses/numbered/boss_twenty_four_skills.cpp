@@ -98,7 +98,7 @@ void No24Leap::EndClip() {
 
 void No24Skill_1::Fields(FieldList& field) {
   SkillBase::Fields(field);
-  field("Skill1Particle", Skill1Particle)("LandingMark", LandingMark);
+  field("Skill1Particle", Skill1Particle)("LandingMark", LandingMark)("IsSetMove", IsSetMove);
 }
 
 void No24Skill_1::Actions(ActionList& action) {
@@ -137,7 +137,7 @@ void No24Skill_1::PlayEffectSound() { PlaySound(EffectSoundType::挥舞沉重_�
 
 void No24Skill_3::Fields(FieldList& field) {
   SkillBase::Fields(field);
-  field("SkillParticle", SkillParticle)("LandingMark", LandingMark);
+  field("SkillParticle", SkillParticle)("LandingMark", LandingMark)("IsSetMove", IsSetMove);
 }
 
 void No24Skill_3::Actions(ActionList& action) {
@@ -172,7 +172,8 @@ void No24Skill_3::PlayEffectSound() { PlaySound(EffectSoundType::boss重击2); }
 
 void No24Skill_2::Fields(FieldList& field) {
   SkillBase::Fields(field);
-  field("Bullet", Bullet)("ShootPos", ShootPos)("Skill1Particle", Skill1Particle);
+  field("Bullet", Bullet)("ShootPos", ShootPos)("Skill1Particle", Skill1Particle)(
+      "TotalBulletCount", TotalBulletCount)("IsStartShoot", IsStartShoot);
 }
 
 void No24Skill_2::Actions(ActionList& action) {
