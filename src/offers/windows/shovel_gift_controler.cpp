@@ -95,9 +95,10 @@ void ShovolGiftControler::SetMainGiftData() {
   const Ref<ShovolGiftManager> store = ShovolGiftManager::Find();
   const std::optional<ShovolGiftData> offer = store ? store->GetShovolGift() : std::nullopt;
   Stop(countDown_);
-  offer_ = offer && PriceOf(offer->id) ? offer->id : 0;
-  if (MainGiftObj) MainGiftObj->SetActive(offer_ != 0);
-  if (offer_ == 0) {
+  const bool sold = offer && PriceOf(offer->id);
+  offer_ = sold ? offer->id : 0;
+  if (MainGiftObj) MainGiftObj->SetActive(sold);
+  if (!sold || !offer) {
     if (is_open()) UIBase::CloseLayer();
     return;
   }
