@@ -1,4 +1,5 @@
 #include "battle/bosses/newer/ranged_skills.h"
+#include "battle/bosses/newer/boss_projectiles.h"
 #include "battle/bosses/newer/fire_skills.h"
 #include "battle/monsters/skill_effect_base.h"
 #include "core/effects/effect_helpers.h"
@@ -11,6 +12,7 @@ namespace {
 using BossNew::BossAnimatorController;
 using BossNew::BossController;
 using BossNew::BossState;
+using BossNew::ShootSkill;
 using BossNew::SuckBloodBullet;
 using BossNew::SuckBloodSkill;
 
@@ -183,6 +185,61 @@ TEST_F(VenomSpray, ItStaysWhereItBeganHurtsInItsConeAndEndsWithItsBoss) {
   const int64_t after = ahead.GetHP();
   StepSeconds(1);
   EXPECT_EQ(ahead.GetHP(), after);
+}
+
+/// A boss whose first skill fires one projectile: row 4015 (kind 919: 40 a hit, reach 12).
+class OneShot : public DrainSkill {
+ protected:
+  ShootSkill& MakeShooter(std::string_view shot, ShootSkill::ControlType sizes) {
+    prefab_ = Build(shot);
+    prefab_->SetActive(false);
+    BossController& boss = MakeBoss(Vec3(0), R"("ShootSkill": {"m_Id": 919})");
+    ShootSkill& skill = boss.Require<ShootSkill>();
+    skill.Init(boss, 4015);
+    skill.m_BulletPrefab = prefab_;
+    skill.m_ControlWidthAtTable = sizes;
+    boss_ = &boss;
+    return skill;
+  }
+
+  /// The copies of the projectile in the arena that are switched on.
+  int LiveShots() const {
+    int live = 0;
+    for (const Ref<Object>& one : boss_->object().parent()->children())
+      live += one->name().starts_with("Shot") && one->active_self();
+    return live;
+  }
+
+  Ref<Object> prefab_;
+};
+
+TEST_F(OneShot, ABlastWidthSetsTheShellsRangeAndAPlainBulletIsRefusedWithoutALeftover) {
+  Member({0, 0, 6});
+  ShootSkill& shell = MakeShooter(R"({"name": "Shot", "BoomBullet": {"m_Speed": 0}})",
+                                  ShootSkill::ControlType::子弹爆炸范围);
+  StepFrames(1);
+  shell.Shoot();
+  ASSERT_EQ(LiveShots(), 1);
+  EXPECT_FLOAT_EQ(
+      boss_->object().parent()->children().back()->GetComponent<BossNew::BoomBullet>()->m_BoomRange,
+      shell.Data().Attack_Width);
+
+  ShootSkill& plain = MakeShooter(R"({"name": "ShotPlain", "BulletBase": {"m_Speed": 0}})",
+                                  ShootSkill::ControlType::子弹爆炸范围);
+  const int before = LiveShots();
+  EXPECT_THROW(plain.Shoot(), Error);
+  EXPECT_EQ(LiveShots(), before) << "the refused shot went back to the pool";
+}
+
+TEST_F(OneShot, AnOrbThatCannotBeSetUpIsSkippedAndLeavesNothingBehind) {
+  Member({0, 0, 4});
+  SuckBloodSkill& drain = MakeDrain(Vec3(0), 1);
+  drain.m_BulletPrefab = prefab_ = Build(R"({"name": "ShotOrb"})");
+  prefab_->SetActive(false);
+  StepFrames(1);
+  drain.Shoot();
+  EXPECT_TRUE(drain.m_Drains.empty());
+  EXPECT_EQ(LiveShots(), 0);
 }
 
 }  // namespace

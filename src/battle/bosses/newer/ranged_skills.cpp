@@ -69,7 +69,15 @@ void ShootSkill::Shoot() {
   const BossSkillData& data = Data();
   const Ref<Object> shot = TakeAtHand(*this, m_BulletPrefab);
   const Ref<BulletBase> bullet = BulletOf(shot);
-  if (!bullet) throw Error("{}: a projectile without its bullet", m_BulletPrefab->name());
+  // A template fault leaves no half-made projectile about the arena.
+  const auto refuse = [&](std::string_view why) {
+    ObjectPool::Instance().Destroy(shot);
+    return Error("{}: {}", object().path(), why);
+  };
+  if (!bullet) throw refuse("a projectile without its bullet");
+  const Ref<BoomBullet> shell = bullet.As<BoomBullet>();
+  if (m_ControlWidthAtTable == ControlType::子弹爆炸范围 && !shell)
+    throw refuse("a blast width for a bullet that does not burst");
   if (m_IsTrailDamage) {
     Ref<CatchDataBase> numbers = shot->GetComponent<CatchDataBase>();
     if (!numbers) numbers = shot->AddComponent<CatchDataBase>();
@@ -84,11 +92,7 @@ void ShootSkill::Shoot() {
   bullet->m_Target = m_BossController->m_FollowTarget;
   bullet->m_MaxDistance = data.Attack_Range;
   if (m_ControlWidthAtTable == ControlType::子弹宽度) bullet->m_BulletWidth = data.Attack_Width;
-  if (m_ControlWidthAtTable == ControlType::子弹爆炸范围) {
-    const Ref<BoomBullet> shell = bullet.As<BoomBullet>();
-    if (!shell) throw Error("{}: a blast width for a bullet that does not burst", object().path());
-    shell->m_BoomRange = data.Attack_Width;
-  }
+  if (m_ControlWidthAtTable == ControlType::子弹爆炸范围) shell->m_BoomRange = data.Attack_Width;
   bullet->Init();
 }
 
@@ -200,6 +204,7 @@ Ref<Object> SuckBloodSkill::FireOrb(Ref<Object> target) {
   const Ref<BulletBase> bullet = BulletOf(orb);
   if (!bullet) {
     LogError("{}: an orb without its bullet", m_BulletPrefab->name());
+    ObjectPool::Instance().Destroy(orb);
     return {};
   }
   bullet->m_Target = target;

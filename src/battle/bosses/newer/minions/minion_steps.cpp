@@ -4,6 +4,7 @@
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "modes/guard/defense_static_helper.h"
 
 namespace muster::BossNew {
 
@@ -30,8 +31,11 @@ bool FindMinionTarget(Elite::EliteMonsterBase& minion) {
 
 void ChaseMinionTarget(Elite::EliteMonsterBase& minion, bool walk) {
   minion.m_EliteAnimatorController->SetState(EliteState::Run, walk);
-  if (minion.m_Agent && minion.m_Agent->enabled())
+  if (minion.m_Agent && minion.m_Agent->enabled()) {
     minion.m_Agent->SetDestination(minion.m_FollowTarget->position());
+    // In the guard mode a minion heads for the tower, like every other monster.
+    DefenseStaticHelper::SetTowerToDestination(*minion.m_Agent, minion._is_only_one_target);
+  }
 }
 
 }  // namespace muster::BossNew
