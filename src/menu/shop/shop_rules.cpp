@@ -60,7 +60,9 @@ DailyLook LookOf(int cell, int claimed, double secondsLeft) {
 
 std::string MinutesAndSeconds(double seconds) {
   const int64_t total = WholeSeconds(seconds);
-  return fmt::format("{:02}:{:02}", total / 60 % 60, total % 60);
+  // A wait of an hour or more (the full last wait at a whole second, or a clock set back) counts
+  // on in minutes rather than wrapping round to a wait that looks nearly over.
+  return fmt::format("{:02}:{:02}", total / 60, total % 60);
 }
 
 std::string HoursAndMinutes(double seconds) {

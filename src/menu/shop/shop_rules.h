@@ -45,7 +45,7 @@ enum class DailyLook {
 /// The look of cell `cell` when `claimed` gifts are taken and the current one may be taken in
 /// `secondsLeft`.
 DailyLook LookOf(int cell, int claimed, double secondsLeft);
-/// "mm:ss" of a wait; the hours are never shown, as no wait reaches one.
+/// "mm:ss" of a wait; hours are not shown, a wait of an hour or more counts its minutes on.
 std::string MinutesAndSeconds(double seconds);
 /// " 5h 07min" style text of the time to the next draw.
 std::string HoursAndMinutes(double seconds);

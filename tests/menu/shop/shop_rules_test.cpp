@@ -58,7 +58,8 @@ TEST(ShopRulesTest, ACellsLookFollowsItsPlaceAndTheWait) {
 
 TEST(ShopRulesTest, WaitsShowMinutesAndSecondsAndTheDrawHoursAndMinutes) {
   EXPECT_EQ(shop_rules::MinutesAndSeconds(599.9), "09:59");
-  EXPECT_EQ(shop_rules::MinutesAndSeconds(3600), "00:00") << "hours are never shown";
+  EXPECT_EQ(shop_rules::MinutesAndSeconds(3600), "60:00") << "the full last wait, not a wrap";
+  EXPECT_EQ(shop_rules::MinutesAndSeconds(2 * 3600 + 5), "120:05") << "a clock set back";
   EXPECT_EQ(shop_rules::MinutesAndSeconds(-3), "00:00");
   EXPECT_EQ(shop_rules::HoursAndMinutes(13 * 3600 + 7 * 60 + 59), " 13h 7min");
   EXPECT_EQ(shop_rules::HoursAndMinutes(0), " 0h 0min");
