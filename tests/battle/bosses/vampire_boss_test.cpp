@@ -5,6 +5,7 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/sound/sound_manager.h"
 
 namespace muster {
 namespace {
@@ -122,6 +123,47 @@ TEST_F(VampireBoss, TheDrainBeamsEachMemberNearItUntilItsBeamBreaks) {
   EXPECT_TRUE(drain.IsSkillCD) << "the cooldown counts from the drain's end";
   drain.OnSkill1_3Over();
   EXPECT_EQ(boss.CurrentBossState, BossState::Normal);
+}
+
+TEST_F(VampireBoss, HisGlideSoundsOnceForEachMelt) {
+  Member({0, 0, 8});
+  // Only the boss itself: his skills' own sounds are not counted here.
+  Ref<Object> body = Build(R"({"name": "21002", "tag": "MonsterBoss", "layer": "Monster",
+      "CharacterController": {"radius": 0.8, "height": 3, "center": [0, 1.5, 0]},
+      "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
+      "BossMonster": {"_blood_obj": "Bar"}, "children": {"Bar": {}}})",
+                           Object::Create("Monster"));
+  BossMonster& boss = body->Require<BossMonster>();
+  boss.InitAttribute(21002);
+  boss.ActivationMonster();
+  // A short silent clip for the glide, so that each play leaves a voice to count.
+  std::string silence = "RIFF";
+  const auto put = [&silence](uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) silence.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  };
+  put(36 + 2000, 4);
+  silence += "WAVEfmt ";
+  for (const auto& [value, width] :
+       {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {22050u, 4}, {44100u, 4}, {2u, 2}, {16u, 2}})
+    put(value, width);
+  silence += "data";
+  put(2000, 4);
+  silence.append(2000, '\0');
+  AddResource("Sound/Glide.wav", silence);
+  EffectSoundManager& sound =
+      Build(R"({"name": "Sound", "EffectSoundManager": {"effectAudioStuct": [
+          {"ClipType": "boss液化移动", "audioClip": "Sound/Glide"}]}})")
+          ->Require<EffectSoundManager>();
+  StepFrames(2);
+  const size_t before = sound.one_shot_source_count();
+  boss.CurrentBossState = BossState::StopAttack;
+  StepSeconds(0.5f);
+  EXPECT_EQ(sound.one_shot_source_count(), before + 1) << "one glide sound, not one a step";
+  boss.CurrentBossState = BossState::Normal;
+  StepSeconds(0.2f);
+  boss.CurrentBossState = BossState::StopAttack;
+  StepSeconds(0.2f);
+  EXPECT_EQ(sound.one_shot_source_count(), before + 2) << "and one more for the next melt";
 }
 
 TEST_F(VampireBoss, AWalledInSummonBringsItsShadowsUpWhereTheBossStands) {

@@ -15,6 +15,13 @@
 
 namespace muster {
 
+namespace {
+
+/// Boss 10, who melts into a pool and glides.
+constexpr int kMeltingBossKey = 3091;
+
+}  // namespace
+
 REGISTER_COMPONENT(BossMonster);
 
 void BossMonster::Fields(FieldList& field) {
@@ -140,6 +147,15 @@ void BossMonster::Chase() {
   if (_mesh_agent && _mesh_agent->enabled()) {
     if (_mesh_agent->is_on_nav_mesh()) _mesh_agent->SetDestination(target);
     DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
+    // The melted boss glides with its sound: once for each melt, not once a physics step,
+    // which would stack some fifty copies of it a second.
+    const bool gliding =
+        CurrentBossState == BossState::StopAttack && baseAttribute.Key == kMeltingBossKey;
+    const bool starts = gliding && !meltMoveSounded_;
+    meltMoveSounded_ = gliding;
+    if (starts)
+      if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+        sound->PlaySingleMusic(EffectSoundType::boss液化移动);
   }
   const float d = Distance(position(), target);
   if (_mesh_agent) _mesh_agent->speed = d <= baseAttribute.Run_Range ? runSpeed : moveSpeed;

@@ -60,6 +60,9 @@ class BossMonster : public MonsterBase {
   template <class Test>
   void LoadSkills(Test passes);
   void Chase();
+
+  /// The melting boss's gliding sound has started for the melt under way.
+  bool meltMoveSounded_ = false;
 };
 
 }  // namespace muster
