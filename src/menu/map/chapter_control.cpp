@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/guard/guard_mode_control.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/chapter_data_manager.h"
 #include "menu/map/chapter_item.h"
@@ -468,6 +469,9 @@ void ChapterControl::SwitchMode() {
     EasyOpen();
   else
     HarderOpen();
+  // The guard lobby's entry shows the mode's icon.
+  if (const Ref<GuardModeControl> guard = GuardModeControl::Find())
+    guard->SwitchIcon(toNormal ? 0 : 1);
 }
 
 void ChapterControl::initMap(int mapID) {

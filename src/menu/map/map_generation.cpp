@@ -14,6 +14,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/image.h"
 #include "menu/down_difficule_pop.h"
+#include "menu/guard/guard_mode_control.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/chapter_control.h"
 #include "menu/map/chapter_data_manager.h"
@@ -432,6 +433,8 @@ void MapGeneration::OpenHard() {
     profile->_save_data.IsHard = 1;
     profile->SaveData(false);
   }
+  if (const Ref<GuardModeControl> guard = GuardModeControl::Find())
+    guard->DisplayHelloChaModeButton();
   const Ref<ChapterControl> list = ChapterControl::Find();
   if (list) {
     list->now_chapter_ID = kFirstHardChapter;
