@@ -56,6 +56,18 @@ TEST_F(WindowBaseTest, AScaleClosingTakesGameTimeAndHidesTheWindowAndItsMask) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(WindowBaseTest, AWindowClosedWhileItOpensStaysClosed) {
+  window_->layerType = LayerType::Scale;
+  int opened = 0;
+  window_->SetActionBack([&] { ++opened; }, {});
+  window_->OpenLayer();
+  StepSeconds(0.1f);
+  window_->CloseLayer();
+  StepSeconds(1);
+  EXPECT_FALSE(layer().active_self());
+  EXPECT_EQ(opened, 0) << "the opening it cut short never reports its end";
+}
+
 TEST_F(WindowBaseTest, TheRewardPopupDimsMoreThanOthers) {
   for (const auto& [kind, dimness] : {std::pair{Popup::SetUp, 0.8f}, {Popup::RewardPopUp, 0.9f}}) {
     window_->layerType = LayerType::Scale;

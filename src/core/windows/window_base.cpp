@@ -116,8 +116,9 @@ void UIBase::OpenByScale() {
   thisLayer->SetActive(true);
   thisLayer->SetLocalScale(0);
   RestartFade(kOpeningAlpha, /*fadeIn=*/true);
-  Sequence(this)
-      .Append(TweenScale(thisLayer, kSmall, 0.15f).SetEase(Ease::InOutElastic))
+  scaleTransition_.Kill();
+  scaleTransition_ = Sequence(this);
+  scaleTransition_.Append(TweenScale(thisLayer, kSmall, 0.15f).SetEase(Ease::InOutElastic))
       .Append(TweenScale(thisLayer, kOvershoot, 0.18f).SetEase(Ease::InOutElastic))
       .Append(TweenScale(thisLayer, 1.0f, 0.12f).SetEase(Ease::OutQuart))
       .AppendCallback([this] { CallIfSet(open_end_back); })
@@ -131,8 +132,9 @@ void UIBase::OpenByScale() {
 
 void UIBase::CloseByScale() {
   RestartFade(1, /*fadeIn=*/false);
-  Sequence(this)
-      .Append(TweenScale(thisLayer, kOvershoot, 0.1f).SetEase(Ease::InOutElastic))
+  scaleTransition_.Kill();
+  scaleTransition_ = Sequence(this);
+  scaleTransition_.Append(TweenScale(thisLayer, kOvershoot, 0.1f).SetEase(Ease::InOutElastic))
       .Append(TweenScale(thisLayer, kSmall, 0.17f))
       .AppendCallback([this] {
         if (thisLayer) thisLayer->SetActive(false);

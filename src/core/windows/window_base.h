@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/animation/tween/tween.h"
 #include "engine/scene/singleton.h"
 
 namespace muster {
@@ -57,6 +58,8 @@ class UIBase : public Component {
   void RestartFade(float fromAlpha, bool fadeIn);
 
   std::map<Popup, TaskHandle> Popup_Dic;
+  /// The opening or closing under way: a new one cuts it short, end call and all.
+  Sequence scaleTransition_;
   std::function<void()> open_end_back;
   std::function<void()> close_end_back;
 };
