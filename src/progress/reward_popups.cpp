@@ -8,6 +8,7 @@
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
 #include "core/ui/ui_data.h"
+#include "core/ui/ui_read_image.h"
 #include "core/ui/ui_tools.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/image.h"
@@ -63,8 +64,7 @@ std::string Times(int64_t number) {
 
 RewardItemView ChestView(int chestId, int64_t count) {
   RewardItemView view;
-  view.sprite = UIDatamManager::GetSpriteByChestID(chestId);
-  if (!view.sprite) view.sprite = Picture(&RewardPictures::chest);
+  view.sprite = UIReadImage::ReadAllResourcesIcon(AllResouresIcon::Box, chestId);
   view.amount = Times(count);
   view.flies = AllResouresIcon::Box;
   view.id = chestId;
@@ -74,8 +74,7 @@ RewardItemView ChestView(int chestId, int64_t count) {
 
 RewardItemView RoleView(int roleType) {
   RewardItemView view;
-  view.sprite = UIDatamManager::GetRoleIcon(static_cast<RoleType>(roleType), 2);
-  if (!view.sprite) view.sprite = Picture(&RewardPictures::role);
+  view.sprite = UIReadImage::ReadAllResourcesIcon(AllResouresIcon::Role, roleType);
   view.amount = UIDatamManager::GetRoleName(static_cast<RoleType>(roleType));
   view.flies = AllResouresIcon::Role;
   view.id = roleType;
@@ -87,48 +86,19 @@ RewardItemView RoleView(int roleType) {
 
 void RewardPictures::Fields(FieldList& field) {
   Singleton::Fields(field);
-  field("gold", gold)("diamond", diamond)("shovel", shovel)("chest", chest)("guide", guide);
-  field("medal", medal)("experience", experience)("role", role)("equipment", equipment);
-  field("gift", gift);
+  field("medal", medal)("experience", experience)("gift", gift);
 }
 
 RewardItemView ViewOfIcon(AllResouresIcon type, int id, int64_t number) {
+  if (type == AllResouresIcon::Box) return ChestView(id, number);
   RewardItemView view;
+  view.sprite = UIReadImage::ReadAllResourcesIcon(type, id);
   view.flies = type;
   view.id = id;
   view.number = number;
-  view.amount = Times(number);
-  switch (type) {
-    case AllResouresIcon::Diamond:
-      view.sprite = Picture(&RewardPictures::diamond);
-      break;
-    case AllResouresIcon::Gold:
-      view.sprite = Picture(&RewardPictures::gold);
-      break;
-    case AllResouresIcon::Mattock:
-      view.sprite = Picture(&RewardPictures::shovel);
-      break;
-    case AllResouresIcon::TacGuide:
-      view.sprite = Picture(&RewardPictures::guide);
-      break;
-    case AllResouresIcon::Box:
-      return ChestView(id, number);
-    case AllResouresIcon::Role:
-    case AllResouresIcon::RoleFrag: {
-      view.sprite = UIDatamManager::GetRoleIcon(static_cast<RoleType>(id), 2);
-      if (!view.sprite) view.sprite = Picture(&RewardPictures::role);
-      break;
-    }
-    case AllResouresIcon::RoleEq:
-      view.sprite = UIDatamManager::GetSkillEqIcon(id);
-      if (!view.sprite) view.sprite = Picture(&RewardPictures::equipment);
-      break;
-    case AllResouresIcon::Vip:
-    case AllResouresIcon::GiftPack1:
-      view.sprite = Picture(&RewardPictures::gift);
-      view.amount = Times(1);
-      break;
-  }
+  // A VIP card or a gift pack is one thing, whatever it holds.
+  const bool single = type == AllResouresIcon::Vip || type == AllResouresIcon::GiftPack1;
+  view.amount = Times(single ? 1 : number);
   return view;
 }
 

@@ -27,20 +27,14 @@ struct RewardItemView {
   int64_t number = 0;
 };
 
-/// The pictures of rewards, shared by every reward popup and row.
+/// The pictures of what the reward kinds of `UIReadImage` do not name: medals, experience, and
+/// the offers that a dig can uncover.
 class RewardPictures : public Singleton<RewardPictures> {
  public:
   void Fields(FieldList& field) override;
 
-  Asset<Sprite> gold;
-  Asset<Sprite> diamond;
-  Asset<Sprite> shovel;
-  Asset<Sprite> chest;
-  Asset<Sprite> guide;
   Asset<Sprite> medal;
   Asset<Sprite> experience;
-  Asset<Sprite> role;
-  Asset<Sprite> equipment;
   Asset<Sprite> gift;
 };
 

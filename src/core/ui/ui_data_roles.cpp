@@ -32,8 +32,12 @@ constexpr int kBodyParts = 3;
 /// when the role is already there.
 constexpr int kFragmentsForAnOwnedRole = 40;
 
-std::string_view RoleIconName(RoleType type) {
+}  // namespace
+
+std::string_view UIDatamManager::GetRoleIconName(RoleType type) {
   switch (type) {
+    case RoleType::Role_MachineGun:
+      return "士兵";
     case RoleType::Role_Medic:
       return "护士";
     case RoleType::Role_Sniper:
@@ -59,9 +63,11 @@ std::string_view RoleIconName(RoleType type) {
     case RoleType::Role_Doc:
       return "冰冻兵";
     default:
-      return "士兵";
+      return "地雷兵";
   }
 }
+
+namespace {
 
 int RankOf(RoleType type) {
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
@@ -130,7 +136,7 @@ void GrantFragments(RolesDataManage& roles, int _id, int64_t _number, bool isLim
 }  // namespace
 
 Asset<Sprite> UIDatamManager::GetRoleIcon(RoleType roleType, int _type) {
-  std::string path = fmt::format("UI/RoleIcon/{}/{}", _type, RoleIconName(roleType));
+  std::string path = fmt::format("UI/RoleIcon/{}/{}", _type, GetRoleIconName(roleType));
   if (_type == 2 || _type == 3) path += RankOf(roleType) != 0 ? "进阶" : "初级";
   return TryLoad<Sprite>(path);
 }
