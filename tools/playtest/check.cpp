@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "battle/monsters/arena_rules.h"
+#include "battle/monsters/escape_route_rules.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/table_rules.h"
 #include "engine/animation/animator_controller.h"
@@ -50,6 +51,8 @@ class ContentChecker {
       });
       // A battle arena must let the spawners find their rings from wherever the squad stands.
       ReportAll(fmt::format("arena \"{}\"", name), FindArenaFaults());
+      // An escape scene must lead from its start to every exit, whatever its stages close.
+      ReportAll(fmt::format("escape \"{}\"", name), FindEscapeRouteFaults());
     }
   }
 

@@ -108,7 +108,9 @@ std::vector<std::string> FindArenaFaults() {
   std::vector<std::string> faults;
   const Navigation& navigation = Navigation::Instance();
   if (!navigation.has_mesh()) return {"the arena has no nav mesh"};
-  const Ref<Object> births = scenes::FindObject("BirthPoint");
+  // An escape scene has no landing grid: its squad comes in at its start.
+  Ref<Object> births = scenes::FindObject("BirthPoint");
+  if (!births) births = scenes::FindObject("PlayerSpawn");
   if (!births || births->child_count() == 0) return {"the arena has no landing points"};
   const std::vector<Vec3> points = ChildPositions(*spawns);
   if (points.empty()) return {"the arena has no spawn points"};
