@@ -7,6 +7,7 @@
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
+#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "battle/squad/squad_manager.h"
 #include "core/scene_look/scene_weather_control.h"
 #include "core/sound/sound_manager.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "modes/guard/defense_monster_manage.h"
+#include "modes/survival/survive_monster_manage.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -107,6 +109,13 @@ void StageDataManage::StartGameByStage() {
       LogError("a chapter stage without \"{}\" spawns nothing", kSpawnerHost);
     }
   }
+  if (IsSurvival(_now_play_type)) {
+    if (const Ref<Object> host = scenes::FindObject(kSpawnerHost)) {
+      host->AddComponent<SurviveMonsterManage>()->InitMonsterData(_stage_id);
+    } else {
+      LogError("a survival scene without \"{}\" spawns nothing", kSpawnerHost);
+    }
+  }
   if (_now_play_type == PlayType::DEFENSE) {
     if (const Ref<Object> host = scenes::FindObject(kSpawnerHost)) {
       host->AddComponent<DefenseMonsterManage>()->InitMonsterData(_stage_id);
@@ -118,6 +127,8 @@ void StageDataManage::StartGameByStage() {
     InitStageWeather(stage.Brightness);
   } else if (_now_play_type == PlayType::DEFENSE) {
     InitStageWeather(RandomWeatherCode(Random::Shared()));
+  } else if (IsSurvival(_now_play_type)) {
+    InitStageWeather(SurvivalRow().Brightness);
   }
   if (_now_play_type == PlayType::DEFENSE) return;
   if (const Ref<PlayerConfig> config = PlayerConfig::Find())
@@ -259,6 +270,7 @@ void StageDataManage::GameOver(bool victory) {
     if (chapterOrEscape) {
       GameVictory();
     }
+    if (IsSurvival(_now_play_type)) RecordSurvival(true);
   } else if (chapterOrEscape) {
     FailReward();
   } else {
@@ -266,6 +278,29 @@ void StageDataManage::GameOver(bool victory) {
   }
   if (victory) return;
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->ClearNewPoint();
+  if (IsSurvival(_now_play_type)) RecordSurvival(false);
+}
+
+const SurviveStageStruct& StageDataManage::SurvivalRow() const {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const int chapter = profile ? profile->_survive_chapter : 1;
+  const Ref<SurviveStageDataManage> store = SurviveStageDataManage::Find();
+  const int level =
+      store && store->is_loading_data ? store->GetDataByChapter(chapter)._save_level : 1;
+  return ReadSurviveStageData::Instance().GetDataByLevel(chapter, level);
+}
+
+void StageDataManage::RecordSurvival(bool victory) {
+  const Ref<SurviveStageDataManage> store = SurviveStageDataManage::Find();
+  const Ref<MonsterManage> spawner = MonsterManage::Find();
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!store || !spawner || !profile) return;
+  store->SaveLevel(profile->_survive_chapter, spawner->_play_level);
+  if (!victory) return;
+  store->SaveData(false);
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find())
+    achievements->CompleteAchievementByType(AchievementType::Survive_level,
+                                            spawner->_play_level - 1, ToInt(_now_play_type), true);
 }
 
 void StageDataManage::RewardGame() {

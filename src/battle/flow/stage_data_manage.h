@@ -10,6 +10,8 @@
 
 namespace muster {
 
+struct SurviveStageStruct;
+
 /// One role type's kills in the current battle.
 struct KillRankStruct {
   RoleType role_type = RoleType::No_Role;
@@ -112,6 +114,11 @@ class StageDataManage : public Singleton<StageDataManage> {
   /// Every 5 s of the fight counts towards the day's time in battle and its achievement.
   Routine UpdateTimeOnline();
   int64_t Credit(int64_t& accumulator, int64_t amount);
+  /// The survival row whose look the battle takes: the chapter's saved level when the menu
+  /// resumes it, else level 1.
+  const SurviveStageStruct& SurvivalRow() const;
+  /// The survival store records the level the battle reached.
+  void RecordSurvival(bool victory);
   /// From the 101st kill of a chapter battle on, each kill may call in the battle's airdrop.
   void RollAirdrop();
   bool IsVip() const;

@@ -56,12 +56,31 @@ void SetDigButton(const Ref<Object>& button, std::string_view caption, int cost,
 void BeginGamePanel::ShowMining(int stage_number, int64_t shovels) {
   if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
   if (begingame_button) begingame_button->SetActive(false);
+  if (survival_button) survival_button->SetActive(false);
   SetDigButton(mining_button, "Mining1", 1, shovels);
   SetDigButton(mining_ten_button, "Mining10", kTenShovels, shovels);
   if (begingame_plane) begingame_plane->SetActive(true);
 }
 
+void BeginGamePanel::ShowSurvival(bool freePlayLeft) {
+  for (const Ref<Object>& other : {begingame_button, mining_button, mining_ten_button})
+    if (other) other->SetActive(false);
+  if (stageText) stageText->SetText(UiText("SURVIVE"));
+  if (survival_button) {
+    survival_button->SetActive(true);
+    if (const Ref<Object> caption = survival_button->Find("开始文本提示"))
+      caption->Require<Text>().SetText(UiText("Fight"));
+    if (const Ref<Object> count = survival_button->Find("次数提示")) {
+      const std::string plays = freePlayLeft ? "[<color=#5ccb3b>1/1</color>]" : "[0/1]";
+      count->Require<Text>().SetText(UiText("DailyFree") + plays + UiText("Time"));
+    }
+    if (const Ref<Object> ad = survival_button->Find("AD图标")) ad->SetActive(false);
+  }
+  if (begingame_plane) begingame_plane->SetActive(true);
+}
+
 void BeginGamePanel::Show(int stage_number, int difficulty) {
+  if (survival_button) survival_button->SetActive(false);
   if (begingame_button) begingame_button->SetActive(true);
   for (const Ref<Object>& dig : {mining_button, mining_ten_button})
     if (dig) dig->SetActive(false);

@@ -17,6 +17,8 @@ class BeginGamePanel : public Singleton<BeginGamePanel> {
   void Show(int stage_number, int difficulty);
   /// A cleared point: the dig buttons with what each costs beside the shovels there are.
   void ShowMining(int stage_number, int64_t shovels);
+  /// A survival point: its button, with the day's free play as [1/1] until it is used.
+  void ShowSurvival(bool freePlayLeft);
   void Hide();
   /// Whether each button takes taps: its picture catches touches and the button answers.
   void ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival, bool is_ten_mining);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
@@ -24,6 +25,7 @@
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
 #include "menu/squad/role_choose_control.h"
+#include "menu/survival/map_survival_model.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "sdk/sdk_facade.h"
@@ -47,6 +49,9 @@ constexpr int kGuideSingleRole = 50;
 constexpr int kGuideSecondStageFight = 102;
 constexpr int kGuideDug = 12;
 constexpr int kTenDig = 10;
+// A survival point of chapter n carries the play type 100 + n.
+constexpr int kSurvivalBase = 100;
+constexpr float kSurvivalLaunchDelay = 0.1f;
 
 // Where the content stands to show a row: the first rows share one place, then each row 72 on.
 constexpr float kLowRowsTarget = -630;
@@ -235,6 +240,13 @@ void MapControl::UpdateBeginGameData() {
     if (panel) panel->ShowMining(chosen._id % kStageNumberBase, profile->GetShovelNumber());
     return;
   }
+  if (chosen._is_supermap) {
+    const Ref<SurviveStageDataManage> survival = SurviveStageDataManage::Find();
+    const int chapter = ToInt(chosen.scence_pattern) - kSurvivalBase;
+    const bool free = !survival || survival->GetDiamondNumber(chapter) <= 0;
+    if (panel) panel->ShowSurvival(free);
+    return;
+  }
   chosen.difficulty = profile->GetMapStar(chosen._id);
   if (panel) panel->Show(chosen._id % kStageNumberBase, chosen.difficulty);
 }
@@ -279,6 +291,10 @@ void MapControl::BeginGame() {
   if (!ui || !profile || !ui->Now_Select_Map._select_obj) return;
   const SelectMapData& chosen = ui->Now_Select_Map;
   const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  if (chosen._is_supermap) {
+    BeginSurvival();
+    return;
+  }
   if (chosen._is_mining) {
     const Ref<MapItem> tile = chosen._select_obj->GetComponent<MapItem>();
     if (!tile || !PayShovels(1)) return;
@@ -308,6 +324,46 @@ void MapControl::BeginGame() {
   ui->Last_Select_Map = chosen;
   ui->Last_Select_Map.last_GameState = 0;
   ui->OpenLoad(UIDatamManager::GetScenesName(chosen._index));
+  if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
+}
+
+void MapControl::BeginSurvival() {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<MapSurvivalModel> window = MapSurvivalModel::Find();
+  if (!ui || !profile || !window) return;
+  const SelectMapData& chosen = ui->Now_Select_Map;
+  // The first press opens the chapter's window; its fight button, which has taken the price,
+  // comes back here to launch.
+  if (!window->is_open_survivalplane) {
+    if (chosen.Coordinate.size() > 1) ToMove(static_cast<float>(chosen.Coordinate[1]), false);
+    window->OpenSurvivalModelPalne();
+    return;
+  }
+  PlayerSaveData& save = profile->_save_data;
+  ++save.Play_Survive;
+  SdkFuc::LogEvent(SdkEventName::Play_Survive,
+                   {{"Play_Survive", std::to_string(save.Play_Survive)}});
+  const int chapter = ToInt(chosen.scence_pattern) - kSurvivalBase;
+  const Ref<SurviveStageDataManage> survival = SurviveStageDataManage::Find();
+  if (survival) {
+    survival->StartPlay(chapter);
+    survival->is_loading_data = false;
+  }
+  profile->_survive_chapter = chapter;
+  profile->_play_mode = chosen.scence_pattern;
+  profile->_play_stage_id = chosen._id;
+  if (survival) survival->GetDataByChapter(chapter);
+  const int scene = ReadSurviveStageData::Instance().GetDataByLevel(chapter, 1).Type;
+  launchScene_ = UIDatamManager::GetScenesName(static_cast<PlayScene>(scene));
+  ui->Last_Select_Map = chosen;
+  ui->Last_Select_Map.last_GameState = 0;
+  profile->SaveData(false);
+  Invoke(&MapControl::LaunchSurvival, kSurvivalLaunchDelay);
+}
+
+void MapControl::LaunchSurvival() {
+  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) ui->OpenLoad(launchScene_);
   if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
 }
 

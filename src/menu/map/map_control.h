@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/singleton.h"
 
 namespace muster {
@@ -81,10 +83,14 @@ class MapControl : public Singleton<MapControl> {
   Ref<ScrollView> Scroll() const;
   Ref<RectTransform> Content() const;
   Routine Scrolling(float smoothing);
+  /// A survival point: the first press opens its window, the window's fight press launches.
+  void BeginSurvival();
+  void LaunchSurvival();
   /// Takes the shovels of a dig, or opens the shop when there are too few.
   bool PayShovels(int shovels);
 
   float velocity_ = 0;
+  std::string launchScene_;
 };
 
 }  // namespace muster

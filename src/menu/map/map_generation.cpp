@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/pool/object_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
@@ -321,6 +322,16 @@ void MapGeneration::CloneTile(const StageStruct& record, bool survival) {
   if (!item) item = tile->AddComponent<MapItem>();
   tile->SetTag(std::string(kMapTag));
   item->SetData(record, *lookSet, look);
+  if (survival) ShowSurvivalCoin(record, *item);
+}
+
+void MapGeneration::ShowSurvivalCoin(const StageStruct& record, MapItem& item) {
+  const Ref<SurviveStageDataManage> store = SurviveStageDataManage::Find();
+  if (!store) return;
+  constexpr int kSurvivalBase = 100;
+  const int chapter = ToInt(record.scence_pattern) - kSurvivalBase;
+  const ChapterSave& save = store->GetDataByChapter(chapter);
+  item.SurperMapCoinDisplay(save._play_time > 0 && store->IsOpenQuick(chapter));
 }
 
 Ref<MapItem> MapGeneration::ItemAt(const std::vector<int>& coordinate) const {

@@ -104,6 +104,8 @@ class MapGeneration : public Singleton<MapGeneration> {
   void CloneMapItem();
   void MarkLine(StageStruct& record);
   void CloneTile(const StageStruct& record, bool survival);
+  /// A survival tile's coin mark shows while a quick clear waits.
+  void ShowSurvivalCoin(const StageStruct& record, MapItem& item);
   void InitClickMap();
   void ClickMap();
   void SetStreetSign();

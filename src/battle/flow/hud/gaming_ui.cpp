@@ -20,6 +20,7 @@
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/math/scalar.h"
@@ -60,6 +61,9 @@ void GamingUI::Fields(FieldList& field) {
   field("PickTip_plane", PickTip_plane)("DropBlood_plane", DropBlood_plane);
   field("Directive_Plane", Directive_Plane)("task_parent", task_parent)("task_obj", task_obj);
   field("Defense_Plane", Defense_Plane)("DefenseTowerBlood", DefenseTowerBlood);
+  field("Gaming_Existence_Plane", Gaming_Existence_Plane);
+  field("difficultytip_survival_text", difficultytip_survival_text);
+  field("difficultytip_survival", difficultytip_survival);
 }
 
 void GamingUI::Actions(ActionList& action) {
@@ -106,6 +110,7 @@ void GamingUI::InitGameUI() {
     skills->RoleSkillPlaneIsDisplay(true);
   const bool guard = stage && stage->_now_play_type == PlayType::DEFENSE;
   SetShown(Defense_Plane, guard);
+  SetShown(Gaming_Existence_Plane, stage && IsSurvival(stage->_now_play_type));
   if (guard) {
     if (DefenseTowerBlood) DefenseTowerBlood->SetFill(1);
     if (const Ref<GuardModeSkillControl> bar = GuardModeSkillControl::Find()) bar->SetData();
@@ -189,6 +194,20 @@ void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool /*is_bos
   const bool bare = stage && stage->_now_play_type == PlayType::DEFENSE;
   remain_zombies_plane->child(1)->Require<Text>().SetText(
       bare ? fmt::format("{}", now_level) : fmt::format("{}/{}", now_level, all_level));
+}
+
+void GamingUI::UpdataSurvivalStages(int level) {
+  if (difficultytip_survival_text) difficultytip_survival_text->SetText(fmt::format("{}", level));
+}
+
+void GamingUI::UpdataSurvivalStagesTipAnimal(int level) {
+  if (!difficultytip_survival) return;
+  if (const Ref<Object> label = difficultytip_survival->Find("关卡进度提示"))
+    if (const Ref<Text> text = label->GetComponent<Text>())
+      text->SetText(ReadTextConfig::Instance().GetText("UI", "SurvivalStages") + "  " +
+                    fmt::format("{}", level));
+  if (const Ref<Animator> banner = difficultytip_survival->GetComponent<Animator>())
+    banner->Play("SurvivalLevelTip", -1, 0.0f);
 }
 
 void GamingUI::UpDefenseTowerBlood(float share, int64_t amount) {

@@ -27,6 +27,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void UpdataKillText(int number, bool initial);
   /// The level counter of the epic modes: in the guard mode the bare layer number.
   void UpdataStageDifficulty(int now_level, int all_level, bool is_bosscoming);
+  /// The survival level on the counter, as the chapters number it.
+  void UpdataSurvivalStages(int level);
+  /// The banner that announces a new survival level.
+  void UpdataSurvivalStagesTipAnimal(int level);
   /// The guard tower's HP bar moves to `share`; a non-zero `amount` floats above it.
   void UpDefenseTowerBlood(float share, int64_t amount);
   void OpenSwitchRole();
@@ -79,6 +83,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   /// strength texts and badges.
   Ref<Object> Defense_Plane;
   Ref<Image> DefenseTowerBlood;
+  /// The survival battle's own panel, its level number and its level banner.
+  Ref<Object> Gaming_Existence_Plane;
+  Ref<Text> difficultytip_survival_text;
+  Ref<Object> difficultytip_survival;
   /// The pause panel's list of today's tasks, and its row.
   Ref<Object> task_parent;
   Ref<Object> task_obj;

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "modes/survival/survive_monster_manage.h"
 #include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
@@ -193,7 +194,16 @@ void PublicSettlement::SuperStageUI() {
   const PlayType type = stage ? stage->_now_play_type : PlayType::NORMAL;
   if (type == PlayType::NORMAL || type == PlayType::ESCAPE)
     rewardtip_text->SetText(UiText("REWARD"));
-  // The survival, cavern and guard titles join with their spawners.
+  if (IsSurvival(type)) {
+    const Ref<MonsterManage> current = MonsterManage::Find();
+    const Ref<SurviveMonsterManage> spawner =
+        current ? current->GetComponent<SurviveMonsterManage>() : Ref<SurviveMonsterManage>{};
+    const int survived = spawner ? spawner->ShowSurviveLevel() - 1 : 0;
+    rewardtip_text->SetText(UiText("SURVIVALSTAGES") +
+                            fmt::format(" <color=#23FF4E>{}</color>", survived));
+    publicSettlement_Plane->Require<Image>("结算界面/结束图标").SetSprite(ending_sprite);
+  }
+  // The cavern and guard titles join with their spawners.
 }
 
 void PublicSettlement::UpdataBG() {
