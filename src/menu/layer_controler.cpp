@@ -24,6 +24,7 @@
 #include "menu/roles/role_control.h"
 #include "menu/settings/set_up.h"
 #include "menu/shop/shop_controler.h"
+#include "menu/squad/role_choose_control.h"
 #include "offers/windows/package_popup.h"
 #include "offers/windows/shovel_gift_controler.h"
 #include "profile/player_config.h"
@@ -367,7 +368,10 @@ bool LayerControler::ShowsMapButtons() {
   const Ref<LayerControler> menu = Find();
   if (!menu) return true;
   const Ref<ChapterControl> chapters = ChapterControl::Find();
-  return menu->lastButtonIndex == kMapTab && !(chapters && chapters->is_open_chapter);
+  // The squad window covers the map; the buttons beside it would stand over the window.
+  const Ref<RoleChooseControl> squad = RoleChooseControl::Find();
+  return menu->lastButtonIndex == kMapTab && !(chapters && chapters->is_open_chapter) &&
+         !(squad && squad->is_open());
 }
 
 void LayerControler::SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp,

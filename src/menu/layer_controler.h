@@ -37,8 +37,9 @@ class LayerControler : public Singleton<LayerControler> {
 
   /// The level badge, its experience bar and text, from the profile.
   void SetLevelAndPro();
-  /// Whether the buttons that stand on the map show: the map tab is current and the chapter list,
-  /// which makes way for itself, is closed. Without a menu they show.
+  /// Whether the buttons that stand on the map show: the map tab is current and neither the
+  /// chapter list, which makes way for itself, nor the squad window is open. Without a menu they
+  /// show.
   static bool ShowsMapButtons();
   /// The bar runs from the old level and experience to the new; a new level pops the star.
   void SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp, float nowExp);

@@ -297,10 +297,13 @@ void MonsterBase::SetOnlyOneTarget(Ref<Object> target) {
   PlayerRoleTarget = target;
 }
 
-void MonsterBase::SetUIState(int monsterId) {
+void MonsterBase::SetUIState(int monsterId, Asset<Material> material) {
   _is_death = true;
   if (_blood_obj) _blood_obj->SetActive(false);
   baseAttribute = ReadMonsterTable::Instance().AllMonsterDataDic.at(monsterId);
+  if (!material) return;
+  for (const Ref<SolidRenderer>& renderer : object().GetComponentsInChildren<SolidRenderer>(true))
+    renderer->SetMaterial(material);
 }
 
 void MonsterBase::Repel(Vec3 point, float distance, Ref<Object> effect) {

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "core/tables/monster_tables.h"
+#include "engine/data/resources.h"
 #include "engine/scene/component.h"
 
 namespace muster {
 
+class Material;
 class NavMeshAgent;
 class SolidRenderer;
 
@@ -43,7 +45,9 @@ class MonsterBase : public Component {
   void AddBuffByObj(Ref<Object> effect) { _buff_list.push_back(effect); }
   void DeepenDamage(float scale, float seconds);
   void SetOnlyOneTarget(Ref<Object> target);
-  void SetUIState(int monsterId);
+  /// A menu model: dead from the start, its bar hidden, its row read; a given material dresses
+  /// every part of its body.
+  void SetUIState(int monsterId, Asset<Material> material = {});
   void Repel(Vec3 point, float distance, Ref<Object> effect);
   Routine SetReviveEffect(Ref<Object> effect);
 

@@ -47,6 +47,10 @@ class Animator : public Component {
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
   bool HasParameter(std::string_view name) const;
+  /// Whether the graph has the state on that layer, or with a negative `layer` on any.
+  bool HasState(std::string_view state, int layer = -1) const {
+    return StateLayer(state, layer) >= 0;
+  }
 
   /// Jumps to a state at once, from `normalizedTime` lengths in; without a time, a state that
   /// plays already goes on and any other starts from its beginning. A negative `layer` takes the

@@ -93,7 +93,8 @@ void MapGeneration::Fields(FieldList& field) {
   field("boss_three_streetsign", boss_three_streetsign)("click_effect", click_effect);
   field("surround_effect", surround_effect)("mining_effect", mining_effect);
   field("mapItem_Ver", mapItem_Ver)("public_map_scale", public_map_scale);
-  field("boss_map_scale", boss_map_scale);
+  field("boss_map_scale", boss_map_scale)("boss_material", boss_material);
+  field("elite_material", elite_material);
 }
 
 void MapGeneration::Start() {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "core/tables/enums.h"
+#include "engine/data/resources.h"
 #include "engine/scene/singleton.h"
 #include "profile/player_save_data.h"
 
 namespace muster {
+
+class Material;
 
 class MapItem;
 
@@ -84,6 +87,9 @@ class MapGeneration : public Singleton<MapGeneration> {
   Ref<Object> surround_effect;
   Ref<Object> mining_effect;
   Ref<Object> map_boss;
+  /// The looks of the squad window's boss and elite previews; each preview takes a copy.
+  Asset<Material> boss_material;
+  Asset<Material> elite_material;
   std::vector<StageStruct> stageData;
   std::vector<Ref<Object>> mapItem_List;
   std::map<std::string, Ref<Object>> mapItem_Dic;

@@ -18,6 +18,7 @@
 #include "menu/map/item_library_manage.h"
 #include "menu/map/map_control.h"
 #include "menu/map/ui_boss_item.h"
+#include "menu/squad/role_choose_control.h"
 #include "profile/player_data_manage.h"
 #include "progress/reward_popups.h"
 
@@ -318,6 +319,9 @@ void MapItem::ClickData() {
   chosen.scence_pattern = scence_pattern;
   chosen.is_init = true;
   ui->Now_Location_Coordinate = Coordinate;
+  if (!is_supermap) {
+    if (const Ref<RoleChooseControl> squad = RoleChooseControl::Find()) squad->UpModelData();
+  }
 }
 
 void MapItem::MapExcessiveAnimtion() {

@@ -386,19 +386,7 @@ void RoleChooseControl::OpenRoleChoosePlane(int _unlock_number) {
 
 void RoleChooseControl::SetData() {
   GetText();
-  if (model_root) {
-    // The preview's models drop in with the title and its plate.
-    const Vec3 rest = model_root->local_position();
-    model_root->SetLocalPosition({rest.x, 1000, rest.z});
-    Sequence drop(this);
-    drop.Append(TweenLocalY(model_root, 380, 0.5f))
-        .Append(TweenLocalY(model_root, 370, 0.2f))
-        .Append(TweenLocalY(model_root, 380, 0.2f));
-    drop.SetEase(Ease::InOutBack);
-    for (const Ref<Object>& punched :
-         {alaibo_tip, top_tip_1 ? Ref<Object>(top_tip_1->object()) : Ref<Object>{}})
-      if (punched) drop.Insert(0.7f, PunchPosition(punched, {0, 15, 0}, 0.5f, 10, 1));
-  }
+  UpGuaiWuModel();
   UpRoleChooseTitle();
   for (size_t i = 0; i < bg_selected_list.size(); ++i) {
     if (!bg_selected_list[i]) continue;

@@ -136,6 +136,16 @@ class RoleChooseControl : public Singleton<RoleChooseControl, UIBase> {
   /// Lets only roster card `_type` (from 1), or with -1 only the fight button, take touches.
   void Notuch(int _type);
 
+  // The preview of the stage's monsters over the title.
+  /// Builds the chosen point's preview anew; the map calls it when a tile is tapped.
+  void UpModelData();
+  void DestroyGuaiWuModel();
+  /// Stands up to five of the preview's models on their plate, then drops them in.
+  void UpGuaiWuModel();
+  void GuaiWuDrop();
+  void BossDropBegin();
+  void BossDropEnd();
+
   /// The title text of an ordinary stage, before the window places it.
   static std::string RoadTitle(int chapter, int road, int pictures);
 
@@ -164,6 +174,8 @@ class RoleChooseControl : public Singleton<RoleChooseControl, UIBase> {
   std::vector<int> _selected_role_list;
   std::vector<int> _ban_role_list;
   std::vector<int> _lock_role_list;
+  /// The preview's models, bosses first.
+  std::vector<Ref<Object>> _guawu_list;
   bool is_choose_finish = false;
 
   int unlock_number_value() const { return unlock_number; }
@@ -171,6 +183,8 @@ class RoleChooseControl : public Singleton<RoleChooseControl, UIBase> {
  private:
   void Awake() override;
   Ref<RoleSelectedItem> NewChosenCell(int role);
+  /// Plays a state on the first animator of every boss model of the preview.
+  void PlayOnBosses(std::string_view state);
   void ReRate();
   /// Rates the chosen point's stage for the squad and stores it there; none without a stage.
   static std::optional<int> Rating();
