@@ -100,7 +100,7 @@ void StageDataManage::InitStageCamera() {
 }
 
 void StageDataManage::StartGameByStage() {
-  // The escape rule, the survival, cavern and guard spawners join here as they are built.
+  // The cavern spawner joins here as it is built.
   const StageStaticStruct& stage = ReadStageStaticData::Instance().GetDataByID(_stage_id);
   if (_now_play_type == PlayType::NORMAL) {
     if (const Ref<Object> host = scenes::FindObject(kSpawnerHost)) {
@@ -114,6 +114,14 @@ void StageDataManage::StartGameByStage() {
       host->AddComponent<SurviveMonsterManage>()->InitMonsterData(_stage_id);
     } else {
       LogError("a survival scene without \"{}\" spawns nothing", kSpawnerHost);
+    }
+  }
+  if (_now_play_type == PlayType::ESCAPE) {
+    // An escape scene brings its rule, which is the spawner already.
+    if (const Ref<MonsterManage> rule = MonsterManage::Find()) {
+      rule->Init(_stage_id);
+    } else {
+      LogError("an escape stage without its rule spawns nothing");
     }
   }
   if (_now_play_type == PlayType::DEFENSE) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/singleton.h"
 
 namespace muster {
+
+/// The monsters of one group of an escape stage: the ordinary zombies, the elites, the boss.
+using MonsterGroup = std::array<std::vector<Ref<Object>>, 3>;
 
 /// The spawner of a battle, and the base of every play mode's spawner. It sits on "MonsterPoint",
 /// whose children are the spawn points, and puts what it creates under "Monster". Monsters reach
@@ -24,6 +28,20 @@ class MonsterManage : public Singleton<MonsterManage> {
   virtual void CreateEliteMonster() {}
   virtual void CreateBossMonster() {}
   virtual void CreateJumpMonster() {}
+  /// Sets an escape stage up; the other spawners are set up by `InitMonsterData`.
+  virtual void Init(int /*stageId*/) {}
+
+  // What the trigger zones of an escape stage ask of the spawner; other spawners make nothing.
+  virtual MonsterGroup CreateIdleMonster(Ref<Object> /*bossPoint*/, Ref<Object> /*point*/) {
+    return {};
+  }
+  virtual MonsterGroup CreateWalkMonster(Ref<Object> /*bossPoint*/, Ref<Object> /*point*/) {
+    return {};
+  }
+  virtual void CreateJumpMonster(Ref<Object> /*jumpPoint*/, Ref<Object> /*player*/) {}
+  virtual void ActiveMonster(const MonsterGroup& /*monsters*/, Ref<Object> /*target*/) {}
+  /// The captain reached the exit; `target` are the points of the walk out.
+  virtual void Success(std::vector<Ref<Object>> /*target*/) {}
   /// A clone of a boss for a boss skill, on a far point. None when the row has no template.
   virtual Ref<Object> CreateMonsterByID(int monsterId);
   /// Kind 0 calls up an ordinary zombie near `point`; other kinds make nothing.

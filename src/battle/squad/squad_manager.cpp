@@ -22,6 +22,7 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/controls/joystick.h"
+#include "modes/escape/escape_game_rule.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
@@ -159,12 +160,15 @@ void SoldierMgr::FindBirthPoint() {
       return;
     }
   }
+  // An escape stage names its start among the scene's "PlayerSpawn" in its row.
+  if (const std::optional<Vec3> start = EscapeStartPoint(PlayedStage())) {
+    _BirthPoint = *start;
+    return;
+  }
   const Ref<Object> births = scenes::FindObject("BirthPoint");
   if (births && births->child_count() > 0) {
     _BirthPoint = births->child(RandomInt(0, births->child_count()))->position();
   } else {
-    // Escape stages name their start among "PlayerSpawn" in the stage row, which the battle
-    // controller reads; until then the squad starts where its manager stands.
     _BirthPoint = position();
   }
 }

@@ -13,6 +13,7 @@
 #include "menu/map/map_control.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
+#include "modes/escape/escape_game_rule.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {
@@ -121,6 +122,29 @@ void RunContinuation() {
     g.RoleSelectStep = 0;
     tap = Close;
   }
+  // The escape briefings: a tap flies the camera to the exit and back, the blocker keeping the
+  // stick still meanwhile.
+  const auto fly = [](std::function<void()> middle, std::function<void()> end, float wait) {
+    return [middle = std::move(middle), end = std::move(end), wait] {
+      if (const Ref<TypeControler> speaker = TypeControler::Find(); speaker && speaker->mask)
+        speaker->mask->SetActive(true);
+      if (const Ref<EscapeGameRule> rule = EscapeGameRule::Current())
+        rule->MoveCamera(middle, end, wait);
+      Close();
+    };
+  };
+  const bool escapeShort = g.EscapeGuidance && inBattle;
+  constexpr float kShortFlightWait = 1;
+  if (escapeShort) tap = fly({}, call(&NavalGuideControler::EscapeGuidanceEnd), kShortFlightWait);
+  if (!escapeShort && save._guideChanlenge && inBattle && g.NavalGuideChallengeStep == 1)
+    tap = fly(call(&NavalGuideControler::ChallengeGuide2),
+              call(&NavalGuideControler::ChallengeGuide3), 0);
+  if (!escapeShort && save._guideChanlenge && inBattle && g.NavalGuideChallengeStep == 2)
+    tap = [] {
+      if (const Ref<EscapeGameRule> rule = EscapeGameRule::Current())
+        rule->m_MoveMiddleEndFlag = true;
+      Close();
+    };
   if (tap) panel->MaskButtonListenerChange(std::move(tap));
 }
 

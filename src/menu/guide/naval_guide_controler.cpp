@@ -10,6 +10,7 @@
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/data/storage.h"
+#include "engine/math/color.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
@@ -19,6 +20,7 @@
 #include "menu/map/map_control.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
+#include "modes/escape/escape_game_rule.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "progress/reward_popups.h"
@@ -89,6 +91,7 @@ Ref<MapItem> TileOf(int stage) {
 void NavalGuideControler::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("anim", anim)("TouchMoveNode", TouchMoveNode)("_is_no_guide", _is_no_guide);
+  field("countdown", countdown);
   field("GuideStep", GuideStep)("GuideShovelStep", GuideShovelStep)("is_getshovel", is_getshovel);
   field("ClickBoosStep", ClickBoosStep)("VectoryBoss", VectoryBoss)("ClickEndless", ClickEndless);
   field("UnlockTwoRole", UnlockTwoRole)("RoleSelectStep", RoleSelectStep);
@@ -105,6 +108,10 @@ void NavalGuideControler::Actions(ActionList& action) {
   action("InMainSceneSpeakTwo", &NavalGuideControler::InMainSceneSpeakTwo);
   action("InMainSceneSpeakThree", &NavalGuideControler::InMainSceneSpeakThree);
   action("FirClickBossSirSpeak", &NavalGuideControler::FirClickBossSirSpeak);
+  action("ChallengeGuide2", &NavalGuideControler::ChallengeGuide2);
+  action("ChallengeGuide3", &NavalGuideControler::ChallengeGuide3);
+  action("EscapeGuidanceEnd", &NavalGuideControler::EscapeGuidanceEnd);
+  action("Challege321Over", &NavalGuideControler::Challege321Over);
 }
 
 void NavalGuideControler::Awake() {
@@ -191,6 +198,9 @@ void NavalGuideControler::StartGuideStep(int Step) {
     case 12:
       FinishShovel();
       break;
+    case 20:
+      Invoke(&G::StartChallengeGuide, kShortDelay);
+      break;
     case 30:
       FirstClickBossPoint();
       break;
@@ -218,8 +228,8 @@ void NavalGuideControler::StartGuideStep(int Step) {
     case 102:
       ClickBeginTwoStageTwo();
       break;
-    // 20 belongs to the escape battle and 80 to 82 to the chapter list, which ask for them
-    // once they are there; 60 and 61 do nothing.
+    // 80 to 82 belong to the chapter list, which asks for them once it is there; 60 and 61 do
+    // nothing.
     default:
       break;
   }
@@ -414,6 +424,60 @@ void NavalGuideControler::FinishShovel() {
     map->ControlBeginButtonClick(true, true, true, true);
   if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find()) overlay->CloseThisGuide();
   SetFlag(&PlayerSaveData::_guideShovel, true);
+}
+
+// The escape briefings.
+
+void NavalGuideControler::ShowTargetTip(bool shown) {
+  if (const Ref<EscapeGameRule> rule = EscapeGameRule::Current(); rule && rule->m_TargetTip)
+    rule->m_TargetTip->SetActive(shown);
+}
+
+void NavalGuideControler::StartChallengeGuide() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_guideChanlenge) return;
+  SetFlag(&PlayerSaveData::_guideChanlenge, true);
+  NavalGuideChallengeStep = 1;
+  Speak(TypeControler::kCommander, "GuideSpeak22");
+  ShowTargetTip(false);
+}
+
+void NavalGuideControler::ChallengeGuide2() {
+  const PlayerSaveData* save = Save();
+  if (!save || (save->_guideChanlenge && NavalGuideChallengeStep != 1)) return;
+  NavalGuideChallengeStep = 2;
+  // The second line lets the exit show through.
+  if (const Ref<TypeControler> panel = TypeControler::Find()) panel->SetMaskColor(kClear);
+  Speak(TypeControler::kCommanderLow, "GuideSpeak23");
+  ShowTargetTip(false);
+}
+
+void NavalGuideControler::ChallengeGuide3() {
+  const PlayerSaveData* save = Save();
+  if (!save || (save->_guideChanlenge && NavalGuideChallengeStep != 2)) return;
+  NavalGuideChallengeStep = 3;
+  PlayCountdown();
+}
+
+void NavalGuideControler::EscapeGuidanceBegin() {
+  Speak(TypeControler::kCommander, "GuideSpeak24");
+  EscapeGuidance = true;
+}
+
+void NavalGuideControler::EscapeGuidanceEnd() { PlayCountdown(); }
+
+void NavalGuideControler::PlayCountdown() {
+  constexpr int kCountdownLayer = 1;
+  if (countdown) countdown->Play("321", kCountdownLayer, 0.0f);
+}
+
+void NavalGuideControler::Challege321Over() {
+  constexpr Color kMaskShade{0, 0, 0, 0.6f};
+  if (const Ref<TypeControler> panel = TypeControler::Find()) {
+    panel->SetMaskColor(kMaskShade);
+    if (panel->mask) panel->mask->SetActive(false);
+  }
+  ShowTargetTip(true);
 }
 
 // Boss, survival and single-role tips.

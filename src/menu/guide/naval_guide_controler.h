@@ -44,11 +44,21 @@ class NavalGuideControler : public Singleton<NavalGuideControler> {
   void InMainSceneSpeakTwo();
   void InMainSceneSpeakThree();
   void FirClickBossSirSpeak();
+  // The escape briefings: the first escape's, with a flight to the exit and a countdown, and the
+  // short one of every later escape.
+  void ChallengeGuide2();
+  void ChallengeGuide3();
+  void EscapeGuidanceBegin();
+  void EscapeGuidanceEnd();
+  /// The end of the countdown: the battle's input comes back.
+  void Challege321Over();
   /// The waves of the battle that runs, once.
   void StartWaves();
 
   Ref<Animator> anim;
   Ref<Object> TouchMoveNode;
+  /// The countdown before an escape run, on layer 1.
+  Ref<Animator> countdown;
   int GuideStep = 0;
   int GuideShovelStep = 0;
   bool is_getshovel = false;
@@ -78,6 +88,9 @@ class NavalGuideControler : public Singleton<NavalGuideControler> {
   Routine StartShovelGuide();
   void OnShovelButton();
   void FinishShovel();
+  void StartChallengeGuide();
+  void PlayCountdown();
+  void ShowTargetTip(bool shown);
   void FirstClickBossPoint();
   void FirstVectoryBossPoint();
   void VectoryBossInvok();

@@ -146,7 +146,13 @@ void TypeControler::ShowMask() {
   if (const Ref<Image> image = cover.GetComponent<Image>()) image->SetColor(Color(0, 0, 0, 0));
   cover.SetActive(true);
   TweenScale(cover, 1.0f, kFadeSeconds).SetUnscaled();
-  TweenAlpha(cover, kMaskAlpha, kFadeSeconds).SetUnscaled();
+  TweenAlpha(cover, maskColor_.a, kFadeSeconds).SetUnscaled();
+}
+
+void TypeControler::SetMaskColor(Color color) {
+  maskColor_ = color;
+  if (!maskButton) return;
+  if (const Ref<Image> image = maskButton->object().GetComponent<Image>()) image->SetColor(color);
 }
 
 void TypeControler::HideAllSpeak(bool needAnim) {

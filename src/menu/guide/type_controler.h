@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/data/resources.h"
+#include "engine/math/color.h"
 #include "engine/scene/singleton.h"
 
 namespace muster {
@@ -43,6 +44,8 @@ class TypeControler : public Singleton<TypeControler> {
   void ConfirmListenerChange(std::function<void()> callBack);
   void ClickSound();
   void FontSizeText();
+  /// The shade of the mask from now on: clear lets the battle show through a line.
+  void SetMaskColor(Color color);
   bool showing() const;
 
   Ref<Button> maskButton;
@@ -75,6 +78,7 @@ class TypeControler : public Singleton<TypeControler> {
 
   /// Where the commander's words stand in the layout.
   Vec3 npcTextAt_{0};
+  Color maskColor_{0, 0, 0, kMaskAlpha};
   std::function<void()> maskAction_;
   std::function<void()> confirmAction_;
 };

@@ -64,6 +64,7 @@ void GamingUI::Fields(FieldList& field) {
   field("Gaming_Existence_Plane", Gaming_Existence_Plane);
   field("difficultytip_survival_text", difficultytip_survival_text);
   field("difficultytip_survival", difficultytip_survival);
+  field("RedWarning", RedWarning);
 }
 
 void GamingUI::Actions(ActionList& action) {
@@ -91,6 +92,7 @@ void GamingUI::InitGameUI() {
     guide->StartGuideStep(kGuideFirstBattle);
     guide->StartGuideStep(kGuideSecondBattle);
   }
+  StartEscapeBriefing();
   for (const Ref<Object>& plane :
        {Gaming_Plane, PickTip_plane, DropBlood_plane, Directive_Plane, remain_zombies_plane}) {
     SetShown(plane, true);

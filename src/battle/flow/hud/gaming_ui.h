@@ -9,6 +9,7 @@
 
 namespace muster {
 
+class Animator;
 class Image;
 class Text;
 
@@ -61,6 +62,10 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
 
   /// One boss alarm; the boss caution sounds three, a second apart.
   void BossSound();
+  /// The red warning of an escape stage as a boss or an elite wakes: three alarms, and the
+  /// screen's edge glows red for three seconds.
+  void InitRedWarning();
+  void CloseRedWarning();
 
   bool paused() const { return paused_; }
 
@@ -87,6 +92,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> Gaming_Existence_Plane;
   Ref<Text> difficultytip_survival_text;
   Ref<Object> difficultytip_survival;
+  /// The escape stages' red warning: its layer 3 clears, layer 4 glows.
+  Ref<Animator> RedWarning;
   /// The pause panel's list of today's tasks, and its row.
   Ref<Object> task_parent;
   Ref<Object> task_obj;
@@ -95,6 +102,7 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
  private:
   void Start() override;
   void ShowExitsOf(PlayType type);
+  void StartEscapeBriefing() const;
   void ApplySavedSpeed();
   void ShowSpeed(float speed);
   void SetCounterBanner(std::string_view sprite, std::string_view labelKey);

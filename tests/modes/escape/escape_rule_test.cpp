@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_base.h"
+#include "battle/monsters/monster_fixture.h"
+#include "battle/squad/role_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "modes/escape/escape_game_rule.h"
+#include "modes/escape/escape_rules.h"
+#include "modes/escape/escape_zones.h"
+
+namespace muster {
+namespace {
+
+TEST(EscapeRulesTest, PlacesFollowTheCountdownOfWhatIsLeft) {
+  // Five zombies and two elites over four places: a zombie at what is left of both, then an
+  // elite at what is left after that zombie.
+  std::vector<int> zombies;
+  std::vector<int> elites;
+  for (int n = 5, e = 2; n + e > 0;) {
+    if (n > 0) zombies.push_back(escape_rules::GroupPlace(n-- + e, 4));
+    if (e > 0) elites.push_back(escape_rules::GroupPlace(n + e--, 4));
+  }
+  EXPECT_EQ(zombies, (std::vector<int>{3, 1, 3, 2, 1}));
+  EXPECT_EQ(elites, (std::vector<int>{2, 0}));
+  EXPECT_EQ(escape_rules::GroupPlace(3, 0), -1) << "a group without places";
+
+  std::vector<int> landings;
+  for (int left = 6; left >= 1; --left) landings.push_back(escape_rules::LandingPlace(left, 3));
+  EXPECT_EQ(landings, (std::vector<int>{2, 1, 0, 2, 1, 0}));
+}
+
+TEST(EscapeRulesTest, PickUpsSkipTheLastPlaceButAGroupOfOneUsesItsOnly) {
+  struct Case {
+    int places;
+    std::vector<int> expected;
+  };
+  for (const Case& c : {Case{3, {0, 1, 0, 1}}, Case{2, {0, 0, 0, 0}}, Case{1, {0, 0, 0, 0}},
+                        Case{0, {-1, -1, -1, -1}}}) {
+    std::vector<int> got;
+    for (int drop = 0; drop < 4; ++drop) got.push_back(escape_rules::PickUpPlace(drop, c.places));
+    EXPECT_EQ(got, c.expected) << c.places << " places";
+  }
+}
+
+TEST(EscapeRulesTest, TheCounterAndTheBreakSound) {
+  EXPECT_EQ(escape_rules::DistanceShown(0), 1);
+  EXPECT_EQ(escape_rules::DistanceShown(10.4f), 11);
+  EXPECT_EQ(escape_rules::DistanceShown(10.99f), 11);
+  EXPECT_EQ(escape_rules::BreakSound(8, 6), "破碎_门板") << "exactly 2 apart";
+  EXPECT_EQ(escape_rules::BreakSound(8.1f, 6), "破碎_玻璃");
+  EXPECT_EQ(escape_rules::BreakSound(0, 6), "破碎_玻璃") << "up as well as down";
+}
+
+/// A small escape scene: one standing group (the second under its kind), a spawner that is the
+/// escape rule, zombie and elite templates, and a member of the squad to walk into zones.
+class EscapeGroupTest : public MonsterTest {
+ protected:
+  static constexpr const char* kTable = R"({"monster": [
+      {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
+       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
+      {"ID": 10011, "Key": 2001, "Type": 2, "Attack": 100, "HP": 5000, "Speed": 5,
+       "Run_Speed": 8, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
+      {"ID": 11011, "Key": 2001, "Type": 2, "Attack": 300, "HP": 9000, "Speed": 5,
+       "Run_Speed": 8, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
+       "Skin": 0}]})";
+
+  EscapeGroupTest() : MonsterTest(kTable) {
+    AddResource("Prefab/Monster/Monster_1001.template", kZombie);
+    AddResource("Prefab/Monster/Elite/Elite_2001.template",
+                R"({"name": "Elite", "layer": "Monster", "tag": "MonsterBoss",
+                    "MonsterBase": {}})");
+    AddResource("Prefab/Monster/Boss/Boss_2001.template",
+                R"({"name": "Boss", "layer": "Monster", "tag": "MonsterBoss",
+                    "MonsterBase": {}})");
+    Restart();
+    arena_ = Build(kArena);
+    Build(R"({"name": "Monster"})");
+    kinds_ = Build(R"({"name": "ZombieKenShi", "children": {
+        "Group0": {"EscapeMonstersGroup": {}},
+        "Group1": {"EscapeMonstersGroup": {}, "children": {
+          "BossPoint": {"position": [0, 0, 30]},
+          "SpawnPoints": {"children": {
+            "P0": {"position": [-9, 0, 20]}, "P1": {"position": [-3, 0, 20]},
+            "P2": {"position": [3, 0, 20]}, "P3": {"position": [9, 0, 20]}}},
+          "AttackTrigger": {"position": [0, 0, 12],
+                            "SphereCollider": {"radius": 6, "is_trigger": true},
+                            "TriggerCheck": {"m_CheckType": "Attack"}},
+          "SpawnZone": {"position": [0, 0, 0],
+                        "BoxCollider": {"size": [20, 4, 4], "is_trigger": true},
+                        "TriggerCheck": {"m_CheckType": "Spawn"}}}}}})");
+    rule_ = Object::Create("EscapeGameRule")->AddComponent<EscapeGameRule>().get();
+    rule_->_monster_parent = scenes::FindObject("Monster");
+    rule_->_stage_data._monster_list = {{1001}};
+    rule_->_stage_data._elite_list = {{0, 10011}};
+    rule_->_stage_data._boss_list = {{0}};
+    rule_->AddNormalMonster();
+    rule_->AddEliteMonster();
+    rule_->AddBOSSMonster();
+    StepFrames(1);
+  }
+
+  Ref<Object> Group() const { return kinds_->Find("Group1"); }
+
+  /// A hero of the squad, or one still waiting to join.
+  Ref<Object> Hero(Vec3 at, bool joined) {
+    Ref<Object> member = Member(at);
+    member->AddComponent<RoleController>()->_is_join = joined;
+    return member;
+  }
+
+  Ref<Object> kinds_;
+  EscapeGameRule* rule_ = nullptr;
+};
+
+TEST_F(EscapeGroupTest, TemplatesSkipTheTablesNoneAndKeepEachIdBesideItsTemplate) {
+  // The "0" of a list without elites or bosses loads nothing, and no row 0 is looked for.
+  EXPECT_EQ(rule_->_n_monster.size(), 1u);
+  EXPECT_EQ(rule_->_e_monster.size(), 1u);
+  EXPECT_TRUE(rule_->_b_monster.empty());
+
+  // Two tiers of one kind share a template; each elite made fights as its own tier.
+  rule_->_e_monster.clear();
+  rule_->_stage_data._elite_list = {{10011, 11011}};
+  rule_->AddEliteMonster();
+  ASSERT_EQ(rule_->_e_monster.size(), 2u);
+  std::set<int64_t> attacks;
+  for (int i = 0; i < 20; ++i) {
+    rule_->_e_number = 1;
+    const Ref<Object> elite = rule_->CreateEliteMonster(Vec3(0, 0, 40));
+    ASSERT_TRUE(elite);
+    attacks.insert(elite->Require<MonsterBase>().baseAttribute.Attack);
+  }
+  EXPECT_EQ(attacks, (std::set<int64_t>{100, 300}));
+}
+
+TEST_F(EscapeGroupTest, AGroupStandsAtItsPlacesAsleepUntilItsAttackZoneIsEntered) {
+  rule_->m_IdleMonsterCounts[1] = StageTime{5, 2, 0, 0};
+  const Ref<Object> points = Group()->Find("SpawnPoints");
+  const MonsterGroup made = rule_->CreateIdleMonster(Group()->Find("BossPoint"), points);
+  ASSERT_EQ(made[0].size(), 5u);
+  ASSERT_EQ(made[1].size(), 2u);
+  EXPECT_TRUE(made[2].empty());
+  const auto xOf = [&](int place) { return points->child(place)->position().x; };
+  const std::vector<int> zombiePlaces{3, 1, 3, 2, 1};
+  for (size_t i = 0; i < zombiePlaces.size(); ++i)
+    EXPECT_FLOAT_EQ(made[0][i]->position().x, xOf(zombiePlaces[i])) << "zombie " << i;
+  EXPECT_FLOAT_EQ(made[1][0]->position().x, xOf(2));
+  EXPECT_FLOAT_EQ(made[1][1]->position().x, xOf(0));
+  EXPECT_EQ(rule_->monster_life_number(), 7);
+
+  // The climb is over, and still nothing moves.
+  StepSeconds(4);
+  for (const Ref<Object>& zombie : made[0]) {
+    EXPECT_FALSE(zombie->Require<CommonMonsterBase>().is_ActivationState);
+    EXPECT_FLOAT_EQ(zombie->position().z, 20);
+  }
+  for (const Ref<Object>& elite : made[1])
+    EXPECT_FALSE(elite->Require<MonsterBase>().is_ActivationState);
+
+  // A role still waiting to join walks through the zone without waking anything.
+  Group()->Require<EscapeMonstersGroup>().m_Monsters = made;
+  Hero(Vec3(0, 0, 12), false);
+  StepFrames(3);
+  EXPECT_TRUE(Group()->Find("AttackTrigger")->active_self());
+  EXPECT_FALSE(made[0][0]->Require<CommonMonsterBase>().is_ActivationState);
+
+  Hero(Vec3(1, 0, 12), true);
+  StepFrames(3);
+  EXPECT_FALSE(Group()->Find("AttackTrigger")->active_self()) << "a zone fires once";
+  for (const Ref<Object>& zombie : made[0])
+    EXPECT_TRUE(zombie->Require<CommonMonsterBase>().is_ActivationState);
+  for (const Ref<Object>& elite : made[1])
+    EXPECT_TRUE(elite->Require<MonsterBase>().is_ActivationState);
+}
+
+TEST_F(EscapeGroupTest, ABossStandsAloneAtItsPointAndWidensTheAttackZone) {
+  rule_->_stage_data._boss_list = {{10011}};
+  rule_->AddBOSSMonster();
+  rule_->m_IdleMonsterCounts[1] = StageTime{0, 0, 3, 0};
+  const MonsterGroup made =
+      rule_->CreateIdleMonster(Group()->Find("BossPoint"), Group()->Find("SpawnPoints"));
+  ASSERT_EQ(made[2].size(), 1u) << "one boss, whatever the count";
+  EXPECT_FLOAT_EQ(made[2][0]->position().z, 30);
+  EXPECT_FLOAT_EQ(Group()->Find("AttackTrigger")->Require<SphereCollider>().radius(),
+                  EscapeGameRule::kBossAttackRadius);
+}
+
+TEST_F(EscapeGroupTest, ZonesFillByTheirKindAndAnAttackBeforeTheSpawnWakesNothing) {
+  rule_->m_IdleMonsterCounts[1] = StageTime{3, 0, 0, 0};
+  // An earlier group of another zone stands awake-able: the early attack must leave it be.
+  rule_->m_IdleMonsterCounts[0] = StageTime{2, 0, 0, 0};
+  Ref<Object> other = Object::Create("SpawnPoints", kinds_->Find("Group0"));
+  Object::Create("P", other)->SetPosition(Vec3(30, 0, 30));
+  const MonsterGroup bystanders = rule_->CreateIdleMonster({}, other);
+  ASSERT_EQ(bystanders[0].size(), 2u);
+
+  Hero(Vec3(0, 0, 12), true);
+  StepFrames(3);
+  EXPECT_FALSE(Group()->Find("AttackTrigger")->active_self());
+  EXPECT_TRUE(Group()->Require<EscapeMonstersGroup>().m_Monsters[0].empty());
+  for (const Ref<Object>& zombie : bystanders[0])
+    EXPECT_FALSE(zombie->Require<CommonMonsterBase>().is_ActivationState);
+
+  Hero(Vec3(0, 0, 0), true);
+  StepFrames(3);
+  EXPECT_FALSE(Group()->Find("SpawnZone")->active_self());
+  EXPECT_EQ(Group()->Require<EscapeMonstersGroup>().m_Monsters[0].size(), 3u);
+}
+
+TEST_F(EscapeGroupTest, ASpawnZoneUnderAnotherKindSwitchesOffAndMakesNothing) {
+  const Ref<Object> stray = Build(R"({"name": "Elsewhere", "children": {
+      "Group": {"EscapeMonstersGroup": {}, "children": {
+        "SpawnZone": {"position": [40, 0, 40], "BoxCollider": {"size": [4, 4, 4], "is_trigger": true},
+                      "TriggerCheck": {"m_CheckType": "Spawn"}}}}}})");
+  Hero(Vec3(40, 0, 40), true);
+  StepFrames(3);
+  EXPECT_FALSE(stray->Find("Group/SpawnZone")->active_self());
+  EXPECT_EQ(rule_->monster_life_number(), 0);
+}
+
+}  // namespace
+}  // namespace muster
