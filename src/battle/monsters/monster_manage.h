@@ -41,7 +41,7 @@ class MonsterManage : public Singleton<MonsterManage> {
   virtual void CreateJumpMonster(Ref<Object> /*jumpPoint*/, Ref<Object> /*player*/) {}
   virtual void ActiveMonster(const MonsterGroup& /*monsters*/, Ref<Object> /*target*/) {}
   /// The captain reached the exit; `target` are the points of the walk out.
-  virtual void Success(std::vector<Ref<Object>> /*target*/) {}
+  virtual void Success(const std::vector<Ref<Object>>& /*target*/) {}
   /// A clone of a boss for a boss skill, on a far point. None when the row has no template.
   virtual Ref<Object> CreateMonsterByID(int monsterId);
   /// Kind 0 calls up an ordinary zombie near `point`; other kinds make nothing.

@@ -393,9 +393,9 @@ void EscapeGameRule::FaceEndSoldiers() {
   }
 }
 
-void EscapeGameRule::Success(std::vector<Ref<Object>> target) {
+void EscapeGameRule::Success(const std::vector<Ref<Object>>& target) {
   if (const Ref<StageDataManage> stage = StageDataManage::Find()) stage->_is_monster_drop = false;
-  Run(&EscapeGameRule::SuccessC, std::move(target));
+  Run(&EscapeGameRule::SuccessC, target);
 }
 
 void EscapeGameRule::EndSuccess() {

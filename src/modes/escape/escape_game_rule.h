@@ -33,7 +33,7 @@ class EscapeGameRule : public MonsterManage {
   void AddEliteMonster() override;
   void AddBOSSMonster() override;
   void Init(int _stage_id) override;
-  void Success(std::vector<Ref<Object>> target) override;
+  void Success(const std::vector<Ref<Object>>& target) override;
   MonsterGroup CreateIdleMonster(Ref<Object> bossPoint, Ref<Object> point) override;
   MonsterGroup CreateWalkMonster(Ref<Object> bossPoint, Ref<Object> point) override;
   void CreateJumpMonster(Ref<Object> jumpPoint, Ref<Object> player) override;
