@@ -129,6 +129,8 @@ void EliteAnimatorController::AnimationResponseState(int state) {
     SetState(EliteState::Idle);
     return;
   }
+  // A clip that began before the elite fell must not bring it back to life.
+  if (Dead()) return;
   m_EliteMonsterBase->m_EliteState = static_cast<EliteState>(state);
   PlayEffect(static_cast<EliteState>(state));
 }

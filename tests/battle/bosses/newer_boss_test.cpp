@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "battle/bosses/newer/boss_projectiles.h"
 #include "battle/bosses/newer/fire_skills.h"
 #include "battle/bosses/newer/movement_skills.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -101,6 +102,75 @@ TEST_F(NewerBosses, AClipThatOutlivesItsBossNeitherRevivesNorStrikes) {
   driver.SetState(BossState::Run, true);
   EXPECT_EQ(boss.m_BossState, BossState::Die);
   EXPECT_FALSE(boss.GetComponent<NavMeshAgent>()->enabled());
+}
+
+TEST_F(NewerBosses, AGroundMoveStopsShortOfItsPointAndALeapComesBackDown) {
+  BossController& boss = MakeBoss(Vec3(0));
+  StepFrames(1);
+  BossAnimatorController& driver = *boss.m_BossAnimatorController;
+  driver.m_MoveSpeed = 10;
+  driver.m_TargetPoint = {0, 0, 20};
+  driver.StartMove(0);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(boss.position().z, 0, 1e-3f) << "no move at all";
+  driver.StartMove(-2);
+  StepSeconds(1);
+  EXPECT_NEAR(boss.position().z, 5, 0.2f) << "half the move speed";
+  StepSeconds(5);
+  EXPECT_NEAR(boss.position().z, 20 - 1.6f, 0.2f) << "it waits short of the point";
+  driver.EndMove();
+
+  Object& figure = driver.object();
+  driver.m_TargetPoint = {0, 0, 40};
+  driver.StartMove(1);
+  StepSeconds(0.5f);
+  const float top = figure.local_position().y;
+  EXPECT_GT(top, 1) << "the model rises until the descent";
+  driver.SetBDown();
+  StepSeconds(2);
+  EXPECT_LT(figure.position().y, top);
+  EXPECT_LE(figure.position().y, 0.5f) << "it came down";
+  driver.EndMove();
+  EXPECT_EQ(figure.local_position(), Vec3(0)) << "back on the body at once";
+}
+
+TEST_F(NewerBosses, ARepellingHitPushesAMemberOnlyUpToAWall) {
+  BossController& boss = MakeBoss(Vec3(0), R"("FireCircleSkill": {"m_Id": 901, "m_HitAngle": 90})");
+  boss.object().SetForward({0, 0, 1});
+  RoleController& open = Role({2, 0, 2});
+  RoleController& walled = Role({-2, 0, 2});
+  // A wall one unit behind the second member, seen from the hit's centre at the boss.
+  Build(R"({"name": "Wall", "layer": "Default", "position": [-2.71, 1.5, 2.71],
+      "rotation": [0, -45, 0], "BoxCollider": {"size": [4, 3, 0.02]}})");
+  StepFrames(1);
+  BossAnimatorController& driver = *boss.m_BossAnimatorController;
+  boss.SkillOf(BossState::Skill_1)->PlaySkill();
+  driver.AnimationResponseState(4);
+  driver.m_IsSelfOriginPoint = true;
+  const Vec3 openAt = open.position();
+  const Vec3 walledAt = walled.position();
+  driver.SphereHitAndRepulsion();
+  EXPECT_EQ(open.GetHP(), 10000 - 100);
+  EXPECT_NEAR(glm::distance(open.position(), openAt), 3, 1e-3f) << "the full push";
+  EXPECT_NEAR(glm::distance(walled.position(), walledAt), 0.95f, 0.05f) << "up to the wall";
+}
+
+TEST_F(NewerBosses, ABackJumpFacesAwayFromAWallAheadButLandsWhereItWouldHave) {
+  BossController& boss = MakeBoss(Vec3(0), R"("BackJumpShootSkill": {"m_Id": 901,
+      "m_JumpSpeed": 12})");
+  boss.m_BackDistanc = 4;
+  boss.object().SetForward({0, 0, 1});
+  Build(R"({"name": "Wall", "layer": "TransparentObj", "position": [0, 1, 3],
+      "BoxCollider": {"size": [4, 3, 0.2]}})");
+  StepFrames(1);
+  auto& hop = static_cast<BossNew::BackJumpShootSkill&>(*boss.SkillOf(BossState::Skill_1));
+  const Vec3 from = boss.position();
+  hop.PlaySkill();
+  const BossAnimatorController& driver = *boss.m_BossAnimatorController;
+  EXPECT_NEAR(boss.object().forward().z, -1, 1e-3f) << "turned about before the wall";
+  EXPECT_NEAR(driver.m_TargetPoint.z, from.z - 50, 1e-3f) << "50 behind its first facing";
+  EXPECT_FLOAT_EQ(driver.m_MoveSpeed, 12);
+  EXPECT_TRUE(driver.m_SkillAction) << "the clip fires the shot";
 }
 
 TEST_F(NewerBosses, TheFireRingBurnsItsBandAndSparesTheMiddle) {

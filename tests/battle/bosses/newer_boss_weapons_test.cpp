@@ -5,6 +5,7 @@
 #include "battle/monsters/area_damage.h"
 #include "core/pool/object_pool.h"
 #include "engine/render/view/post_process.h"
+#include "engine/scene/scenes.h"
 #include "newer_boss_fixture.h"
 
 namespace muster {
@@ -75,21 +76,39 @@ TEST_F(NewerBossWeapons, AShellBurstsAtItsRangeAndAStunningShellStuns) {
 }
 
 TEST_F(NewerBossWeapons, AnArcShellLandsByItsTargetAndLeavesBurningGround) {
+  MakeSpawner({});  // it runs the pool's timed returns
   const Ref<Object> ground = Build(R"({"name": "Ground", "TrailDamageCheckCatch": {}})");
   ground->SetActive(false);
   RoleController& target = Role({0, 0, 12});
   auto& shell = Shot<BossNew::BoomBullet>("BoomBullet", R"("m_Speed": 15, "m_IsParabola": true,
       "m_ParabolaHeight": 6, "m_BoomRange": 2, "m_ParabolaPointOffset": 0.5,
-      "m_SkillData": {"ID": 7, "Attack": 30, "Attack_Range": 2, "Duration": 1})");
+      "m_SkillData": {"ID": 7, "Attack": 30, "Attack_Range": 2, "Duration": 0.5})");
+  const Ref<Object> mark = Build(R"({"name": "LandingMark"})");
+  mark->SetActive(false);
   shell.m_HitEffect = ground;
+  shell.m_LandingMark = mark;
   shell.m_Target = &target.object();
   shell.Init();
   EXPECT_LE(std::abs(shell.m_TargetPoint.x), 0.5f);
   EXPECT_LE(std::abs(shell.m_TargetPoint.z - 12), 0.5f);
+  const Ref<Object> shown = scenes::FindObject("LandingMark");
+  ASSERT_TRUE(shown && shown.get() != mark.get() && shown->active_self()) << "its spot is marked";
+  EXPECT_EQ(shown->position(), shell.m_TargetPoint);
   StepSeconds(3);
   EXPECT_FALSE(shell.object().active_self());
+  EXPECT_FALSE(shown->active_self()) << "the mark went with the burst";
   EXPECT_EQ(target.GetHP(), 10000 - 30) << "the blast";
   EXPECT_EQ(target._continuous_attack, 30) << "then the burning ground";
+
+  // The ground went out and went back to the pool by itself: once, so that two later shells
+  // get two patches and not one patch twice. Half a second is 25 whole physics steps, so the
+  // ground goes out in the same frame as a timed return of the same length would come.
+  StepSeconds(2);
+  const Ref<Object> first = ObjectPool::Instance().Instantiate(
+      "boss26hit", ground, {}, Vec3(0), kNoRotation, true, ObjectPool::kUntilReturned);
+  const Ref<Object> second = ObjectPool::Instance().Instantiate(
+      "boss26hit", ground, {}, Vec3(0), kNoRotation, true, ObjectPool::kUntilReturned);
+  EXPECT_NE(first.get(), second.get()) << "the pool held the patch twice";
 }
 
 TEST_F(NewerBossWeapons, ABombHurtsOnlyWhereItLands) {
@@ -134,6 +153,30 @@ TEST_F(NewerBossWeapons, AMarkHoldsItsZoneDarkensWhileAnybodyIsInItAndGivesTheVi
   volume.profile->vignette->intensity = 0.8f;
   DestroyImmediate(thrown);
   EXPECT_FLOAT_EQ(volume.profile->vignette->intensity, 0.3f) << "the scene's own look";
+}
+
+TEST_F(NewerBossWeapons, AFallenBossesMarkMarksNobodyAndGivesTheViewBack) {
+  const Ref<Object> post = Build(R"({"name": "PostProcess", "PostProcess": {}})");
+  PostProcess& volume = post->Require<PostProcess>();
+  volume.profile = Asset<PostProfile>(std::make_shared<PostProfile>());
+  volume.profile->vignette = Vignette{};
+  volume.profile->vignette->intensity = 0.3f;
+  Member({0, 0, 6});
+  const Ref<Object> thrown = Build(R"({"name": "Mark", "MaskBullet": {"m_Bullet": "Orb",
+      "m_MoveSpeed": 4}, "children": {"Orb": {"active": false}}})");
+  BossController& boss = MakeBoss(Vec3(0), R"("MaskSkill": {"m_Id": 901})");
+  auto& skill = static_cast<BossNew::MaskSkill&>(*boss.SkillOf(BossState::Skill_1));
+  skill.m_MaskBullet = thrown;
+  StepFrames(1);
+  skill.ShowBullet();
+  StepSeconds(0.6f);
+  BossNew::MaskBullet& mark = thrown->Require<BossNew::MaskBullet>();
+  ASSERT_EQ(mark.m_Checks.size(), 1u) << "the zone holds its member";
+  EXPECT_GT(volume.profile->vignette->intensity, 0.9f);
+  boss.UpdateHp(-1000000);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(mark.m_Checks.empty()) << "the zone had seconds left, but its boss is gone";
+  EXPECT_LT(volume.profile->vignette->intensity, 0.35f);
 }
 
 TEST_F(NewerBossWeapons, ABurrowedBossIsNoTargetAndBurstsOutUnderItsPrey) {

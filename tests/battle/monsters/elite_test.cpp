@@ -161,6 +161,9 @@ TEST_F(Elites, DiesOnceAndNothingLeavesDeath) {
   elite.m_EliteAnimatorController->SetState(EliteState::Skill_1);
   elite.m_EliteAnimatorController->SetState(EliteState::Run);
   EXPECT_EQ(elite.m_EliteState, EliteState::Die);
+  // An attack clip that began just before the fall still reports its state.
+  elite.m_EliteAnimatorController->AnimationResponseState(static_cast<int>(EliteState::Attack));
+  EXPECT_EQ(elite.m_EliteState, EliteState::Die);
   EXPECT_FALSE(elite.object().Find("Collider")->active_self());
 }
 

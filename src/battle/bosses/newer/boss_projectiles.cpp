@@ -87,13 +87,27 @@ REGISTER_COMPONENT(BoomBullet);
 void BoomBullet::Fields(FieldList& field) {
   BulletBase::Fields(field);
   field("m_IsParabola", m_IsParabola)("m_ParabolaHeight", m_ParabolaHeight)(
-      "m_IsDamage", m_IsDamage)("m_BoomRange", m_BoomRange)("m_ParabolaPointOffset",
-                                                            m_ParabolaPointOffset);
+      "m_IsDamage", m_IsDamage)("m_BoomRange", m_BoomRange)(
+      "m_ParabolaPointOffset", m_ParabolaPointOffset)("m_LandingMark", m_LandingMark);
 }
 
 void BoomBullet::OnEnable() {
   BulletBase::OnEnable();
   m_HasAttackList.clear();
+}
+
+void BoomBullet::OnDisable() {
+  // The mark goes with the shell that it announced, burst or not.
+  if (m_ShownMark) ObjectPool::Instance().Destroy(m_ShownMark);
+  m_ShownMark = {};
+}
+
+void BoomBullet::ShowLandingMark() {
+  if (!m_LandingMark) return;
+  if (m_ShownMark) ObjectPool::Instance().Destroy(m_ShownMark);
+  m_ShownMark = ObjectPool::Instance().Instantiate(m_LandingMark->name(), m_LandingMark,
+                                                   object().parent(), m_TargetPoint, kNoRotation,
+                                                   true, ObjectPool::kUntilReturned);
 }
 
 void BoomBullet::Init() {
@@ -106,6 +120,7 @@ void BoomBullet::Init() {
     m_TargetPoint =
         m_Target->position() + Vec3(RandomFloat(-m_ParabolaPointOffset, m_ParabolaPointOffset), 0,
                                     RandomFloat(-m_ParabolaPointOffset, m_ParabolaPointOffset));
+    ShowLandingMark();
   }
   FaceTarget();
 }

@@ -44,15 +44,23 @@ class BoomBullet : public BulletBase {
   float m_ParabolaPointOffset = 0.5f;
   Vec3 m_TargetPoint{0};
   Vec3 m_BerPoint{0};
+  /// Shown on the ground where an arc shell will land, from the throw until the burst.
+  Ref<Object> m_LandingMark;
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   /// Flies straight; true once it has burst.
   bool FlyStraight();
   virtual void Explode(bool afterArc);
   /// Takes the hit effect from the pool where the shell burst.
   Ref<Object> ShowHitEffect(const char* poolName, float seconds);
+
+ private:
+  void ShowLandingMark();
+  /// The mark of the present flight, taken from the pool.
+  Ref<Object> m_ShownMark;
 };
 
 /// A shell that stuns whoever its blast catches.

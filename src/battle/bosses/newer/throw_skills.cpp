@@ -1,5 +1,7 @@
 #include "battle/bosses/newer/throw_skills.h"
 
+#include <algorithm>
+
 #include "battle/bosses/newer/boss_animator_controller.h"
 #include "battle/bosses/newer/bullet_base.h"
 #include "core/pool/object_pool.h"
@@ -159,6 +161,12 @@ void MaskBullet::Init(int64_t damage, float duration, Vec3 shootPoint, Vec3 targ
   m_Bullet->SetActive(true);
 }
 
+void MaskBullet::End() {
+  if (m_Bullet) m_Bullet->SetActive(false);
+  // Past its time: the next frame clears the markers and opens the view step by step.
+  m_Time = std::max(m_Time, m_Duration) + 1;
+}
+
 void MaskBullet::Update() {
   if (m_Bullet && m_Bullet->active_self()) {
     Fly();
@@ -249,10 +257,24 @@ void MaskSkill::PlaySkill() {
 
 void MaskSkill::Update() {
   BossSkillBase::Update();
+  // The mark outlives no boss: a fallen one marks nobody and darkens nothing.
+  if (m_BossController && m_BossController->m_BossState == BossState::Die) {
+    if (!m_MarkEnded) EndMark();
+    return;
+  }
+  m_MarkEnded = false;
   if (!Playing() || !m_BossController->m_FollowTarget) return;
   if (BossAnimatorController* driver = Driver())
     driver->m_TargetPoint = m_BossController->m_FollowTarget->position();
   LookAtTarget(*m_BossController);
+}
+
+void MaskSkill::OnDestroy() { EndMark(); }
+
+void MaskSkill::EndMark() {
+  m_MarkEnded = true;
+  if (!m_MaskBullet) return;
+  if (const Ref<MaskBullet> mark = m_MaskBullet->GetComponent<MaskBullet>()) mark->End();
 }
 
 void MaskSkill::ShowBullet() {

@@ -70,6 +70,8 @@ class MaskBullet : public Component {
   void Fields(FieldList& field) override;
   void Init(int64_t damage, float duration, Vec3 shootPoint, Vec3 targetPoint, float hitDistance,
             LayerMask layer);
+  /// Ends a flight or a zone at once: the markers go and the view opens again.
+  void End();
 
   /// The scene's shared profile, whose vignette the mark darkens; null without one.
   std::shared_ptr<PostProfile> m_Vignette;
@@ -118,6 +120,11 @@ class MaskSkill : public BossSkillBase {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void EndMark();
+  bool m_MarkEnded = false;
 };
 
 }  // namespace BossNew
