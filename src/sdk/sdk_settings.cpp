@@ -39,6 +39,13 @@ std::string CheckAdSlot(const std::string& value) {
   return value.size() == kAdSlotDigits && digits ? "" : "it must be 9 digits";
 }
 
+/// The browser is given only web pages.
+std::string CheckPageUrl(const std::string& value) {
+  return value.starts_with("https://") || value.starts_with("http://")
+             ? ""
+             : "it must begin with https:// or http://";
+}
+
 std::string CheckIv(const std::string& value) {
   return value.size() == kDesBlock ? "" : "it must be 8 bytes";
 }
@@ -70,5 +77,8 @@ const Setting kAnalyticsKey{"analytics_key", "64a1f0d7c3b2e9f45a0d18b6",
                             HexOfLength(kAnalyticsKeyLength)};
 const Setting kAdSlotId{"ad_slot_id", "104385127", "the rewarded-video slot of the ad account",
                         CheckAdSlot};
+const Setting kPrivacyUrl{"privacy_url", "https://lastmuster.example/privacy",
+                          "the privacy policy that the China edition's consent notice links to",
+                          CheckPageUrl};
 
 }  // namespace muster

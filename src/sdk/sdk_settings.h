@@ -24,5 +24,7 @@ extern const Setting kAnalyticsKeyAds;
 extern const Setting kAnalyticsKey;
 /// The rewarded-video slot of the ad account: nine digits.
 extern const Setting kAdSlotId;
+/// The privacy policy that the consent notice links to.
+extern const Setting kPrivacyUrl;
 
 }  // namespace muster

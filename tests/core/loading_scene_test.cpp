@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "profile/player_data_manage.h"
+#include "sdk/screens/login_screen.h"
 #include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 #include "sdk/sdk_id.h"
@@ -99,7 +100,14 @@ TEST_F(LoadingSceneTest, TheChinaEditionChecksItsVersionAndWaitsThreeSecondsUnde
   Begin(kChinaPackage);
   EXPECT_FALSE(scenes::FindObject("Splash")->Find("Splash/logoOther")->active_self());
   EXPECT_TRUE(scenes::FindObject("Splash")->Find("Splash/logoTorvel")->active_self());
-  EXPECT_TRUE(StepUntil(CoverWaiting, 3)) << "the connecting cover goes up in the data phase";
+  EXPECT_TRUE(StepUntil(CoverWaiting, 3)) << "the connecting cover hides the version check";
+  ASSERT_TRUE(
+      StepUntil([] { return CHAndroidLogin::Find() && CHAndroidLogin::Find()->is_shown(); }, 3))
+      << "the login screen follows it";
+  EXPECT_FALSE(CoverWaiting());
+  CHAndroidLogin::Instance().CommonLogin();
+  ASSERT_TRUE(StepUntil([] { return !CHAndroidLogin::Instance().is_shown(); }, 3));
+  EXPECT_TRUE(CoverWaiting()) << "the connecting cover goes up in the data phase";
   const float seconds = SecondsToHandOver();
   EXPECT_GT(seconds, 2.6f);
   EXPECT_LT(seconds, 3.6f);

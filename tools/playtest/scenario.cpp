@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
@@ -37,8 +38,8 @@ struct Arity {
 const std::map<std::string, Arity, std::less<>> kVerbs{
     {"start", {0, 1}},       {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
     {"drag", {3, 4}},        {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
-    {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {2, 6}}, {"clock", {1, 2}},
-    {"expect", {2, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 6}},
+    {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {1, 6}}, {"clock", {1, 2}},
+    {"expect", {1, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 6}},
     {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}}};
 
 /// How long `wait-until` waits unless told otherwise.
@@ -177,6 +178,12 @@ std::optional<std::string> Check(const std::vector<std::string>& words) {
   if (what == "field-at-least") {
     need(4);
     return CheckField(words[1], words[2], words[3], Comparison::AtLeast);
+  }
+  if (what == "ended") {
+    need(1);
+    const World* world = World::Find();
+    if (world && world->exit_request() == World::Exit::Quit) return std::nullopt;
+    return std::string("the game has not asked to end");
   }
   if (what == "scene") {
     need(2);

@@ -18,6 +18,7 @@
 #include "profile/online_data_manage.h"
 #include "profile/player_data_manage.h"
 #include "sdk/network_check.h"
+#include "sdk/screens/login_screen.h"
 #include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 
@@ -135,11 +136,14 @@ void LoadingScene::CheckGamerVersion() {
 void LoadingScene::OnVersionChecked(int code, const std::string& text) {
   CloseConnectingCover();
   if (code == kResultOk || code == kResultCheckFailed) {
-    // A check that failed lets the player in as a current version does. A channel login
-    // screen, where a scene holds one, calls RequestData once the player is in; this start
-    // scene has none, so the start goes on at once.
+    // A check that failed lets the player in as a current version does. The login screen
+    // calls RequestData once the player is in; a start scene without one goes on at once.
+    if (const Ref<CHAndroidLogin> login = CHAndroidLogin::Find()) {
+      login->ShowLogin(true);
+    } else {
+      RequestData();
+    }
     SdkFuc::LogEvent(SdkEventName::VersionEx);
-    RequestData();
     return;
   }
   // A newer version: the update popup takes over, and the start goes no further.
