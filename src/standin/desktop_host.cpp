@@ -73,6 +73,7 @@ DesktopHost::DesktopHost(const Options& options)
            .platform = options.platform,
            .deviceId = options.deviceId},
       channel_(options.channel),
+      ageState_(options.ageState),
       activity_(std::make_shared<HostProxy>("android.app.Activity")),
       analytics_(std::make_unique<LogAnalytics>(options.analyticsLog)),
       webView_(std::make_unique<PanelWebView>()) {
@@ -146,7 +147,7 @@ void DesktopHost::DefinePlatform() {
   platform->Define("queryMissOrder", [](const HostRef& callback) { Callback(callback, 1, ""); });
   platform->Define("getVerificationIntent", [] {});
   platform->Define("getVerificationIntent",
-                   [](const HostRef& callback) { Callback(callback, 1, "0"); });
+                   [this](const HostRef& callback) { Callback(callback, 1, ageState_); });
   const auto login = [this](int type, const HostRef& callback) {
     Json identity = Json::MakeObject();
     identity.Set("userID", app_.deviceId);

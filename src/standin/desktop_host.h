@@ -43,6 +43,8 @@ class DesktopHost : public Host {
     std::string deviceId;
     /// Where the analytics events go, a line each.
     std::string analyticsLog;
+    /// What the channel's real-name check reports after a login: 3 marks a minor.
+    std::string ageState = "0";
   };
 
   explicit DesktopHost(const Options& options);
@@ -74,6 +76,7 @@ class DesktopHost : public Host {
 
   AppInfo app_;
   std::string channel_;
+  std::string ageState_;
   std::map<std::string, HostRef, std::less<>> classes_;
   HostRef activity_;
   std::unique_ptr<Analytics> analytics_;

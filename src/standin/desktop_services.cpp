@@ -31,6 +31,16 @@ const Setting kRedeemCodes{
     "the exchange codes that the local stand-in of the publisher knows, each good once: CODE=the "
     "product numbers it gives, separated by commas; codes separated by semicolons"};
 
+const Setting kAgeState{
+    "age_state", "0",
+    "what the sales channel's real-name check answers after a login on the torvik, sopra and "
+    "wembo channels: 3 marks a minor, whose play time and spending the China edition on Android "
+    "limits",
+    [](const std::string& value) -> std::string {
+      const bool digits = !value.empty() && value.find_first_not_of("0123456789") == value.npos;
+      return digits ? "" : "it must be a whole number, such as 0 or 3";
+    }};
+
 /// "A=1,2;B=3" as {A: "1,2", B: "3"}; a part without "=" names no code.
 std::map<std::string, std::string> RedeemCodes() {
   std::map<std::string, std::string> codes;
@@ -51,7 +61,8 @@ void InstallDesktopServices() {
                            .platform = PlatformSetting(),
                            .channel = kChannel.value(),
                            .deviceId = DesktopHost::KeptDeviceId(),
-                           .analyticsLog = storage::FileOf("analytics.log").string()});
+                           .analyticsLog = storage::FileOf("analytics.log").string(),
+                           .ageState = kAgeState.value()});
   KestrowLoginManager::Reset();
   KestrowLoginManager::Configure(kApiUrl.value(), kGameId.value(), kGameKey.value(),
                                  kDesIv.value());
@@ -63,7 +74,8 @@ void InstallDesktopServices() {
                                 .iv = kDesIv.value(),
                                 .appVersion = std::string(kAppVersion),
                                 .versionCode = DesktopHost::kVersionCode,
-                                .redeemCodes = RedeemCodes()});
+                                .redeemCodes = RedeemCodes(),
+                                .yuanPrices = kPackageId.value() != SdkId::kOverseasPackage});
     host->SetMarkPaid(
         [publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
     http::SetTransport(std::make_unique<InProcessTransport>(publisher));

@@ -80,6 +80,18 @@ const std::vector<LocalPublisher::Goods>& LocalPublisher::Catalogue() {
   return goods;
 }
 
+int LocalPublisher::PriceCents(const Goods& goods) const {
+  if (!options_.yuanPrices) return goods.priceCents;
+  // The price tiers of the China edition's store beside the overseas ones.
+  static const std::map<int, int> yuanCents = {
+      {99, 600},   {199, 1200},   {299, 1800},   {499, 3000},
+      {999, 6800}, {2499, 16300}, {4999, 32800}, {9999, 64800},
+  };
+  const auto tier = yuanCents.find(goods.priceCents);
+  if (tier == yuanCents.end()) throw Error("{} has no price in yuan", goods.name);
+  return tier->second;
+}
+
 LocalPublisher::LocalPublisher(Options options) : options_(std::move(options)) {
   if (!options_.stateFile.empty()) {
     if (auto text = ReadFile(options_.stateFile)) {
@@ -246,7 +258,7 @@ Json LocalPublisher::Order(const Json& request) {
   record.Set("goodsid", goodsid);
   record.Set("activityid", Text(request, "activityid"));
   record.Set("orderpayid", "PAY" + orderid);
-  record.Set("price", goods->priceCents);
+  record.Set("price", PriceCents(*goods));
   record.Set("product", goods->productNumber);
   record.Set("status", kUnpaid);
   record.Set("createtime", request["timestamp"].is_integer() ? request["timestamp"] : Json(0));
@@ -257,7 +269,7 @@ Json LocalPublisher::Order(const Json& request) {
   data.Set("orderpayid", "PAY" + orderid);
   data.Set("goodsname", goods->name);
   data.Set("goodsinfo", goods->name);
-  data.Set("goodsPrice", goods->priceCents);
+  data.Set("goodsPrice", PriceCents(*goods));
   data.Set("cpOrderId", "PAY" + orderid);
   data.Set("accountId", Text(request, "accountId"));
   data.Set("goodsid", goodsid);

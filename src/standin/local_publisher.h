@@ -30,6 +30,8 @@ class LocalPublisher {
     int versionCode = 1;
     /// The exchange codes it knows, each with the product numbers it gives. Each is good once.
     std::map<std::string, std::string> redeemCodes;
+    /// The China edition's server charges the yuan prices that its shop shows.
+    bool yuanPrices = false;
   };
   /// A reply as the transport carries it.
   struct Reply {
@@ -52,6 +54,8 @@ class LocalPublisher {
   bool MarkPaid(const std::string& orderpayid);
 
   static const std::vector<Goods>& Catalogue();
+  /// What an order of the goods costs, in cents of this server's currency.
+  int PriceCents(const Goods& goods) const;
   const Json& state() const { return state_; }
 
  private:

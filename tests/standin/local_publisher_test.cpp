@@ -106,6 +106,25 @@ TEST_F(LocalPublisherTest, OrdersNeedALoginAndKnownGoods) {
   EXPECT_EQ(limited.getOrderId(11), limited.cpOrderId);
 }
 
+TEST_F(LocalPublisherTest, TheChinaEditionsServerChargesTheYuanPricesOfItsShop) {
+  publisher_ =
+      std::make_shared<LocalPublisher>(LocalPublisher::Options{.gameId = kGameId.fallback(),
+                                                               .gameKey = kGameKey.fallback(),
+                                                               .iv = kDesIv.fallback(),
+                                                               .appVersion = "1.0.0",
+                                                               .yuanPrices = true});
+  http::SetTransport(std::make_unique<InProcessTransport>(publisher_));
+  LogIn();
+  // The no-ads pack is 68 yuan, the first diamond pack 12.
+  EXPECT_EQ(PlaceOrder("90129ce1-3447-4c00-93eb-a039db91409d").value_or(ChannelOrder{}).goodsPrice,
+            6800);
+  EXPECT_EQ(PlaceOrder("90129ce1-3426-4696-9f41-39b9383c81d2").value_or(ChannelOrder{}).goodsPrice,
+            1200);
+  for (const LocalPublisher::Goods& goods : LocalPublisher::Catalogue()) {
+    EXPECT_GT(publisher_->PriceCents(goods), goods.priceCents) << goods.name;
+  }
+}
+
 TEST_F(LocalPublisherTest, SwitchesVersionAndListsDecipher) {
   std::optional<Result> config;
   KestrowLoginManager::SverConfig(Into(config));

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(PreventionAddictionSystem);
 void PreventionAddictionSystem::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("PreventionAddictionLayer", PreventionAddictionLayer)("title", title);
-  field("tipText", tipText)("tipBtText", tipBtText);
+  field("tipText", tipText)("tipBtText", tipBtText)("layerType", layerType);
 }
 
 void PreventionAddictionSystem::Actions(ActionList& action) {
