@@ -38,8 +38,8 @@ class LayerControler : public Singleton<LayerControler> {
   /// The level badge, its experience bar and text, from the profile.
   void SetLevelAndPro();
   /// Whether the buttons that stand on the map show: the map tab is current and neither the
-  /// chapter list, which makes way for itself, nor the squad window is open. Without a menu they
-  /// show.
+  /// chapter list nor a lobby, which make way for themselves, nor the squad window is open.
+  /// Without a menu they show.
   static bool ShowsMapButtons();
   /// The bar runs from the old level and experience to the new; a new level pops the star.
   void SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp, float nowExp);
@@ -48,6 +48,12 @@ class LayerControler : public Singleton<LayerControler> {
 
   /// The name under each tab's icon, in the current language.
   void ShowTabNames();
+  /// A lobby covers the menu: the tab bar slides down out of sight, the top bar ducks out and
+  /// back, and the begin panel makes way.
+  void InChallengeLayer();
+  /// The lobby has gone: the bars come back where they rest. Only after an InChallengeLayer.
+  void OutChanllengeLayer();
+
   /// Locks the tab bar and the top bar while the guide speaks; with `mapButton` the map too.
   void CloseAllButton(bool mapButton);
   /// Releases every lock of CloseAllButton and unlocks the map.
@@ -110,8 +116,16 @@ class LayerControler : public Singleton<LayerControler> {
   void PayNotSendCheck();
   void ThreeStagePop();
   void SetTopButtonsOn(bool on);
+  /// Where the selection mark, the tab buttons and the tab bar rest, noted once.
+  void RecordBarHomes();
+  void SetChallengeButtonsOn(bool on);
 
   TaskHandle buttonWitch;
+  /// Where the top bar rests; it ducks out by the same height from there.
+  float topHomeY_ = 0;
+  bool topHomeKnown_ = false;
+  /// A lobby covers the menu, between InChallengeLayer and OutChanllengeLayer.
+  bool inChallenge_ = false;
 };
 
 }  // namespace muster

@@ -253,12 +253,18 @@ void GuardModeControl::TurnAnim(int type) {
   const float y0 = close->local_position().y;
   constexpr float kDrop = 100;
   constexpr float kSlide = 0.25f;
+  constexpr float kPanelDelay = 0.3f;
+  const Ref<LayerControler> menu = LayerControler::Find();
   if (type == 0) {
     if (rect) rect->SetAnchoredPosition({0, -kDrop});
-    UIBase::OpenLayer();
+    if (menu) menu->InChallengeLayer();
+    Invoke(&GuardModeControl::OpenPanelLayer, kPanelDelay);
     Sequence(close).AppendInterval(0.6f).Append(TweenLocalY(close, y0, kSlide));
   } else {
     if (rect) rect->SetAnchoredPosition({0, 0});
+    // A close before the panel came in keeps it out.
+    CancelInvoke(&GuardModeControl::OpenPanelLayer);
+    if (menu) menu->OutChanllengeLayer();
     Sequence(close)
         .Append(TweenLocalY(close, y0 - kDrop, kSlide))
         .AppendCallback([self = Ref<GuardModeControl>(this)] {
@@ -266,6 +272,8 @@ void GuardModeControl::TurnAnim(int type) {
         });
   }
 }
+
+void GuardModeControl::OpenPanelLayer() { UIBase::OpenLayer(); }
 
 void GuardModeControl::SetData() {
   DefenseStaticHelper& rules = DefenseStaticHelper::Instance();

@@ -121,6 +121,8 @@ class GuardModeControl : public Singleton<GuardModeControl, UIBase> {
   void UpRewardItem(const Ref<Object>& item, const MilitaryRankData& row);
   void TurnLevelAnim(int type);
   void TurnAnim(int type);
+  /// The panel slides in once the menu's bars have made way.
+  void OpenPanelLayer();
   void InadequateAnimal(int type);
   void OpenToast(const Ref<Button>& button, std::string_view key);
   void StartFight(int code);

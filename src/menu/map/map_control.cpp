@@ -10,6 +10,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -22,6 +23,7 @@
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/layer_controler.h"
 #include "menu/map/begin_game_panel.h"
+#include "menu/map/chapter_control.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
 #include "menu/squad/role_choose_control.h"
@@ -226,6 +228,20 @@ void MapControl::CloseNoTouch() {
 void MapControl::UpdateBeginGamePlane() {
   if (!is_Openmap) return;
   UpdateBeginGameData();
+}
+
+void MapControl::OpenBeginPlane() { PlayBeginPlane("OpenBeginGamePlane"); }
+
+void MapControl::CloseBeginPlane() { PlayBeginPlane("CloseBeginGamePlane"); }
+
+void MapControl::PlayBeginPlane(std::string_view state) {
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!ui || !ui->Now_Select_Map._select_obj) return;
+  // The panel's moves belong to the chapter panel's animator, on its layer for the begin panel.
+  constexpr int kBeginPanelLayer = 1;
+  if (const Ref<ChapterControl> chapters = ChapterControl::Find())
+    if (const Ref<Animator> animator = chapters->GetComponent<Animator>())
+      animator->Play(state, kBeginPanelLayer, 0.0f);
 }
 
 void MapControl::UpdateBeginGameData() {

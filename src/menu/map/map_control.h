@@ -43,6 +43,9 @@ class MapControl : public Singleton<MapControl> {
   static float ScrollTarget(float row);
   /// After a tile tap filled the chosen point: opens the begin-game panel on it.
   void UpdateBeginGamePlane();
+  /// While a point is chosen, the begin panel comes back or makes way for a lobby over the menu.
+  void OpenBeginPlane();
+  void CloseBeginPlane();
   /// Fills the panel from the chosen point; the profile's stage becomes the chosen one.
   void UpdateBeginGameData();
   /// The fight button: the chosen stage's battle, behind the loading cover; on a cleared point the
@@ -75,6 +78,7 @@ class MapControl : public Singleton<MapControl> {
   Vec2 down{0};
 
  private:
+  void PlayBeginPlane(std::string_view state);
   void Awake() override;
   void Start() override;
   void OfferDailyPopups();
