@@ -197,8 +197,7 @@ Routine CommonMonsterBase::DetectionPlayer() {
     float best = 0;
     Ref<Object> target = ChooseTarget(best);
     if (target) {
-      const Ref<DefenseTowerManager> tower = GuardTower();
-      if (tower) best = SquaredLength(tower->position() - position());
+      best = ReachDistance(best);
       float reach = _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1);
       if (best > reach) {
         Play("Run");
@@ -246,20 +245,26 @@ Ref<Object> CommonMonsterBase::ChooseTarget(float& best) {
   return target;
 }
 
+float CommonMonsterBase::ReachDistance(float best) const {
+  const Ref<DefenseTowerManager> tower = GuardTower();
+  return tower ? SquaredLength(tower->position() - position()) : best;
+}
+
+void CommonMonsterBase::HitTarget(Object& target, int64_t amount) const {
+  if (target.HasTag("DefenseTower")) {
+    if (const Ref<DefenseTowerManager> tower = GuardTower()) tower->HitPlayer(amount, true);
+  } else if (const Ref<RoleController> role = target.GetComponent<RoleController>()) {
+    role->HitPlayer(amount, true);
+  }
+}
+
 Routine CommonMonsterBase::Strike(Ref<Object> target, float best, float reach) {
   _is_can_attack = false;
   StopMove();
   Play("Attack");
   if (RandomInt(0, 3) == 1) PlaySound(EffectSoundType::僵尸_攻击);
   co_await Seconds(kStrikeDelay);
-  if (target && !_is_only_one_target && best <= reach) {
-    const Ref<DefenseTowerManager> tower = GuardTower();
-    if (tower && target->HasTag("DefenseTower")) {
-      tower->HitPlayer(_attack_number, true);
-    } else if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
-      role->HitPlayer(_attack_number, true);
-    }
-  }
+  if (target && !_is_only_one_target && best <= reach) HitTarget(*target, _attack_number);
   while (_animation && _animation->frame() < kStrikeRecovery * _animation->frame_count()) {
     co_await NextFrame();
   }

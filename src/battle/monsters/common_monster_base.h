@@ -150,6 +150,11 @@ class CommonMonsterBase : public Component {
   void Play(std::string_view clip);
   void PlaySound(EffectSoundType kind);
   Ref<Object> ChooseTarget(float& best);
+  /// The squared distance that puts a target in reach: in the guard mode the tower's, to which
+  /// every zombie there is sent, whatever it has in its sights; elsewhere `best`.
+  float ReachDistance(float best) const;
+  /// One blow at what was chosen: the guard tower, or a squad member's role.
+  void HitTarget(Object& target, int64_t amount) const;
   void ChaseWithoutTarget();
   void ShowHitEffect(float seconds);
   void SetBodyEnabled(bool enabled);

@@ -34,6 +34,7 @@ Routine JumpMonster::DetectionPlayer() {
     }
     float best = 0;
     Ref<Object> target = ChooseTarget(best);
+    best = ReachDistance(best);
     const float reach = _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1);
     if (target) {
       if (best > reach) {
@@ -67,11 +68,7 @@ Routine JumpMonster::Bite(Ref<Object> target, float reach) {
   // The bite lands only on a target still within reach after the delay.
   if (target && !_is_only_one_target) {
     Vec3 d = target->position() - position();
-    if (glm::dot(d, d) <= reach) {
-      if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
-        role->HitPlayer(_attack_number, true);
-      }
-    }
+    if (ReachDistance(glm::dot(d, d)) <= reach) HitTarget(*target, _attack_number);
   }
   co_await Seconds(kBiteRecovery);
   is_attack = false;

@@ -11,6 +11,7 @@
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "modes/guard/defense_stage_data_manage.h"
+#include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
 
@@ -31,6 +32,7 @@ Routine LongRangeMonster::DetectionPlayer() {
     }
     float best = 0;
     Ref<Object> target = ChooseTarget(best);
+    best = ReachDistance(best);
     if (!target) {
       ChaseWithoutTarget();
     } else if (best > _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1)) {
@@ -52,8 +54,10 @@ Routine LongRangeMonster::Throw(Ref<Object> target) {
   StopMove();
   Play("Attack");
   if (RandomInt(0, 3) == 1) PlaySound(EffectSoundType::僵尸_攻击);
-  // It aims where the target stands now; a target that moves on is not followed.
-  const Vec3 throwPoint = target->position();
+  // It aims where the target stands now; a target that moves on is not followed. In the guard
+  // mode, where its burst can hurt the tower alone, it aims at the tower unless it is held.
+  const Ref<DefenseTowerManager> tower = GuardTower();
+  const Vec3 throwPoint = tower && !_is_only_one_target ? tower->position() : target->position();
   co_await Seconds(kThrowDelay);
   if (target && !_is_death && _weapon_obj) {
     Vec3 ahead = throwPoint - position();
@@ -130,8 +134,17 @@ void LongRangeWeapon::Boom() {
 }
 
 void LongRangeWeapon::HurtWhatStandsThere() {
-  // In the guard mode only the tower could be hurt, and squad members take nothing.
-  if (CurrentScalingInputs().playMode == PlayType::DEFENSE) return;
+  // In the guard mode only the tower is hurt, and squad members take nothing.
+  if (CurrentScalingInputs().playMode == PlayType::DEFENSE) {
+    for (const Ref<Collider>& collider : Physics::Instance().OverlapSphere(
+             position(), _boom_range, LayerMask::Of("DefenseTower"))) {
+      if (!collider || !collider->object().HasTag("DefenseTower")) continue;
+      if (const Ref<DefenseTowerManager> tower = GuardTower())
+        tower->HitPlayer(_weapon_attack, true);
+      return;
+    }
+    return;
+  }
   for (const Ref<Collider>& collider :
        Physics::Instance().OverlapSphere(position(), _boom_range, LayerMask::Of("Player"))) {
     if (!collider) continue;

@@ -120,6 +120,7 @@ Routine ShieldMonster::DetectionPlayer() {
     }
     float best = 0;
     Ref<Object> target = ChooseTarget(best);
+    best = ReachDistance(best);
     const float reach = _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1);
     if (target && best > reach) {
       Play(m_HasShield ? "Walk" : "Run");
@@ -144,11 +145,7 @@ Routine ShieldMonster::Bite(Ref<Object> target, float best, float reach) {
   Play(m_HasShield ? "Attack" : "Attack2");
   if (RandomInt(0, 3) == 1) PlaySound(EffectSoundType::僵尸_攻击);
   co_await Seconds(kBiteDelay);
-  if (target && !_is_only_one_target && best <= reach) {
-    if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
-      role->HitPlayer(_attack_number, true);
-    }
-  }
+  if (target && !_is_only_one_target && best <= reach) HitTarget(*target, _attack_number);
   co_await Seconds(kBiteRecovery);
   is_attack = false;
   _target_obj = target;

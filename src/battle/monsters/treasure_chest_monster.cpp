@@ -97,11 +97,8 @@ Routine TreasureChestMonster::Bite(Ref<Object> target, float best) {
   if (target && !_is_only_one_target) {
     if (squad) {
       const Vec3 d = target->position() - position();
-      if (glm::dot(d, d) <= _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1)) {
-        if (const Ref<RoleController> role = target->GetComponent<RoleController>()) {
-          role->HitPlayer(_attack_number, true);
-        }
-      }
+      if (glm::dot(d, d) <= _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1))
+        HitTarget(*target, _attack_number);
     } else if (best <= _attack_range * _attack_range) {
       // A mine or trap is eaten whole: one more coin in the chest.
       ++_chest_number;
