@@ -22,6 +22,7 @@
 #include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
 #include "menu/map/map_prop_random_rules.h"
+#include "menu/map/no_ad_get_text.h"
 #include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
 
@@ -447,6 +448,10 @@ void MapGeneration::OpenHard() {
   }
   if (const Ref<GuardModeControl> guard = GuardModeControl::Find())
     guard->DisplayHelloChaModeButton();
+  if (const Ref<NoADGetText> hell = NoADGetText::Find()) {
+    if (hell->zjButton) hell->zjButton->object().SetActive(false);
+    hell->DoAnima();
+  }
   const Ref<ChapterControl> list = ChapterControl::Find();
   if (list) {
     list->now_chapter_ID = kFirstHardChapter;

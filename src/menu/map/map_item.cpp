@@ -1,7 +1,5 @@
 #include "menu/map/map_item.h"
 
-#include "offers/windows/shovel_gift_controler.h"
-
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
@@ -17,6 +15,7 @@
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/item_library_manage.h"
 #include "menu/map/map_control.h"
+#include "menu/map/open_challenge_pop.h"
 #include "menu/map/ui_boss_item.h"
 #include "menu/squad/role_choose_control.h"
 #include "profile/player_data_manage.h"
@@ -521,13 +520,13 @@ void MapItem::PlayMiningSound(const RewardData& reward) {
 }
 
 void MapItem::OpenRewardPlane(const RewardData& reward) {
-  // Medals, a cavern found and a gift pack were granted with the draw; only the popups of gold,
-  // diamonds and chests are shown here.
-  if (reward._type == kShovelGift) {
-    // The dig opened a limited offer: its menu button appears, and the offer shows itself.
-    if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find()) {
-      offer->SetMainGiftData();
-      offer->OpenLayer();
+  // Medals, a cavern found and a gift pack were granted with the draw. A find of the cavern or
+  // of a gift pack is announced, and its icon flies to the button that now leads to it.
+  if (reward._type == kCavernOpened || reward._type == kShovelGift) {
+    if (const Ref<OpenChallengePop> popup = OpenChallengePop::Find()) {
+      const bool gift = reward._type == kShovelGift;
+      popup->OpenLayer(gift ? OpenChallengePop::kGiftPack : OpenChallengePop::kEpicChallenge,
+                       gift ? reward._number : 0);
     }
     return;
   }

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/daily/no_ad_day_gift.h"
 #include "menu/layer_controler.h"
+#include "menu/map/no_ad_get_text.h"
 #include "menu/shop/daily_unit.h"
 #include "menu/shop/gift_package.h"
 #include "menu/shop/goods_units.h"
@@ -245,6 +246,7 @@ void ShopControler::GetText() {
     if (card) card->GetText();
   if (gThisGiftPackage) gThisGiftPackage->GetText();
   if (const Ref<NoAdDayGift> gift = NoAdDayGift::Find()) gift->GetText();
+  if (const Ref<NoADGetText> hell = NoADGetText::Find()) hell->GetText();
   set(Closetext, "comfirm");
   set(explain, "Text_Probability");
   if (ADButton)
