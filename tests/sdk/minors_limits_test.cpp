@@ -96,13 +96,21 @@ TEST_F(MinorsLimitsTest, AMinorsPurchasesStayUnderTheSingleAndMonthlyLimits) {
 }
 
 TEST_F(MinorsLimitsTest, AtNightAMinorIsToldToStopAtThePeriodsEnd) {
-  Launch("3");
-  device_clock::Set(DateTime(2026, 5, 31, 21, 59, 0));
-  StepSeconds(6);
-  EXPECT_EQ(Notice(), -1);
-  device_clock::Set(DateTime(2026, 5, 31, 22, 0, 0));
-  StepSeconds(60);
-  EXPECT_EQ(Notice(), PreventionAddictionSystem::kNight);
+  struct Case {
+    int hour;
+    int minute;
+    int notice;
+  };
+  for (const Case& c : {Case{21, 59, -1}, Case{22, 0, PreventionAddictionSystem::kNight},
+                        Case{0, 30, PreventionAddictionSystem::kNight},
+                        Case{7, 59, PreventionAddictionSystem::kNight}, Case{8, 0, -1}}) {
+    SCOPED_TRACE(c.hour * 100 + c.minute);
+    Launch("3");
+    device_clock::Set(DateTime(2026, 6, 1, c.hour, c.minute, 0));
+    // The first period ends 5 s after the start, the next at most 50 s later.
+    StepSeconds(56);
+    EXPECT_EQ(Notice(), c.notice);
+  }
 }
 
 TEST_F(MinorsLimitsTest, AdultsAndOtherPlatformsAreNeverLimited) {
