@@ -37,6 +37,43 @@ const std::vector<std::string>& UiTextKeys() {
                                      "CloudUpFail",
                                      "LOADING"};
     for (int tip = 1; tip <= 15; ++tip) keys.push_back(fmt::format("LoadTip{}", tip));
+    // The survival window, its quick clear and the begin-game panel's survival button.
+    for (const char* key : {"FIGHTFROM",
+                            "STAGE_ST",
+                            "EveryDayFreeTip",
+                            "CLEANINGLEVEL",
+                            "SWEEPING",
+                            "BestRecord",
+                            "Stages",
+                            "SurvivalDescribe",
+                            "SurvivalUnlockTip",
+                            "SurvivalPayTip",
+                            "SurvivalPayTip2",
+                            "SweepUpdataTip",
+                            "GemInadequate",
+                            "TimeInadequate",
+                            "DailyFree",
+                            "Time",
+                            "CONGRATULATIONS",
+                            "RECEIVEAWARD",
+                            "SURVIVALSTAGES",
+                            "SurvivalStages",
+                            "SURVIVE",
+                            "CitySurvival",
+                            "ForestSurvival",
+                            "DesertSurvival",
+                            "JungleSurvival",
+                            "CorpseSurvival",
+                            "DesperateSurvival",
+                            "CrisisSurvival",
+                            "DarkSurvival",
+                            "DawnSurvival",
+                            "EndSurvival",
+                            "Nightsurvival",
+                            "Newsurvival",
+                            "Pathogensurvival",
+                            "Maximumsurvival"})
+      keys.emplace_back(key);
     return keys;
   }();
   return kKeys;

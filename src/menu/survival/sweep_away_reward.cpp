@@ -58,6 +58,7 @@ void SweepAwayReward::Fields(FieldList& field) {
   field("firework_effect", firework_effect)("receive_button", receive_button);
   field("graymask", graymask)("reward_plane", reward_plane);
   field("title_text", title_text)("receive_text", receive_text);
+  field("is_open_rewardpalne", is_open_rewardpalne);
 }
 
 void SweepAwayReward::Actions(ActionList& action) {
