@@ -295,6 +295,8 @@ void CheckSurvivalAndCavern(Faults& faults) {
       if (wave._down_number < 1) faults.Add(kTable, row.ID, "every wave's second number is >= 1");
     }
     if (!IsDegrees(row.Degrees)) faults.Add(kTable, row.ID, "Degrees {} is wrong", row.Degrees);
+    // The battle loads the scene of the chapter's level-1 row.
+    if (!IsPlayScene(row.Type)) faults.Add(kTable, row.ID, "Type {} is no battle scene", row.Type);
     CheckWeighted(faults, kTable, row.ID, "Monster_Type", row._monster_list, MonsterType::Normal);
     CheckWeighted(faults, kTable, row.ID, "Elite_Type", row._elite_list, MonsterType::Elite);
     CheckWeighted(faults, kTable, row.ID, "BOSS_Type", row._boss_list, MonsterType::Boss);
