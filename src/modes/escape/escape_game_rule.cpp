@@ -19,8 +19,6 @@
 #include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -77,7 +75,8 @@ void EscapeGameRule::Awake() {}
 
 void EscapeGameRule::Init(int _stage_id) {
   this->_stage_id = _stage_id;
-  Physics::Instance().IgnoreLayerCollision(LayerNumber("Monster"), LayerNumber("Boss"));
+  // Bosses share the zombies' layer here, and figures never hold each other up: there is no
+  // pair of layers to part.
   _stage_data = ReadStageStaticData::Instance().GetDataByID(_stage_id);
   PlaceStart();
   PlaceEnd();
