@@ -65,6 +65,8 @@ Ref<EscapeGameRule> EscapeGameRule::Current() {
 void EscapeGameRule::Fields(FieldList& field) {
   MonsterManage::Fields(field);
   field("m_FXJump", m_FXJump)("m_FXEndPoint", m_FXEndPoint)("m_TargetTipPrefab", m_TargetTipPrefab);
+  field("m_EndIndex", m_EndIndex)("m_MoveMiddleEndFlag", m_MoveMiddleEndFlag)("m_StartTime",
+                                                                              m_StartTime);
 }
 
 // The spawn points and the monster parent of the other spawners mean nothing here: Init finds
