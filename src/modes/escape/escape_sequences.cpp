@@ -240,6 +240,11 @@ Routine EscapeGameRule::SuccessC(std::vector<Ref<Object>> target) {
   const std::vector<Vec3> offsets = HandOverToModels(models);
   std::vector<size_t> next(models.size(), 1);
   std::vector<bool> walking(models.size(), false);
+  // The camera goes with the captain's figure, not the captain left standing at the exit.
+  if (const Ref<FollowCamera> follow = BattleCamera(); follow && !models.empty() && models[0]) {
+    follow->SetFollow(models[0]);
+    follow->SetLookAt(models[0]);
+  }
   if (const Ref<DropItemManage> drops = DropItemManage::Find();
       drops && !models.empty() && models[0]) {
     for (const Ref<Object>& drop : std::vector<Ref<Object>>(drops->_drop_list)) {
