@@ -7,6 +7,7 @@
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/spawners/normal_monster_manage.h"
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "battle/flow/stores/survive_stage_data_manage.h"
 #include "battle/squad/squad_manager.h"
 #include "core/scene_look/scene_weather_control.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "modes/cavern/cavern_monster_manage.h"
 #include "modes/guard/defense_monster_manage.h"
 #include "modes/survival/survive_monster_manage.h"
 #include "profile/player_config.h"
@@ -41,6 +43,18 @@ constexpr float kCameraPitch = 56;
 constexpr std::string_view kSpawnerHost = "MonsterPoint";
 constexpr std::string_view kSceneDesignHost = "SceneDesignManager";
 constexpr std::string_view kHudTemplate = "UIPrefab/GamingUI";
+constexpr int kQuarterTurns = 4;
+constexpr float kQuarterTurn = 90;
+
+bool PlaysCavern() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->_play_mode == PlayType::CAVERN;
+}
+
+bool EndlessCavern() {
+  const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
+  return cavern && cavern->_save_data._is_open_endless;
+}
 
 }  // namespace
 
@@ -94,7 +108,15 @@ void StageDataManage::InitStage(int stageId) {
 }
 
 void StageDataManage::InitStageCamera() {
-  const int yaw = ReadStageStaticData::Instance().GetDataByID(_stage_id).Degrees;
+  int yaw = ReadStageStaticData::Instance().GetDataByID(_stage_id).Degrees;
+  if (PlaysCavern()) {
+    const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
+    if (EndlessCavern()) {
+      yaw = static_cast<int>(kQuarterTurn) * RandomInt(0, kQuarterTurns);
+    } else if (cavern) {
+      yaw = cavern->GetNowCavernData().Degrees;
+    }
+  }
   if (_main_camera) _main_camera->SetLocalEulerAngles({kCameraPitch, static_cast<float>(yaw), 0});
   if (const auto moveType = MoveTypeOfYaw(yaw)) _player_move_type = *moveType;
 }
@@ -131,12 +153,23 @@ void StageDataManage::StartGameByStage() {
       LogError("a guard scene without \"{}\" spawns nothing", kSpawnerHost);
     }
   }
+  if (_now_play_type == PlayType::CAVERN) {
+    if (const Ref<Object> host = scenes::FindObject(kSpawnerHost)) {
+      host->AddComponent<CavernMonsterManage>()->InitMonsterData(_stage_id);
+    } else {
+      LogError("a cavern arena without \"{}\" spawns nothing", kSpawnerHost);
+    }
+  }
   if (_now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE) {
     InitStageWeather(stage.Brightness);
-  } else if (_now_play_type == PlayType::DEFENSE) {
+  } else if (_now_play_type == PlayType::DEFENSE ||
+             (_now_play_type == PlayType::CAVERN && EndlessCavern())) {
     InitStageWeather(RandomWeatherCode(Random::Shared()));
   } else if (IsSurvival(_now_play_type)) {
     InitStageWeather(SurvivalRow().Brightness);
+  } else if (_now_play_type == PlayType::CAVERN) {
+    if (const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find())
+      InitStageWeather(cavern->GetNowCavernData().Brightness);
   }
   if (_now_play_type == PlayType::DEFENSE) return;
   if (const Ref<PlayerConfig> config = PlayerConfig::Find())
@@ -273,6 +306,7 @@ void StageDataManage::GameOver(bool victory) {
   const bool chapterOrEscape =
       _now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE;
   if (victory) ReportVictory();
+  if (_now_play_type == PlayType::CAVERN) SettleCavern(victory);
   if (victory) {
     RewardGame();
     if (chapterOrEscape) {
@@ -319,7 +353,11 @@ void StageDataManage::RewardGame() {
   if (const Ref<RolesDataManage> roles = RolesDataManage::Find()) {
     for (const int id : _stage_eq_list) roles->UnlockEqByID(id);
   }
-  // The endless cavern adds `EndlessCavernExploits` here once the cavern exists.
+  const Ref<CavernMonsterManage> cavern = MonsterManage::Find().As<CavernMonsterManage>();
+  if (cavern && PlaysCavern() && EndlessCavern()) {
+    _stage_military_exploits = SaturatingAdd(
+        _stage_military_exploits, EndlessCavernExploits(cavern->_play_difficulty, IsVip()));
+  }
   PayAmounts(_stage_gold, _stage_diamond, _stage_shovel, _stage_military_exploits,
              _stage_tacticalGuide);
 }
@@ -362,6 +400,22 @@ void StageDataManage::UpCavernReward() {
   const auto share = [&](int64_t amount) { return CreditedLoot(amount, _cavern_up_pro); };
   PayAmounts(share(_stage_gold), share(_stage_diamond), share(_stage_shovel),
              share(_stage_military_exploits), share(_stage_tacticalGuide));
+}
+
+void StageDataManage::SettleCavern(bool victory) {
+  const Ref<CavernStageDataManage> store = CavernStageDataManage::Find();
+  const Ref<MonsterManage> spawner = MonsterManage::Find();
+  constexpr int kRunLevels = CavernMonsterManage::kRunLevels;
+  if (victory && spawner && spawner->_play_level > kRunLevels) {
+    constexpr float kLeastBonus = 1.2f;
+    constexpr float kMostBonus = 1.8f;
+    _cavern_show_reward = true;
+    _cavern_up_pro = RandomFloat(kLeastBonus, kMostBonus);
+    if (store) store->CavernDifficultyUp();
+    return;
+  }
+  _cavern_show_reward = false;
+  if (store) store->SaveData(0, false);
 }
 
 void StageDataManage::ReportVictory() {

@@ -61,6 +61,9 @@ class StageDataManage : public Singleton<StageDataManage> {
   /// Pays everything once more after a watched video, and doubles the amounts shown.
   void UpRewardGame();
   void UpCavernReward();
+  /// The cavern store after a cavern battle: a run of five won raises the difficulty and offers
+  /// the bonus; anything else keeps the levels reached.
+  void SettleCavern(bool victory);
   void GameVictory();
   /// The daily tasks and achievements of a won battle of any kind, saved at once.
   void ReportVictory();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/flow/stage_data_manage.h"
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "battle/monsters/monster_manage.h"
 #include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
@@ -197,8 +198,18 @@ ScalingInputs CurrentScalingInputs() {
     in.guardRadioLayer = ReadDefenseRelateData::Instance().defenseBaseProp.RadioLayer;
     in.guardLayer = DefenseStaticHelper::Instance().currLayer;
   }
-  // The chapter panel's chapter and the cavern store join here as those modes land; without a
-  // chapter panel the battle counts as outside chapter 1014.
+  if (in.playType == PlayType::CAVERN) {
+    if (const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find()) {
+      const CavernStageStruct& row = cavern->GetNowCavernData();
+      in.cavernHpMultiple = row.Hp_Multiple;
+      in.cavernAttackMultiple = row.Attack_Multiple;
+      in.endlessOpen = cavern->_save_data._is_open_endless;
+      in.cavernDifficulty = cavern->_save_data._difficulty;
+      in.endlessLevel = cavern->_endless_level;
+    }
+  }
+  // The chapter panel's chapter joins here as it lands; without a chapter panel the battle
+  // counts as outside chapter 1014.
   if (in.stageId == 0) return in;
   if (const ReadStageStaticData& stages = ReadStageStaticData::Instance();
       stages.IsHaveByID(in.stageId)) {

@@ -309,6 +309,30 @@ void CheckSurvivalAndCavern(Faults& faults) {
       }
     }
   }
+  // A run takes its kinds from the first level's row alone: any class that a later level counts
+  // must be listed there.
+  for (int difficulty = 1; difficulty <= 60; ++difficulty) {
+    const CavernStageStruct& first = cavern.GetDataByLevel(difficulty, 1);
+    for (int level = 1; level <= 5 && first.ID != 0; ++level) {
+      const CavernStageStruct& row = cavern.GetDataByLevel(difficulty, level);
+      if (row._time_list.empty()) {
+        faults.Add("CavernStageData", row.ID, "Time needs a level's counts");
+        continue;
+      }
+      const StageTime& counts = row._time_list.front();
+      const auto missing = [&](int count, const std::vector<CavernMonster>& kinds) {
+        return count > 0 && std::none_of(kinds.begin(), kinds.end(), [](const CavernMonster& kind) {
+                 return kind._monster_id != 0;
+               });
+      };
+      if (missing(counts._normal_number, first._monster_list) ||
+          missing(counts._elite_number, first._elite_list) ||
+          missing(counts._boss_number, first._boss_list)) {
+        faults.Add("CavernStageData", row.ID,
+                   "counts a class that level 1 of difficulty {} lists no kind of", difficulty);
+      }
+    }
+  }
   if (cavern.GetDataByLevel(2020, 666).ID == 0) {
     faults.AddTable("CavernStageData", "the endless row (difficulty 2020, level 666) is missing");
   }

@@ -193,9 +193,17 @@ void GamingUI::UpdataKillText(int number, bool initial) {
 void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool /*is_bosscoming*/) {
   if (!remain_zombies_plane || remain_zombies_plane->child_count() < 2) return;
   const Ref<StageDataManage> stage = StageDataManage::Find();
-  const bool bare = stage && stage->_now_play_type == PlayType::DEFENSE;
-  remain_zombies_plane->child(1)->Require<Text>().SetText(
-      bare ? fmt::format("{}", now_level) : fmt::format("{}/{}", now_level, all_level));
+  const bool cavern = stage && stage->_now_play_type == PlayType::CAVERN;
+  const Ref<CavernStageDataManage> store = CavernStageDataManage::Find();
+  const bool endless = store && store->_save_data._is_open_endless;
+  // A cavern run counts its five levels; the endless cavern and the guard layers count on bare.
+  constexpr int kCavernLevels = CavernStageDataManage::kLevels;
+  std::string shown = fmt::format("{}", now_level);
+  if (cavern && !endless) shown = fmt::format("{}/{}", now_level, kCavernLevels);
+  if (!cavern && (!stage || stage->_now_play_type != PlayType::DEFENSE)) {
+    shown = fmt::format("{}/{}", now_level, all_level);
+  }
+  remain_zombies_plane->child(1)->Require<Text>().SetText(shown);
 }
 
 void GamingUI::UpdataSurvivalStages(int level) {

@@ -5,6 +5,7 @@
 #include "battle/flow/hud/game_first_text.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "modes/cavern/cavern_monster_manage.h"
 #include "modes/survival/survive_monster_manage.h"
 #include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
@@ -203,7 +205,18 @@ void PublicSettlement::SuperStageUI() {
                             fmt::format(" <color=#23FF4E>{}</color>", survived));
     publicSettlement_Plane->Require<Image>("结算界面/结束图标").SetSprite(ending_sprite);
   }
-  // The cavern and guard titles join with their spawners.
+  if (type == PlayType::CAVERN) {
+    const Ref<CavernMonsterManage> cavern = MonsterManage::Find().As<CavernMonsterManage>();
+    const Ref<CavernStageDataManage> store = CavernStageDataManage::Find();
+    const int level = cavern ? cavern->_play_level : 0;
+    constexpr int kLevels = CavernMonsterManage::kRunLevels;
+    const std::string reached =
+        store && store->_save_data._is_open_endless
+            ? fmt::format("{}", (cavern ? cavern->_play_difficulty : 0) + level)
+            : fmt::format("{}/{}", std::min(level, kLevels), kLevels);
+    rewardtip_text->SetText(UiText("PROGRESS") + "<color=#23FF4E>[" + reached + "]</color>");
+  }
+  // The guard title joins with its spawner.
 }
 
 void PublicSettlement::UpdataBG() {
@@ -296,10 +309,18 @@ void PublicSettlement::UpdateRewardNumber(const RewardStruct& row) {
 }
 
 void PublicSettlement::UpdataReceiveButton() {
-  // The cavern bonus's second line joins with the cavern.
   Text& label = backhome_button->Require<Text>("Text");
   label.SetText(UiText("Receive"));
-  if (const Ref<Object> second = backhome_button->Find("Text1")) second->SetActive(false);
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const bool bonus = stage && stage->IsCavernShow();
+  if (const Ref<Object> second = backhome_button->Find("Text1")) {
+    // A won cavern run pays a share more when the player collects: the second line says so.
+    second->SetActive(bonus);
+    if (bonus) {
+      second->Require<Text>().SetText(
+          fmt::format("{} x{:.1f}", UiText("MultipleTip"), stage->GetCavernNumber()));
+    }
+  }
 }
 
 void PublicSettlement::SettlementEndAnimal() {

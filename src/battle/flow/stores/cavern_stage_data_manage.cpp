@@ -8,6 +8,9 @@
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_time.h"
+#include "progress/achievement_manager.h"
+#include "progress/task_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -122,6 +125,8 @@ void CavernStageDataManage::CavernLevelUp() {
   _save_data._level = std::min(_save_data._level + 1, kLevels);
   _is_up_level = true;
   SaveData(false);
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
+    tasks->CompleteTask(TaskType::Game_Cavern_level, 1, 0, true);
 }
 
 void CavernStageDataManage::CavernDifficultyUp() {
@@ -133,7 +138,12 @@ void CavernStageDataManage::CavernDifficultyUp() {
     _save_data._level = 1;
     is_difficultUp = true;
   }
+  SdkFuc::PostScore(_save_data._difficulty, SdkLeaderboard::Infinite_Mode);
   SaveData(false);
+  if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
+    tasks->CompleteTask(TaskType::Game_Cavern_level, 1, 0, true);
+  if (const Ref<AchievementManager> achievements = AchievementManager::Find())
+    achievements->CompleteAchievementByType(AchievementType::Complete_Cavern, 1, 0, true);
 }
 
 const CavernStageStruct& CavernStageDataManage::GetNowCavernData() const {

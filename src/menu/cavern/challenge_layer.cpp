@@ -1,0 +1,619 @@
+#include "menu/cavern/challenge_layer.h"
+
+#include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "core/sound/sound_manager.h"
+#include "core/tables/stage_tables.h"
+#include "core/text/language.h"
+#include "core/text/text_table.h"
+#include "core/ui/ui_data.h"
+#include "core/ui/ui_tools.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween/tweens.h"
+#include "engine/base/log.h"
+#include "engine/data/fields.h"
+#include "engine/math/random.h"
+#include "engine/platform/host.h"
+#include "engine/render/material.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/object.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/cavern/challenge_pop_up.h"
+#include "menu/cavern/chllenge_change_unit.h"
+#include "menu/cavern/open_challenge_pop.h"
+#include "menu/layer_controler.h"
+#include "menu/map/map_generation.h"
+#include "menu/settings/reset_data.h"
+#include "offers/gift_package_data_manager.h"
+#include "offers/shovel_gift_manager.h"
+#include "offers/windows/package_popup.h"
+#include "profile/player_data_manage.h"
+#include "sdk/network_check.h"
+#include "sdk/screens/h5_mask.h"
+#include "sdk/screens/waiting_cover.h"
+#include "sdk/sdk_facade.h"
+
+namespace muster {
+
+REGISTER_COMPONENT(ChallengeLayer);
+
+namespace {
+
+constexpr int kTrusted = 1;
+constexpr int kWatched = 1;
+constexpr int kNoNetworkMessage = 1;
+constexpr int kAdCover = 0;
+constexpr int kMaxPlays = CavernStageDataManage::kMaxPlays;
+constexpr float kRaisedOnTallScreens = -50;
+constexpr float kOpenDelay = 0.3f;
+constexpr float kCloseButtonDelay = 0.6f;
+constexpr float kSweepDelay = 0.5f;
+constexpr float kLevelUpDelay = 0.8f;
+constexpr float kCloseButtonDrop = 100;
+constexpr float kCloseButtonSlide = 0.25f;
+constexpr float kEntryPressed = 1.2f;
+constexpr float kEntryPress = 0.1f;
+constexpr Vec3 kFightIconAt{-88.8f, 4.8f, 0};
+constexpr Vec3 kFightIconScale{0.75f, 0.75f, 1};
+constexpr Color kPlaysColour = Color::Bytes(191, 53, 70);
+constexpr Color kPlaysTextColour = Color::Bytes(191, 54, 70);
+constexpr Color kNoPlaysColour = Color::Bytes(81, 75, 75);
+constexpr std::string_view kPlayCountdownColour = "FFE045";
+constexpr std::string_view kOfferCountdownColour = "F9E54B";
+constexpr std::string_view kAdName = "Epic Challenge Extra";
+constexpr int kScenePlaces = 3;
+constexpr int kSceneVariants = 4;
+
+void SetShown(const Ref<Object>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+Ref<CavernStageDataManage> Store() { return CavernStageDataManage::Find(); }
+
+int PlaysLeft() {
+  const Ref<CavernStageDataManage> store = Store();
+  return store ? store->_save_data._play_number : 0;
+}
+
+bool Endless() {
+  const Ref<CavernStageDataManage> store = Store();
+  return store && store->_save_data._is_open_endless;
+}
+
+std::string Clock(double seconds) {
+  const int64_t whole = seconds > 0 ? static_cast<int64_t>(seconds) : 0;
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+}  // namespace
+
+std::string ChallengeLayer::FightLabel(std::string_view fight, int plays) {
+  return fmt::format("{}[{}/{}]", fight, plays, kMaxPlays);
+}
+
+int ChallengeLayer::EndlessScene(int place, int variant) { return 10 * place + variant; }
+
+bool ChallengeLayer::OpensNow(size_t passedStages, bool alreadyOpen, bool offersShown,
+                              bool offersWaiting, bool battleEntered) {
+  if (passedStages < kStagesToOpen || alreadyOpen) return false;
+  return offersShown || !offersWaiting || battleEntered;
+}
+
+std::string ChallengeLayer::GetDifficultIconByDif(int difficulty) {
+  return fmt::format("UI/Epic/Epic{}", difficulty);
+}
+
+void ChallengeLayer::Fields(FieldList& field) {
+  Singleton::Fields(field);
+  field("mainSceneObj", mainSceneObj)("mainEpicText", mainEpicText)("mainIconButton",
+                                                                    mainIconButton);
+  field("mainIcon", mainIcon)("thisLyaer", thisLyaer)("epicText", epicText);
+  field("changeButton", changeButton)("challengeLevel", challengeLevel);
+  field("difficultText", difficultText)("difficultTextAnim", difficultTextAnim);
+  field("RefreshTime", RefreshTime)("fightingButton", fightingButton)("ADButton", ADButton);
+  field("freeObj", freeObj)("fightIcon", fightIcon)("fightIconSpYes", fightIconSpYes);
+  field("fightIconSpNo", fightIconSpNo)("fightText", fightText)("dimonsObj", dimonsObj);
+  field("rankingButton", rankingButton)("endlessImage", endlessImage);
+  field("NoDimonsText", NoDimonsText)("closeButton", closeButton)("closeText", closeText);
+  field("FightButtonYesSp", FightButtonYesSp)("FightButtonNoSp", FightButtonNoSp)("anim", anim);
+  field("liuguangMaterial", liuguangMaterial)("Exchangetitle", Exchangetitle);
+  field("ExchangechallengeGold", ExchangechallengeGold)("changeUnit", changeUnit);
+  field("ExchangerefreshTime", ExchangerefreshTime);
+}
+
+void ChallengeLayer::Actions(ActionList& action) {
+  Singleton::Actions(action);
+  action("OnchangeButton", &ChallengeLayer::OnchangeButton);
+  action("OnFightButton", &ChallengeLayer::OnFightButton);
+  action("OnRankingButton", &ChallengeLayer::OnRankingButton);
+  action("ADShow", &ChallengeLayer::ADShow);
+  action("InvokeClose", &ChallengeLayer::InvokeClose);
+  action("CloseRankingButton", &ChallengeLayer::CloseRankingButton);
+  action("LevelUpEvent", &ChallengeLayer::LevelUpEvent);
+  action("OnEntryDown", &ChallengeLayer::OnEntryDown);
+  action("OnEntryUp", &ChallengeLayer::OnEntryUp);
+}
+
+void ChallengeLayer::Awake() {
+  layerType = LayerType::Move;
+  thisLayer = thisLyaer;
+  constexpr float kAway = 1280;
+  SetMovePositon({0, kAway}, {0, 0});
+}
+
+void ChallengeLayer::Start() {
+  if (mainSceneObj && ToolControler::IsFullScreen()) {
+    ToolControler::FullScreenMove(*mainSceneObj, kRaisedOnTallScreens);
+  }
+  for (const Ref<Button>& button : {closeButton, rankingButton}) {
+    if (button) ToolControler::AddTriggersListener(button->object(), true, true);
+  }
+  for (const Ref<Button>& button : {changeButton, fightingButton, ADButton}) {
+    if (button) ToolControler::AddTriggersListener(button->object(), false, true);
+  }
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui && ui->ShowChallenge) {
+    // Back from a cavern battle: the lobby stands open at once.
+    if (thisLyaer) thisLyaer->SetActive(true);
+    if (closeButton) coseButtonOrigePos = closeButton->object().local_position();
+    ui->ShowChallenge = false;
+    if (mainIconButton) mainIconButton->SetInteractable(false);
+    if (const Ref<LayerControler> menu = LayerControler::Find()) menu->InChallengeLayer();
+    const Ref<CavernStageDataManage> store = Store();
+    SetData(false, store && store->is_difficultUp && !Endless());
+    Invoke(&ChallengeLayer::StartAllIe, kSweepDelay);
+  }
+  GetText();
+  TextFontSize();
+  OpenChllengePop();
+  MainLayerShow();
+}
+
+void ChallengeLayer::OnDestroy() { StopAll(); }
+
+void ChallengeLayer::MainLayerShow() {
+  const Ref<CavernStageDataManage> store = Store();
+  SetShown(mainSceneObj, store && store->IsChallengeStage());
+}
+
+// --- The first opening --------------------------------------------------------------------------
+
+void ChallengeLayer::OpenChllengePop() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<CavernStageDataManage> store = Store();
+  if (!profile || !store) return;
+  const Ref<ShovolGiftManager> shovel = ShovolGiftManager::Find();
+  const Ref<GiftPackageDataManager> gifts = GiftPackageDataManager::Find();
+  const bool waiting = (shovel && shovel->GetShovolGift()) || (gifts && gifts->GetShowGift());
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (!OpensNow(profile->_save_data._past_stage_list.size(), store->IsChallengeStage(),
+                PackagePopup::HasOpened(), waiting, ui && ui->is_entergame)) {
+    return;
+  }
+  store->OpenCavernStage();
+  if (const Ref<OpenChallengePop> found = OpenChallengePop::Find()) {
+    found->OpenLayer(OpenChallengePop::kCavern, 0);
+  } else {
+    MainLayerShow();
+  }
+}
+
+// --- Opening and closing ------------------------------------------------------------------------
+
+void ChallengeLayer::OpenLayer() {
+  if (is_open()) return;
+  Invoke(&ChallengeLayer::InvokeOpen, kOpenDelay);
+  Invoke(&ChallengeLayer::ShowCloseButton, kCloseButtonDelay);
+  if (mainIconButton) mainIconButton->SetInteractable(false);
+  PlaySound(EffectSoundType::按钮_大);
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+    sound->PlayLoopMusic(EffectSoundType::关卡_史诗挑战首页, false);
+  if (const Ref<LayerControler> menu = LayerControler::Find()) menu->InChallengeLayer();
+  if (closeButton) {
+    closeButton->SetInteractable(true);
+    closeButton->object().SetActive(false);
+  }
+  SetData(false, false);
+  Stop(exchangeIE_);
+  exchangeIE_ = Run(&ChallengeLayer::ExchangeRefreshTime);
+  const Ref<CavernStageDataManage> store = Store();
+  if (!store || !store->is_difficultUp) Invoke(&ChallengeLayer::StartSweep, kSweepDelay);
+}
+
+void ChallengeLayer::InvokeOpen() { UIBase::OpenLayer(); }
+
+void ChallengeLayer::ShowCloseButton() {
+  if (!closeButton) return;
+  const Ref<Object> button(&closeButton->object());
+  if (coseButtonOrigePos == Vec3(0)) coseButtonOrigePos = button->local_position();
+  button->SetLocalPosition(coseButtonOrigePos - Vec3(0, kCloseButtonDrop, 0));
+  button->SetActive(true);
+  TweenLocalY(button, coseButtonOrigePos.y, kCloseButtonSlide);
+}
+
+void ChallengeLayer::CloseLayer() {
+  if (mainIconButton) mainIconButton->SetInteractable(true);
+  PlaySound(EffectSoundType::按钮_大);
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+    sound->PlayLoopMusic(EffectSoundType::大厅);
+  if (const Ref<LayerControler> menu = LayerControler::Find()) menu->OutChanllengeLayer();
+  if (closeButton) {
+    const Ref<Object> button(&closeButton->object());
+    Sequence(button)
+        .Append(
+            TweenLocalY(button, button->local_position().y - kCloseButtonDrop, kCloseButtonSlide))
+        .AppendCallback([self = Ref<ChallengeLayer>(this), button] {
+          if (button) button->SetActive(false);
+          if (self) self->UIBase::CloseLayer();
+        });
+    closeButton->SetInteractable(false);
+  } else {
+    UIBase::CloseLayer();
+  }
+  StopAll();
+  if (fightingButton) {
+    if (const Ref<Image> face = fightingButton->GetComponent<Image>()) face->SetMaterial({});
+  }
+}
+
+void ChallengeLayer::InvokeClose() { UIBase::CloseLayer(); }
+
+void ChallengeLayer::CloseRankingButton() { SdkFuc::CloseLeaderboard(); }
+
+void ChallengeLayer::StartAllIe() {
+  Stop(refreshTimeIE_);
+  refreshTimeIE_ = Run(&ChallengeLayer::RefreshTimeRefesh);
+  Stop(exchangeIE_);
+  exchangeIE_ = Run(&ChallengeLayer::ExchangeRefreshTime);
+  StartSweep();
+}
+
+void ChallengeLayer::StartSweep() {
+  Stop(sweepIE_);
+  sweepIE_ = Run(&ChallengeLayer::StreamerAnimation);
+}
+
+void ChallengeLayer::StopAll() {
+  Stop(refreshTimeIE_);
+  Stop(exchangeIE_);
+  Stop(sweepIE_);
+  CancelInvoke(&ChallengeLayer::StartSweep);
+  CancelInvoke(&ChallengeLayer::StartAllIe);
+}
+
+void ChallengeLayer::OnEntryDown() {
+  if (mainIcon) TweenScale(Ref<Object>(&mainIcon->object()), kEntryPressed, kEntryPress);
+}
+
+void ChallengeLayer::OnEntryUp() {
+  if (mainIcon) TweenScale(Ref<Object>(&mainIcon->object()), 1.0f, kEntryPress);
+}
+
+// --- Filling ------------------------------------------------------------------------------------
+
+void ChallengeLayer::SetData(bool /*Statistics*/, bool levelUp) {
+  const Ref<CavernStageDataManage> store = Store();
+  if (!store) return;
+  const int difficulty = store->_save_data._difficulty;
+  SetText(difficultText, fmt::format("{}", levelUp ? difficulty - 1 : difficulty));
+  Stop(refreshTimeIE_);
+  refreshTimeIE_ = Run(&ChallengeLayer::RefreshTimeRefesh);
+  ShowFightButton(store->_save_data._play_number, true);
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    SetText(ExchangechallengeGold, ToolControler::UnitConversion(
+                                       static_cast<float>(profile->GetMilitaryExploitsNumber())));
+  }
+  // The countdown is asked first: it rolls the offers when they are due, and the cells must show
+  // the set that the store now holds.
+  const double seconds = store->GetUpdateTime();
+  FillCells();
+  ShowOfferCountdown(seconds < 0 ? store->GetUpdateTime() : seconds);
+  const bool endless = store->_save_data._is_open_endless;
+  if (difficultText) difficultText->object().SetActive(!endless);
+  if (difficultTextAnim && endless) difficultTextAnim->object().SetActive(false);
+  if (endlessImage) endlessImage->object().SetActive(endless);
+  if (levelUp) Invoke(&ChallengeLayer::UpLevel, kLevelUpDelay);
+}
+
+void ChallengeLayer::ShowFightButton(int plays, bool withCountdown) {
+  SetShown(freeObj, true);
+  SetShown(dimonsObj, false);
+  SetText(fightText, FightLabel(UiText("Fight"), plays));
+  if (fightIcon) {
+    fightIcon->object().SetLocalPosition(kFightIconAt);
+    fightIcon->object().SetLocalScale(kFightIconScale);
+    fightIcon->SetSprite(plays > 0 ? fightIconSpYes : fightIconSpNo);
+  }
+  if (fightText) fightText->SetColor(plays > 0 ? kPlaysColour : kNoPlaysColour);
+  if (fightingButton) {
+    if (const Ref<Image> face = fightingButton->GetComponent<Image>())
+      face->SetSprite(plays > 0 ? FightButtonYesSp : FightButtonNoSp);
+    fightingButton->SetInteractable(plays > 0);
+  }
+  const Ref<CavernStageDataManage> store = Store();
+  const bool adOffered =
+      plays <= 0 && store && !store->_save_data._isshowad && !SdkFuc::IsChannel();
+  if (ADButton) ADButton->object().SetActive(adOffered);
+  if (withCountdown && RefreshTime) RefreshTime->object().SetActive(plays < kMaxPlays);
+}
+
+void ChallengeLayer::FillCells() {
+  const Ref<CavernStageDataManage> store = Store();
+  if (!store) return;
+  const CavernSave& save = store->_save_data;
+  size_t cell = 0;
+  for (const auto& [key, bought] : save._tacticalGuide_state) {
+    if (cell < changeUnit.size() && changeUnit[cell]) changeUnit[cell]->SetDataByTacticalGuide(key);
+    ++cell;
+  }
+  for (const auto& [key, bought] : save._reward_state) {
+    if (cell < changeUnit.size() && changeUnit[cell]) changeUnit[cell]->SetDataByDimonds(key);
+    ++cell;
+  }
+  for (const CavernRewardRole& offer : save._reward_role_state) {
+    if (cell >= changeUnit.size()) break;
+    if (changeUnit[cell]) changeUnit[cell]->SetData(offer);
+    ++cell;
+  }
+  // A set of fewer offers leaves the cells after it empty rather than showing old ones.
+  for (size_t rest = cell; rest < changeUnit.size(); ++rest) {
+    if (changeUnit[rest]) changeUnit[rest]->object().SetActive(false);
+  }
+  for (size_t used = 0; used < std::min(cell, changeUnit.size()); ++used) {
+    if (changeUnit[used]) changeUnit[used]->object().SetActive(true);
+  }
+}
+
+void ChallengeLayer::ShowOfferCountdown(double seconds) {
+  SetText(ExchangerefreshTime,
+          UiText("ExchangePopRefDes") + " " +
+              ToolControler::TextColor(
+                  kOfferCountdownColour,
+                  ToolControler::SecondToTimeStr(static_cast<int64_t>(std::max(seconds, 0.0)))));
+}
+
+// --- Texts --------------------------------------------------------------------------------------
+
+void ChallengeLayer::GetText() {
+  SetText(mainEpicText, UiText("Epic"));
+  SetText(epicText, UiText("Epic"));
+  SetText(closeText, UiText("TapToClose"));
+  SetText(challengeLevel, UiText("Difficulty"));
+  if (const Ref<CavernStageDataManage> store = Store()) {
+    SetText(RefreshTime,
+            UiText("ChallengeTime") + " " +
+                ToolControler::TextColor(kPlayCountdownColour, Clock(store->GetUpdatePlayTime())));
+  }
+  SetText(Exchangetitle, UiText("Exchange"));
+  SetText(NoDimonsText, UiText("GemInadequate"));
+  for (const Ref<ChllengeChangeUnit>& cell : changeUnit) {
+    if (cell) cell->GetText();
+  }
+  const int plays = PlaysLeft();
+  ShowFightButton(plays, false);
+  if (fightText && plays > 0) fightText->SetColor(kPlaysTextColour);
+}
+
+void ChallengeLayer::TextFontSize() {
+  const SystemLanguage language = ReadTextConfig::Instance().language();
+  const auto size = [](const Ref<Text>& text, float points) {
+    if (text) text->SetFontSize(points);
+  };
+  if (IsChineseLanguage(language) || language == SystemLanguage::English ||
+      language == SystemLanguage::Korean) {
+    size(mainEpicText, 26);
+    size(epicText, 60);
+  } else if (language == SystemLanguage::Japanese) {
+    size(mainEpicText, 20);
+    size(epicText, 40);
+  }
+  const bool narrow = language == SystemLanguage::Italian || language == SystemLanguage::French ||
+                      language == SystemLanguage::Portuguese;
+  size(fightText, narrow ? 40 : 50);
+  size(ExchangerefreshTime, narrow ? 21 : 31);
+}
+
+// --- Routines -----------------------------------------------------------------------------------
+
+Routine ChallengeLayer::RefreshTimeRefesh() {
+  while (true) {
+    const Ref<CavernStageDataManage> store = Store();
+    double span = 0;
+    if (store) {
+      span = store->GetUpdatePlayTime();
+    } else {
+      LogError("史诗挑战没有时间刷新");
+    }
+    if (span < 0) SetData(false, false);
+    SetText(RefreshTime, UiText("ChallengeTime") + " " +
+                             ToolControler::TextColor(kPlayCountdownColour, Clock(span)));
+    co_await Seconds(1);
+  }
+}
+
+Routine ChallengeLayer::ExchangeRefreshTime() {
+  while (true) {
+    const Ref<CavernStageDataManage> store = Store();
+    const double seconds = store ? store->GetUpdateTime() : 0;
+    if (seconds <= 0) {
+      // The store rolled the offers just now: both views show the new set.
+      RefreshCavernViews();
+    } else {
+      ShowOfferCountdown(seconds);
+    }
+    co_await Seconds(1);
+  }
+}
+
+Routine ChallengeLayer::StreamerAnimation() {
+  constexpr float kStart = 0.5f;
+  constexpr float kEnd = -0.6f;
+  constexpr float kGrowth = 0.0015f;
+  constexpr float kFrame = 0.016f;
+  constexpr float kPulse = 1.1f;
+  constexpr float kPulseSeconds = 0.2f;
+  const Ref<Image> face = fightingButton ? fightingButton->GetComponent<Image>() : Ref<Image>();
+  if (!face) co_return;
+  face->SetMaterial(liuguangMaterial);
+  float position = kStart;
+  float step = 0;
+  while (true) {
+    if (PlaysLeft() <= 0) {
+      face->OwnMaterial().SetFloat("_X", 1);
+      co_return;
+    }
+    if (position <= kEnd) {
+      position = kStart;
+      step = 0;
+      const Ref<Object> button(&fightingButton->object());
+      Sequence(button)
+          .Append(TweenScale(button, kPulse, kPulseSeconds))
+          .Append(TweenScale(button, 1.0f, kPulseSeconds));
+      co_await Seconds(1);
+    }
+    position -= step;
+    step += kGrowth;
+    face->OwnMaterial().SetFloat("_X", position);
+    co_await Seconds(kFrame);
+  }
+}
+
+// --- The difficulty climbing --------------------------------------------------------------------
+
+void ChallengeLayer::UpLevel() {
+  const Ref<CavernStageDataManage> store = Store();
+  if (!store) return;
+  const int difficulty = store->_save_data._difficulty;
+  SetText(difficultText, fmt::format("{}", difficulty - 1));
+  SetText(difficultTextAnim, fmt::format("{}", difficulty));
+  if (difficultTextAnim) difficultTextAnim->object().SetActive(true);
+  if (anim) {
+    anim->SetEnabled(true);
+    anim->Play("DifficultLevelUp");
+    return;
+  }
+  // Without a clip of its own the new number drops in over the old one.
+  if (!difficultText || !difficultTextAnim) return LevelUpEvent();
+  constexpr float kDrop = 0.4f;
+  const Ref<Object> old(&difficultText->object());
+  const Ref<Object> incoming(&difficultTextAnim->object());
+  Sequence(incoming)
+      .Append(TweenLocalY(old, -140.0f, kDrop))
+      .Append(TweenLocalY(incoming, -15.0f, kDrop).SetEase(Ease::OutBack))
+      .AppendCallback([self = Ref<ChallengeLayer>(this)] {
+        if (self) self->LevelUpEvent();
+      });
+}
+
+void ChallengeLayer::LevelUpEvent() {
+  if (anim) {
+    anim->Play("None");
+    anim->SetEnabled(false);
+  }
+  if (difficultText) {
+    difficultText->object().SetLocalPosition({0, -15, 0});
+    difficultText->SetColor(kWhite);
+  }
+  if (difficultTextAnim) {
+    difficultTextAnim->object().SetLocalPosition({0, 99, 0});
+    difficultTextAnim->SetColor(kWhite);
+    difficultTextAnim->object().SetActive(false);
+  }
+  if (const Ref<CavernStageDataManage> store = Store()) {
+    SetText(difficultText, fmt::format("{}", store->_save_data._difficulty));
+    store->is_difficultUp = false;
+  }
+  Invoke(&ChallengeLayer::StartSweep, kSweepDelay);
+}
+
+// --- Buttons ------------------------------------------------------------------------------------
+
+void ChallengeLayer::OnRankingButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  if (SdkFuc::IsChiese() && SdkFuc::GetPlatform() == Platform::Android) {
+    if (const Ref<H5Mask> mask = H5Mask::Find()) mask->Open();
+  }
+  SdkFuc::ShowLeaderboard(SdkLeaderboard::Infinite_Mode);
+}
+
+void ChallengeLayer::OnchangeButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  if (const Ref<ChallengePopUp> popup = ChallengePopUp::Find()) popup->OpenLayer();
+}
+
+void ChallengeLayer::ADShow() {
+  PlaySound(EffectSoundType::按钮_大);
+  if (PlaysLeft() > 0) return;
+  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->OpenADLoading(kAdCover);
+  SdkFuc::ClickAd(std::string(kAdName),
+                  WhileAlive([this](int code, const std::string&) { AdWatched(code); }));
+}
+
+void ChallengeLayer::AdWatched(int code) {
+  const Ref<ADLoading> cover = ADLoading::Find();
+  if (code != kWatched) {
+    // The cover turns into the failure notice, which the player dismisses.
+    if (cover) cover->OpenADLoadFailed(kAdCover);
+    return;
+  }
+  if (const Ref<CavernStageDataManage> store = Store()) {
+    store->AddTime();
+    store->_save_data._isshowad = true;
+    SetData(false, false);
+    store->SaveData(false);
+  }
+  if (cover) cover->CloseADLoading();
+}
+
+void ChallengeLayer::OnFightButton() {
+  PlaySound(EffectSoundType::按钮_大);
+  if (PlaysLeft() <= 0 || fighting_) return;
+  const Ref<NetworkCheck> gate = NetworkCheck::Find();
+  if (!gate) return;
+  gate->CheckTime(WhileAlive([this](int code, const std::string&) { StartFight(code); }));
+}
+
+void ChallengeLayer::StartFight(int code) {
+  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->CloseADLoading();
+  if (code != kTrusted) {
+    if (const Ref<ICloudPop> message = ICloudPop::Find())
+      message->OpenLayer_New_KVT(kNoNetworkMessage);
+    return;
+  }
+  const Ref<CavernStageDataManage> store = Store();
+  // A second answer while the first start is under way spends nothing.
+  if (!store || fighting_ || store->_save_data._play_number <= 0) return;
+  fighting_ = true;
+  if (fightingButton) fightingButton->SetInteractable(false);
+  store->StartPlay();
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (profile) profile->_play_mode = PlayType::CAVERN;
+  int scene = 0;
+  if (store->_save_data._is_open_endless) {
+    scene = EndlessScene(RandomInt(1, kScenePlaces + 1), RandomInt(1, kSceneVariants + 1));
+  } else {
+    scene = ReadCavernStageData::Instance()
+                .GetDataByLevel(store->_save_data._difficulty, store->_save_data._level)
+                .Type;
+  }
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  if (ui) ui->OpenLoad(UIDatamManager::GetScenesName(static_cast<PlayScene>(scene)));
+  if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
+  if (ui) {
+    ui->ShowChallenge = true;
+    ui->Last_Select_Map.scence_pattern = PlayType::CAVERN;
+  }
+  if (!profile) return;
+  ++profile->_save_data.Play_Cavern;
+  profile->SaveData(false);
+  SdkFuc::LogEvent(SdkEventName::Play_Cavern,
+                   {{"Cavern", fmt::format("{}", profile->_save_data.Play_Cavern)}});
+}
+
+}  // namespace muster
