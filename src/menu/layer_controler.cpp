@@ -553,31 +553,6 @@ void LayerControler::SetDownFiveButton(bool _value) {
       if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(_value);
 }
 
-void LayerControler::InChallengeLayer() {
-  constexpr float kBarsAway = 200;
-  constexpr float kSlide = 0.3f;
-  SetTopButtonsOn(false);
-  if (inChallenge_) return;
-  inChallenge_ = true;
-  if (fiveButtonNode) {
-    fiveButtonRest_ = fiveButtonNode->local_position().y;
-    TweenLocalY(fiveButtonNode, fiveButtonRest_ - kBarsAway, kSlide);
-  }
-  if (TopNode) {
-    topRest_ = TopNode->local_position().y;
-    TweenLocalY(TopNode, topRest_ + kBarsAway, kSlide);
-  }
-}
-
-void LayerControler::OutChanllengeLayer() {
-  constexpr float kSlide = 0.3f;
-  SetTopButtonsOn(true);
-  if (!inChallenge_) return;
-  inChallenge_ = false;
-  if (fiveButtonNode) TweenLocalY(fiveButtonNode, fiveButtonRest_, kSlide);
-  if (TopNode) TweenLocalY(TopNode, topRest_, kSlide);
-}
-
 void LayerControler::OpenInformationButton() {
   if (_buttonList.empty() || !_buttonList[kInformationTab]) return;
   if (const Ref<Image> image = _buttonList[kInformationTab]->GetComponent<Image>())

@@ -60,10 +60,6 @@ class LayerControler : public Singleton<LayerControler> {
   void OpenAllButton();
   /// Whether the five tab buttons take touches.
   void SetDownFiveButton(bool _value);
-  /// The cavern lobby covers the menu: the top bar's buttons lock, the tab bar slides down and
-  /// the top bar up out of sight, and back again.
-  void InChallengeLayer();
-  void OutChanllengeLayer();
   void OpenInformationButton();
   /// Leaves only the first stage's tile tappable on the map.
   void OpenMapOneShovelButton();
@@ -123,10 +119,6 @@ class LayerControler : public Singleton<LayerControler> {
   /// Where the selection mark, the tab buttons and the tab bar rest, noted once.
   void RecordBarHomes();
   void SetChallengeButtonsOn(bool on);
-
-  bool inChallenge_ = false;
-  float fiveButtonRest_ = 0;
-  float topRest_ = 0;
 
   TaskHandle buttonWitch;
   /// Where the top bar rests; it ducks out by the same height from there.

@@ -53,8 +53,6 @@ constexpr float kSweepDelay = 0.5f;
 constexpr float kLevelUpDelay = 0.8f;
 constexpr float kCloseButtonDrop = 100;
 constexpr float kCloseButtonSlide = 0.25f;
-constexpr float kEntryPressed = 1.2f;
-constexpr float kEntryPress = 0.1f;
 constexpr Vec3 kFightIconAt{-88.8f, 4.8f, 0};
 constexpr Vec3 kFightIconScale{0.75f, 0.75f, 1};
 constexpr Color kPlaysColour = Color::Bytes(191, 53, 70);
@@ -136,8 +134,6 @@ void ChallengeLayer::Actions(ActionList& action) {
   action("InvokeClose", &ChallengeLayer::InvokeClose);
   action("CloseRankingButton", &ChallengeLayer::CloseRankingButton);
   action("LevelUpEvent", &ChallengeLayer::LevelUpEvent);
-  action("OnEntryDown", &ChallengeLayer::OnEntryDown);
-  action("OnEntryUp", &ChallengeLayer::OnEntryUp);
 }
 
 void ChallengeLayer::Awake() {
@@ -154,7 +150,8 @@ void ChallengeLayer::Start() {
   for (const Ref<Button>& button : {closeButton, rankingButton}) {
     if (button) ToolControler::AddTriggersListener(button->object(), true, true);
   }
-  for (const Ref<Button>& button : {changeButton, fightingButton, ADButton}) {
+  // The entry swells under the finger.
+  for (const Ref<Button>& button : {mainIconButton, changeButton, fightingButton, ADButton}) {
     if (button) ToolControler::AddTriggersListener(button->object(), false, true);
   }
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
@@ -285,14 +282,6 @@ void ChallengeLayer::StopAll() {
   Stop(sweepIE_);
   CancelInvoke(&ChallengeLayer::StartSweep);
   CancelInvoke(&ChallengeLayer::StartAllIe);
-}
-
-void ChallengeLayer::OnEntryDown() {
-  if (mainIcon) TweenScale(Ref<Object>(&mainIcon->object()), kEntryPressed, kEntryPress);
-}
-
-void ChallengeLayer::OnEntryUp() {
-  if (mainIcon) TweenScale(Ref<Object>(&mainIcon->object()), 1.0f, kEntryPress);
 }
 
 // --- Filling ------------------------------------------------------------------------------------
@@ -490,6 +479,12 @@ void ChallengeLayer::UpLevel() {
   const Ref<CavernStageDataManage> store = Store();
   if (!store) return;
   const int difficulty = store->_save_data._difficulty;
+  // Both numbers stand where the layout put them until the first climb.
+  if (!restsTaken_ && difficultText && difficultTextAnim) {
+    numberRest_ = difficultText->object().local_position();
+    incomingRest_ = difficultTextAnim->object().local_position();
+    restsTaken_ = true;
+  }
   SetText(difficultText, fmt::format("{}", difficulty - 1));
   SetText(difficultTextAnim, fmt::format("{}", difficulty));
   if (difficultTextAnim) difficultTextAnim->object().SetActive(true);
@@ -503,9 +498,10 @@ void ChallengeLayer::UpLevel() {
   constexpr float kDrop = 0.4f;
   const Ref<Object> old(&difficultText->object());
   const Ref<Object> incoming(&difficultTextAnim->object());
+  constexpr float kFallBelow = 125;
   Sequence(incoming)
-      .Append(TweenLocalY(old, -140.0f, kDrop))
-      .Append(TweenLocalY(incoming, -15.0f, kDrop).SetEase(Ease::OutBack))
+      .Append(TweenLocalY(old, numberRest_.y - kFallBelow, kDrop))
+      .Append(TweenLocalY(incoming, numberRest_.y, kDrop).SetEase(Ease::OutBack))
       .AppendCallback([self = Ref<ChallengeLayer>(this)] {
         if (self) self->LevelUpEvent();
       });
@@ -516,12 +512,12 @@ void ChallengeLayer::LevelUpEvent() {
     anim->Play("None");
     anim->SetEnabled(false);
   }
-  if (difficultText) {
-    difficultText->object().SetLocalPosition({0, -15, 0});
+  if (difficultText && restsTaken_) {
+    difficultText->object().SetLocalPosition(numberRest_);
     difficultText->SetColor(kWhite);
   }
   if (difficultTextAnim) {
-    difficultTextAnim->object().SetLocalPosition({0, 99, 0});
+    if (restsTaken_) difficultTextAnim->object().SetLocalPosition(incomingRest_);
     difficultTextAnim->SetColor(kWhite);
     difficultTextAnim->object().SetActive(false);
   }

@@ -55,8 +55,6 @@ class ChallengeLayer : public Singleton<ChallengeLayer, UIBase> {
   void OnFightButton();
   void OnRankingButton();
   void ADShow();
-  void OnEntryDown();
-  void OnEntryUp();
 
   Ref<Object> mainSceneObj;
   Ref<Text> mainEpicText;
@@ -117,6 +115,10 @@ class ChallengeLayer : public Singleton<ChallengeLayer, UIBase> {
   TaskHandle exchangeIE_;
   TaskHandle sweepIE_;
   bool fighting_ = false;
+  /// Where the difficulty number and the incoming one rest, between climbs.
+  Vec3 numberRest_{0};
+  Vec3 incomingRest_{0};
+  bool restsTaken_ = false;
 };
 
 }  // namespace muster

@@ -1,5 +1,7 @@
 #include "menu/settings/set_up.h"
 
+#include "menu/cavern/challenge_layer.h"
+#include "menu/cavern/challenge_pop_up.h"
 #include "menu/daily/no_ad_day_gift.h"
 #include "menu/daily/vip_controlor.h"
 #include "offers/windows/exchange_gift.h"
@@ -406,6 +408,11 @@ void SetUp::RefreshAllText() {
   if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find()) offer->GetText();
   if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->GetText();
   if (const Ref<ExchangeGift> exchange = ExchangeGift::Find()) exchange->GetText();
+  if (const Ref<ChallengeLayer> cavern = ChallengeLayer::Find()) {
+    cavern->GetText();
+    cavern->TextFontSize();
+  }
+  if (const Ref<ChallengePopUp> exchangePopup = ChallengePopUp::Find()) exchangePopup->GetText();
 }
 
 // Service rows.

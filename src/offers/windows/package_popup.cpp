@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/cavern/challenge_layer.h"
 #include "menu/layer_controler.h"
 #include "offers/gift_package_data_manager.h"
 #include "offers/shovel_gift_manager.h"
@@ -82,6 +83,8 @@ bool PackagePopup::OpenWithTitle(std::string_view titleKey) {
 void PackagePopup::CloseLayer() {
   PlaySound(EffectSoundType::按钮_大);
   UIBase::CloseLayer();
+  // The cavern waits for the offers to be seen before it announces itself.
+  if (const Ref<ChallengeLayer> cavern = ChallengeLayer::Find()) cavern->OpenChllengePop();
 }
 
 void PackagePopup::OnOfferButton() {

@@ -190,7 +190,7 @@ void GamingUI::UpdataKillText(int number, bool initial) {
       ToolControler::UnitConversion(static_cast<float>(number)));
 }
 
-void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool /*is_bosscoming*/) {
+void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool is_bosscoming) {
   if (!remain_zombies_plane || remain_zombies_plane->child_count() < 2) return;
   const Ref<StageDataManage> stage = StageDataManage::Find();
   const bool cavern = stage && stage->_now_play_type == PlayType::CAVERN;
@@ -204,6 +204,11 @@ void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool /*is_bos
     shown = fmt::format("{}/{}", now_level, all_level);
   }
   remain_zombies_plane->child(1)->Require<Text>().SetText(shown);
+  // A level that brings a boss sounds the caution as it starts.
+  if (is_bosscoming) {
+    if (const Ref<GameProgress> progress = GameProgress::Find())
+      progress->InitChallengeModelBossCaution();
+  }
 }
 
 void GamingUI::UpdataSurvivalStages(int level) {
