@@ -22,9 +22,9 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/cavern/challenge_pop_up.h"
 #include "menu/cavern/chllenge_change_unit.h"
-#include "menu/cavern/open_challenge_pop.h"
 #include "menu/layer_controler.h"
 #include "menu/map/map_generation.h"
+#include "menu/map/open_challenge_pop.h"
 #include "menu/settings/reset_data.h"
 #include "offers/gift_package_data_manager.h"
 #include "offers/shovel_gift_manager.h"
@@ -195,7 +195,7 @@ void ChallengeLayer::OpenChllengePop() {
   }
   store->OpenCavernStage();
   if (const Ref<OpenChallengePop> found = OpenChallengePop::Find()) {
-    found->OpenLayer(OpenChallengePop::kCavern, 0);
+    found->OpenLayer(OpenChallengePop::kEpicChallenge, 0);
   } else {
     MainLayerShow();
   }

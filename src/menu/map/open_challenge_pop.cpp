@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/cavern/challenge_layer.h"
 #include "offers/windows/shovel_gift_controler.h"
 
 namespace muster {
@@ -159,6 +160,12 @@ Ref<Image> OpenChallengePop::Target() const {
     const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find();
     if (offer && offer->MainGiftButton)
       return offer->MainGiftButton->object().GetComponent<Image>();
+    return {};
+  }
+  // The cavern's entry shows from now on, so the icon has somewhere to land.
+  if (const Ref<ChallengeLayer> cavern = ChallengeLayer::Find()) {
+    cavern->MainLayerShow();
+    return cavern->mainIcon;
   }
   return {};
 }
@@ -185,6 +192,8 @@ void OpenChallengePop::Arrived(Ref<Image> target) {
   if (_type == kGiftPack) {
     if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
       offer->SetMainGiftData();
+  } else if (const Ref<ChallengeLayer> cavern = ChallengeLayer::Find()) {
+    cavern->MainLayerShow();
   }
   if (icon) icon->object().SetActive(false);
   CloseLayer();
