@@ -277,11 +277,13 @@ TEST_F(PrivacyConsentTest, TheConsentTextLinksToThePrivacyPolicy) {
     }
   }
   ASSERT_TRUE(onLink && offLink);
-  EXPECT_EQ(content->LinkAt(*onLink).value_or(""), Privacyagreement::kPrivacyLink);
+  const Vec2 onTheLink = onLink.value_or(Vec2(0));
+  const Vec2 besideIt = offLink.value_or(Vec2(0));
+  EXPECT_EQ(content->LinkAt(onTheLink).value_or(""), Privacyagreement::kPrivacyLink);
   TextLinks& links = *content->GetComponent<TextLinks>();
-  links.OnPointerClick({.position = *offLink});
+  links.OnPointerClick({.position = besideIt});
   EXPECT_TRUE(host_->opened.empty());
-  links.OnPointerClick({.position = *onLink});
+  links.OnPointerClick({.position = onTheLink});
   EXPECT_EQ(host_->opened, std::vector<std::string>{kPrivacyUrl.value()});
   links.on_link.Fire("terms");
   EXPECT_EQ(host_->opened.size(), 1u) << "other keywords open nothing";

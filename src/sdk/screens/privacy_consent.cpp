@@ -59,7 +59,7 @@ void Privacyagreement::Start() {
     privacyContent->SetText(UiText("PrivacyConsent"));
   }
   if (const Ref<TextLinks> links = privacyContent->GetComponent<TextLinks>()) {
-    links->on_link.Add(this, &Privacyagreement::OnClickPrivacyURL);
+    links->on_link.Add(this, [this](const std::string& keyword) { OnClickPrivacyURL(keyword); });
   }
 }
 
@@ -71,7 +71,7 @@ void Privacyagreement::showprivacyLayer() {
   if (!HasConsent()) privacyLayer->SetActive(true);
 }
 
-void Privacyagreement::OnClickPrivacyURL(std::string keyword) {
+void Privacyagreement::OnClickPrivacyURL(const std::string& keyword) {
   if (keyword == kPrivacyLink) Host::Get().OpenUrl(kPrivacyUrl.value());
 }
 

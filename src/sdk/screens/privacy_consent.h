@@ -27,7 +27,7 @@ class Privacyagreement : public Singleton<Privacyagreement> {
   /// Shows the layer while consent is missing.
   void showprivacyLayer();
   /// Opens the privacy policy in the browser for its keyword; other keywords do nothing.
-  void OnClickPrivacyURL(std::string keyword);
+  void OnClickPrivacyURL(const std::string& keyword);
   void EnterGame();
   void ExitGameNoPrivacy();
 
