@@ -6,6 +6,8 @@
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_fixture.h"
 #include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -224,6 +226,93 @@ TEST_F(EscapeGroupTest, ASpawnZoneUnderAnotherKindSwitchesOffAndMakesNothing) {
   StepFrames(3);
   EXPECT_FALSE(stray->Find("Group/SpawnZone")->active_self());
   EXPECT_EQ(rule_->monster_life_number(), 0);
+}
+
+TEST_F(EscapeGroupTest, LeapsLandInDescendingOrderAndEachWindowBreaksOnce) {
+  const Ref<Object> leaps = Build(R"({"name": "ZombieTiaoLou", "children": {
+      "Group0": {"EscapeMonstersGroup": {}, "children": {
+        "JumpPoints": {"children": {
+          "Start": {"children": {"S0": {"position": [20, 6, 0]}}},
+          "End": {"children": {"E0": {"position": [10, 0, 0]}, "E1": {"position": [12, 0, 0]},
+                               "E2": {"position": [14, 0, 0]}}}}}}}}})");
+  rule_->m_FXJump = Build(R"({"name": "Break"})");
+  rule_->m_FXJump->SetActive(false);
+  rule_->m_JumpMonsterCounts[0] = StageTime{6, 0, 0, 0};
+  rule_->CreateJumpMonster(leaps->Find("Group0/JumpPoints"), {});
+  StepSeconds(1.5f);
+  std::vector<float> landings;
+  const Ref<Object> monsters = scenes::FindObject("Monster");
+  for (const Ref<Object>& zombie : monsters->children())
+    landings.push_back(zombie->Require<CommonMonsterBase>()._jump_target_position.x);
+  EXPECT_EQ(landings, (std::vector<float>{14, 12, 10, 14, 12, 10}));
+  int breaks = 0;
+  for (const Ref<Object>& child : rule_->object().children())
+    if (child->name() == "Break" && child->active_self()) ++breaks;
+  EXPECT_EQ(breaks, 1) << "one take-off place, one break";
+}
+
+/// An escape rule that notes the walks it would start instead of starting them.
+class WalkNotingRule : public EscapeGameRule {
+ public:
+  void Success(const std::vector<Ref<Object>>& target) override { walks.push_back(target); }
+  std::vector<std::vector<Ref<Object>>> walks;
+};
+
+class EscapeExitTest : public EngineTest {
+ protected:
+  EscapeExitTest() {
+    Build(R"({"name": "Ground", "layer": "Grounds", "position": [0, -0.5, 0],
+              "BoxCollider": {"size": [90, 1, 90]}})");
+    rule_ = Object::Create("EscapeGameRule")->AddComponent<WalkNotingRule>().get();
+    squad_ = Object::Create("SoldierMgr")->AddComponent<SoldierMgr>().get();
+    exit_ = Build(R"({"name": "2", "position": [0, 0, 30],
+        "BoxCollider": {"size": [10, 4, 6], "center": [0, 2, 0], "is_trigger": true},
+        "EndCheck": {},
+        "children": {"Point_0": {}, "Point_1": {"position": [0, 0, 5]}}})");
+    captain_ = MakeMember(Vec3(0, 0, 0));
+    follower_ = MakeMember(Vec3(3, 0, 0));
+    squad_->_captain = captain_->GetComponent<Soldier>();
+    StepFrames(1);
+  }
+
+  static Ref<Object> MakeMember(Vec3 at) {
+    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
+        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
+        "Soldier": {}, "RoleController": {}})");
+    member->SetPosition(at);
+    return member;
+  }
+
+  void Visit(const Ref<Object>& member) {
+    const Vec3 was = member->position();
+    member->SetPosition(exit_->position());
+    StepFrames(3);
+    member->SetPosition(was);
+    StepFrames(3);
+  }
+
+  WalkNotingRule* rule_ = nullptr;
+  SoldierMgr* squad_ = nullptr;
+  Ref<Object> exit_;
+  Ref<Object> captain_;
+  Ref<Object> follower_;
+};
+
+TEST_F(EscapeExitTest, TheExitArmsAfterAMinuteAndThenTakesTheCaptainOnly) {
+  Visit(captain_);
+  EXPECT_FALSE(rule_->m_MoveMiddleEndFlag);
+  EXPECT_TRUE(rule_->walks.empty()) << "not armed in the first minute";
+  EXPECT_TRUE(exit_->active_self());
+
+  StepSeconds(EscapeGameRule::kArmSeconds + 1);
+  EXPECT_TRUE(rule_->m_MoveMiddleEndFlag);
+  Visit(follower_);
+  EXPECT_TRUE(rule_->walks.empty()) << "a follower does not end the run";
+
+  Visit(captain_);
+  ASSERT_EQ(rule_->walks.size(), 1u);
+  EXPECT_EQ(rule_->walks[0], exit_->children()) << "the walk goes through the exit's points";
+  EXPECT_FALSE(exit_->active_self()) << "the exit fires once";
 }
 
 }  // namespace
