@@ -17,6 +17,12 @@ void NavMeshSurface::Build() { Navigation::Instance().Build(*this); }
 
 void NavMeshSurface::Start() { Build(); }
 
+void NavMeshSurface::Update() {
+  if (!buildSoon_) return;
+  buildSoon_ = false;
+  Build();
+}
+
 void NavMeshSurface::OnDestroy() {
   if (Navigation* navigation = Navigation::Find()) navigation->Clear();
 }

@@ -15,6 +15,8 @@ class NavMeshSurface : public Component {
 
   /// Builds the mesh anew from the colliders as they stand now.
   void Build();
+  /// Builds it anew at the surface's next update, once however often it is asked.
+  void BuildSoon() { buildSoon_ = true; }
 
   LayerMask groundLayers = kAllLayers;
   LayerMask obstacleLayers = kObstacleMask;
@@ -31,7 +33,10 @@ class NavMeshSurface : public Component {
 
  private:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
+
+  bool buildSoon_ = false;
 };
 
 }  // namespace muster
