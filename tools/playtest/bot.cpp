@@ -58,6 +58,12 @@ constexpr float kStuckSeconds = 0.6f;
 constexpr float kStuckShare = 0.3f;
 constexpr float kCaptainSpeed = 10.5f;
 constexpr float kTurnSeconds = 1;
+/// In an escape: this near the exit and still playing, the exit is not armed yet, or the zone
+/// was entered too early: step back this far along the way and come in again.
+constexpr float kAtExit = 3;
+constexpr float kStepOut = 14;
+/// Loot and waiting roles this near the way are worth picking up on the run.
+constexpr float kEscapeFetchReach = 18;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -72,6 +78,18 @@ std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from, float re
     }
   }
   return best;
+}
+
+/// The point `distance` along the way over the nav mesh from `from` towards `to`.
+Vec3 StepBack(Vec3 from, Vec3 to) {
+  const std::vector<Vec3> way = Navigation::Instance().FindPath(from, to);
+  float left = kStepOut;
+  for (size_t i = 1; i < way.size(); ++i) {
+    const float leg = Distance(way[i - 1], way[i]);
+    if (leg >= left) return way[i - 1] + (way[i] - way[i - 1]) * (left / leg);
+    left -= leg;
+  }
+  return way.empty() ? to : way.back();
 }
 
 bool Alive(const Object& enemy) {
@@ -90,14 +108,17 @@ std::optional<Vec3> Bot::Choose(const Sight& sight) {
   float nearest = kFar;
   for (const Vec3& zombie : sight.zombies) nearest = std::min(nearest, Distance(me, Flat(zombie)));
 
-  // Safe enough: fetch what helps, else let the zombies come, or find the last of them.
-  std::optional<Vec3> goal = Nearest(sight.waiting, me, kFetchReach);
+  // Safe enough: fetch what helps, else let the zombies come, or find the last of them. In an
+  // escape only what lies near the way is fetched, and the exit is always the goal after it.
+  const float fetch = sight.exit ? kEscapeFetchReach : kFetchReach;
+  std::optional<Vec3> goal = Nearest(sight.waiting, me, fetch);
   // A role nearly reached is worth running past zombies for.
   const bool rescue = goal && Distance(Flat(*goal), me) < kRescueReach;
   const float keep = rescue ? kRescueKeepAway : kKeepAway;
-  if (!goal) goal = Nearest(sight.loot, me, kFetchReach);
+  if (!goal) goal = Nearest(sight.loot, me, fetch);
+  if (sight.exit && !goal) goal = sight.leaving ? sight.outside : *sight.exit;
   if (!goal && nearest > kOutOfRange && nearest < kFar) goal = Nearest(sight.zombies, me, kFar);
-  const float fromHome = Distance(me, Flat(sight.home));
+  const float fromHome = sight.exit ? 0 : Distance(me, Flat(sight.home));
   if (!goal && nearest >= keep && fromHome <= kLeash) return std::nullopt;
   if (!goal && nearest >= kKeepAway) goal = sight.home;
 
@@ -155,6 +176,14 @@ Bot::Sight Bot::Look() {
     }
     return to;
   };
+  if (const Ref<Object> exits = scenes::FindObject("EndCheck")) {
+    // The exit that the stage switched on; the beacon over it shows it from afar.
+    for (const Ref<Object>& exit : exits->children()) {
+      if (!exit->active_self()) continue;
+      sight.exit = exit->position();
+      sight.outside = StepBack(*sight.exit, sight.home);
+    }
+  }
   for (const Ref<Soldier>& waiting : squad->_land_solid_list) {
     if (!waiting) continue;
     const RoleController& role = waiting->Require<RoleController>();
@@ -217,6 +246,14 @@ bool Bot::Fight(float seconds, const std::function<bool()>& done) {
     if (frame % kFramesPerDecision == 0) {
       Sight sight = Look();
       sight.previous = heading_;
+      // Still playing at the exit: step out, and come back once well out of its zone.
+      if (sight.exit) {
+        const float toExit = Distance(Flat(sight.captain), Flat(*sight.exit));
+        if (toExit < kAtExit) leaving_ = true;
+        if (Distance(Flat(sight.captain), Flat(sight.outside)) < kCornerReached * 2)
+          leaving_ = false;
+      }
+      sight.leaving = leaving_;
       std::optional<Vec3> heading = Choose(sight);
       // Held against a wall: turn aside a quarter for a while, each time the other way.
       constexpr float kDecisionSeconds = kFramesPerDecision * Playthrough::kFrameSeconds;

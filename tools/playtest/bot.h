@@ -11,8 +11,9 @@ namespace muster::playtest {
 class Playthrough;
 
 /// A sensible player of a battle who only ever touches the stick: it keeps the zombies at arm's
-/// length, runs to waiting roles so that they join, and walks over loot. It looks at the world
-/// as a player looks at the screen, and changes nothing in it.
+/// length, runs to waiting roles so that they join, and walks over loot; in an escape it heads
+/// for the exit that the beacon marks, and steps out and in again until the exit takes it. It
+/// looks at the world as a player looks at the screen, and changes nothing in it.
 class Bot {
  public:
   explicit Bot(Playthrough& playthrough) : playthrough_(playthrough) {}
@@ -38,6 +39,10 @@ class Bot {
     /// Where to head first on the way to a point; without it, straight there.
     std::function<Vec3(Vec3)> via;
     std::optional<Vec3> previous;
+    /// An escape's exit, and a point back along the way from it, where to step out to.
+    std::optional<Vec3> exit;
+    Vec3 outside{0};
+    bool leaving = false;
   };
   static std::optional<Vec3> Choose(const Sight& sight);
 
@@ -52,6 +57,7 @@ class Bot {
   float stuckFor_ = 0;
   float turnFor_ = 0;
   int turns_ = 0;
+  bool leaving_ = false;
 };
 
 }  // namespace muster::playtest
