@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_time.h"
+#include "sdk/screens/cloud_pop.h"
 #include "sdk/screens/prevention_addiction_system.h"
 #include "sdk/sdk_facade.h"
 
@@ -249,6 +250,37 @@ int OnlineDataManage::DownloadResult(int code, std::string_view text, BundleMerg
   constexpr int kFailed = 3;
   if (code != 1 || text.empty() || text == "No Save Files") return kFailed;
   return merge == BundleMerge::Rejected ? kFailed : kFinished;
+}
+
+namespace {
+
+/// Closes the waiting layer and shows a cloud result in the cloud popup, where there is one.
+void ShowCloudResult(int result) {
+  if (const Ref<CloudLoading> waiting = CloudLoading::Find()) waiting->CloseLayer();
+  if (const Ref<CloudPop> popup = CloudPop::Find()) {
+    popup->OpenThisLayer(result);
+    popup->buttonCloudCancel2_F();
+  }
+}
+
+}  // namespace
+
+void OnlineDataManage::SaveOnlineByButton() {
+  SdkFuc::SaveToCloud([](int code, const std::string& text) {
+    if (code != 1) LogWarning("The cloud upload failed: {}", text);
+    ShowCloudResult(code == 1 ? kCloudUploaded : kCloudUploadFailed);
+  });
+}
+
+void OnlineDataManage::LoadOnlineByButton() {
+  const Ref<OnlineDataManage> self = this;
+  SdkFuc::LoadFromCloud([self](int code, const std::string& text) {
+    BundleMerge merge = BundleMerge::Rejected;
+    if (self && code == 1 && !text.empty() && text != SdkFuc::kNoSaveFiles) {
+      merge = self->MergeOnlineData(text);
+    }
+    ShowCloudResult(DownloadResult(code, text, merge));
+  });
 }
 
 bool OnlineDataManage::IsLimitedMinor() {

@@ -60,6 +60,10 @@ class OnlineDataManage : public SaveStore<OnlineDataManage, OnlineSaveData> {
   /// The result that the cloud popup shows for a download: 3 for a rejected bundle or none,
   /// else 2 (finished), whoever won the merge.
   static int DownloadResult(int code, std::string_view text, BundleMerge merge);
+  /// The cloud popups' upload and download: the answer closes the waiting layer and shows its
+  /// result in the cloud popup, where the scene has one.
+  void SaveOnlineByButton();
+  void LoadOnlineByButton();
 
   // The minors' limits of the China edition on Android; true refuses the purchase, after its
   // notice. Without the notice layer nothing is refused.

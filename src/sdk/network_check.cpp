@@ -6,6 +6,7 @@
 #include "engine/platform/host.h"
 #include "engine/time/time.h"
 #include "profile/online_data_manage.h"
+#include "sdk/screens/cloud_pop.h"
 #include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 #include "sdk/time_tool.h"
@@ -84,7 +85,20 @@ void NetworkCheck::OnCloudArchive(int code, const std::string& text) {
   }
   bsyncDataWithCloud_ = true;
   if (text.empty() || text == SdkFuc::kNoSaveFiles) return;
-  if (const Ref<OnlineDataManage> online = OnlineDataManage::Find()) online->LoadOnlineData(text);
+  const Ref<OnlineDataManage> online = OnlineDataManage::Find();
+  if (!online || !online->LoadOnlineData(text)) return;
+  // The cloud's copy replaced this device's: the popup says so, and offers only the restart.
+  // The first call opens it, the second shows the result.
+  if (const Ref<CloudLoading> waiting = CloudLoading::Find()) {
+    waiting->CloseLayer();
+    if (const Ref<CloudPop> popup = CloudPop::Find()) {
+      popup->OpenThisLayer(kCloudDownloaded);
+      popup->OpenThisLayer(kCloudDownloaded);
+    }
+  } else if (const Ref<CloudPopStage> popup = CloudPopStage::Find()) {
+    popup->OpenThisLayer(kCloudDownloaded);
+    popup->OpenThisLayer(kCloudDownloaded);
+  }
 }
 
 void NetworkCheck::PushCloudSave() {

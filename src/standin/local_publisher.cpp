@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/text/text_table.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/data/cipher.h"
@@ -364,8 +365,34 @@ Json LocalPublisher::AppVersion(const Json&) {
   return Envelope(publisher::kCodeOk, std::move(data));
 }
 
+// One announcement, in the player's language, with a small gift: 50 diamonds and 1000 gold, each
+// line naming what it gives as the real server's do.
 Json LocalPublisher::Announcements(const Json&) {
-  return Envelope(publisher::kCodeOk, PlainCipher("[]"));
+  Json notices = Json::MakeArray();
+  if (options_.welcomeNotice) {
+    Json gifts = Json::MakeArray();
+    const auto gift = [&gifts](std::string_view itemid, std::string_view name,
+                               std::string_view goodType, int num) {
+      Json info = Json::MakeObject();
+      info.Set("goodId", "");
+      info.Set("goodType", goodType);
+      Json item = Json::MakeObject();
+      item.Set("itemid", itemid);
+      item.Set("itemname", name);
+      item.Set("iteminfo", info.Dump());
+      item.Set("num", num);
+      gifts.Append(std::move(item));
+    };
+    gift("welcome-diamonds", "Diamonds", "0", 50);
+    gift("welcome-gold", "Gold", "1", 1000);
+    Json notice = Json::MakeObject();
+    notice.Set("anoncementid", kWelcomeNoticeId);
+    notice.Set("title", UiText("WelcomeNoticeTitle"));
+    notice.Set("anoncementinfo", UiText("WelcomeNoticeText"));
+    notice.Set("gameitems", std::move(gifts));
+    notices.Append(std::move(notice));
+  }
+  return Envelope(publisher::kCodeOk, PlainCipher(notices.Dump()));
 }
 
 Json LocalPublisher::Activities(const Json&) {

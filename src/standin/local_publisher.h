@@ -32,7 +32,11 @@ class LocalPublisher {
     std::map<std::string, std::string> redeemCodes;
     /// The China edition's server charges the yuan prices that its shop shows.
     bool yuanPrices = false;
+    /// Whether it publishes the welcome announcement with its small gift.
+    bool welcomeNotice = true;
   };
+  /// The id of the welcome announcement, whose gift each player claims once.
+  static constexpr std::string_view kWelcomeNoticeId = "welcome-1";
   /// A reply as the transport carries it.
   struct Reply {
     int status = 200;

@@ -134,7 +134,18 @@ TEST_F(LoadingSceneTest, InTheChinaEditionANewerVersionHoldsTheStart) {
 }
 
 TEST_F(LoadingSceneTest, AnEmptyNoticeListLeavesTheKeptAnnouncementsAlone) {
-  Begin(SdkId::kOverseasPackage);
+  options_.settings.Set("package_id", std::string(SdkId::kOverseasPackage));
+  Restart();
+  InstallDesktopServices();
+  // A publisher with nothing to announce.
+  http::SetTransport(std::make_unique<InProcessTransport>(
+      std::make_shared<LocalPublisher>(LocalPublisher::Options{.gameId = kGameId.value(),
+                                                               .gameKey = kGameKey.value(),
+                                                               .iv = kDesIv.value(),
+                                                               .appVersion = "1.0.0",
+                                                               .welcomeNotice = false})));
+  scenes::Load(kStartScene);
+  StepFrames(2);
   AnoncementRps kept;
   kept.listAnoncement.push_back({.anoncementid = "welcome"});
   PlayerDataManage::Instance().SetanoncementRps(kept);

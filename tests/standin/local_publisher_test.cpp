@@ -1,5 +1,6 @@
 #include "standin/local_publisher.h"
 
+#include "core/static_helper.h"
 #include "publisher_fixture.h"
 
 namespace muster {
@@ -139,9 +140,20 @@ TEST_F(LocalPublisherTest, SwitchesVersionAndListsDecipher) {
   KestrowLoginManager::GetGameServerVersion(16, Into(version));
   EXPECT_EQ(Json::Parse(Await(version).text)["version"].AsInt(), 1);
 
+  // The one announcement reads as the game reads a server's: the welcome with its small gift.
   std::optional<Result> notices;
   KestrowLoginManager::GetAnoncementRps("16", "1", "US", Into(notices));
-  EXPECT_EQ(Await(notices).text, "[]");
+  const Result reply = Await(notices);
+  const std::optional<AnoncementRps> read =
+      StaticHelper::UnSerialAnoncement(reply.code, reply.text);
+  ASSERT_TRUE(read.has_value()) << reply.text;
+  ASSERT_EQ(read->listAnoncement.size(), 1u);
+  const Anoncement& welcome = read->listAnoncement[0];
+  EXPECT_EQ(welcome.anoncementid, LocalPublisher::kWelcomeNoticeId);
+  EXPECT_FALSE(welcome.title.empty());
+  ASSERT_EQ(welcome.gameitems.size(), 2u);
+  EXPECT_EQ(welcome.gameitems[0].itemIdAndType.goodType, "0");
+  EXPECT_EQ(welcome.gameitems[1].itemIdAndType.goodType, "1");
 }
 
 // A code gives its goods once, to whoever comes first, and the server remembers it across starts.

@@ -29,6 +29,7 @@
 #include "menu/shop/shop_controler.h"
 #include "profile/player_data_manage.h"
 #include "progress/information_controler.h"
+#include "sdk/screens/cloud_pop.h"
 #include "sdk/sdk_facade.h"
 
 namespace muster {
@@ -447,7 +448,10 @@ void SetUp::OnExchangeGiftButton() {
   if (const Ref<ExchangeGift> popup = ExchangeGift::Find()) popup->OpenLayer();
 }
 
-void SetUp::OnCloudButton() { PlaySound(EffectSoundType::按钮_小); }
+void SetUp::OnCloudButton() {
+  PlaySound(EffectSoundType::按钮_小);
+  if (const Ref<CloudPop> popup = CloudPop::Find()) popup->OpenThisLayer(1);
+}
 
 void SetUp::OnAppIDBt() {
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
