@@ -14,6 +14,7 @@
 #include "engine/time/routine.h"
 #include "sdk/api/channel_order.h"
 #include "sdk/result.h"
+#include "sdk/screens/app_download.h"
 #include "sdk/sdk_enums.h"
 
 namespace muster {
@@ -156,6 +157,11 @@ class SdkFuc : public Singleton<SdkFuc> {
   static void CheckGamerVersion(const ResultCallback& callback);
   static bool HasNewVersion(std::string_view serverVersion, std::string_view localVersion);
   static bool IsNewVersion2(std::string_view serverVersion, std::string_view localVersion);
+  /// The new package's download and install, as `AppDownloadAndInstall` does them.
+  static Routine DownloadFileAndSave(std::string url, std::string savePath,
+                                     DownloadProgress onDownloadProgressCallBack,
+                                     std::string* result);
+  static bool InstallAPK(const std::string& path);
 
   void OnApplicationPause(bool paused) override;
 

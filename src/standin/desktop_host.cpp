@@ -129,9 +129,15 @@ void DesktopHost::DefineUtil() {
   util->Define("restartApplication", [](const HostRef&) {
     if (World* world = World::Find()) world->RequestExit(World::Exit::Restart);
   });
-  // The desktop build is updated by its package manager: it installs nothing itself.
-  util->Define("installAPK", [](const HostRef&, const std::string&) { return false; });
   classes_[util->class_name()] = util;
+  // The desktop build is updated by its package manager: it never runs a downloaded file, and
+  // says so by answering that nothing was installed.
+  auto installer = std::make_shared<HostProxy>("example.administrator.myapplication.MainActivity");
+  installer->Define("installAPK", [](const HostRef&, const std::string& path) {
+    LogInfo("This desktop build installs no package: {} stays as it is", path);
+    return false;
+  });
+  classes_[installer->class_name()] = installer;
 }
 
 void DesktopHost::DefinePlatform() {

@@ -41,6 +41,12 @@ const Setting kAgeState{
       return digits ? "" : "it must be a whole number, such as 0 or 3";
     }};
 
+const Setting kUpdateLink{
+    "update_link", "",
+    "the package of a newer version that the local stand-in of the publisher offers, as an https "
+    "address; empty offers none. The China edition downloads it and this desktop build never "
+    "installs it"};
+
 /// "A=1,2;B=3" as {A: "1,2", B: "3"}; a part without "=" names no code.
 std::map<std::string, std::string> RedeemCodes() {
   std::map<std::string, std::string> codes;
@@ -67,18 +73,21 @@ void InstallDesktopServices() {
   KestrowLoginManager::Configure(kApiUrl.value(), kGameId.value(), kGameKey.value(),
                                  kDesIv.value());
   if (kApiUrl.value().empty()) {
-    auto publisher = std::make_shared<LocalPublisher>(
-        LocalPublisher::Options{.stateFile = storage::FileOf("publisher.json"),
-                                .gameId = kGameId.value(),
-                                .gameKey = kGameKey.value(),
-                                .iv = kDesIv.value(),
-                                .appVersion = std::string(kAppVersion),
-                                .versionCode = DesktopHost::kVersionCode,
-                                .redeemCodes = RedeemCodes(),
-                                .yuanPrices = kPackageId.value() != SdkId::kOverseasPackage});
+    auto publisher = std::make_shared<LocalPublisher>(LocalPublisher::Options{
+        .stateFile = storage::FileOf("publisher.json"),
+        .gameId = kGameId.value(),
+        .gameKey = kGameKey.value(),
+        .iv = kDesIv.value(),
+        .appVersion = std::string(kAppVersion),
+        .versionCode = DesktopHost::kVersionCode + (kUpdateLink.value().empty() ? 0 : 1),
+        .redeemCodes = RedeemCodes(),
+        .yuanPrices = kPackageId.value() != SdkId::kOverseasPackage,
+        .updateLink = kUpdateLink.value()});
     host->SetMarkPaid(
         [publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
-    http::SetTransport(std::make_unique<InProcessTransport>(publisher));
+    // Whatever is not the publisher's, such as an update's package, goes over the network.
+    http::SetTransport(std::make_unique<InProcessTransport>(
+        publisher, MakeNetworkTransport({.trustedCertificates = kApiCertificates.value()})));
   } else {
     http::SetTransport(MakeNetworkTransport({.trustedCertificates = kApiCertificates.value()}));
   }

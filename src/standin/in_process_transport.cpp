@@ -20,10 +20,15 @@ std::string_view Target(std::string_view url) {
 }  // namespace
 
 void InProcessTransport::Begin(const std::shared_ptr<HttpExchange>& exchange) {
+  if (elsewhere_ && exchange->request.url.find("://") != std::string::npos) {
+    elsewhere_->Begin(exchange);
+    return;
+  }
   waiting_.push_back(exchange);
 }
 
 void InProcessTransport::Pump() {
+  if (elsewhere_) elsewhere_->Pump();
   auto due = std::move(waiting_);
   waiting_.clear();
   for (const auto& weak : due) {

@@ -360,8 +360,8 @@ Json LocalPublisher::Config(const Json&) {
 Json LocalPublisher::AppVersion(const Json&) {
   Json data = Json::MakeObject();
   data.Set("version", options_.versionCode);
-  data.Set("linkurl", "");
-  data.Set("msg", "");
+  data.Set("linkurl", options_.updateLink);
+  data.Set("msg", options_.updateLink.empty() ? std::string() : UiText("UpdateNotes"));
   return Envelope(publisher::kCodeOk, std::move(data));
 }
 

@@ -32,6 +32,9 @@ class LocalPublisher {
     std::map<std::string, std::string> redeemCodes;
     /// The China edition's server charges the yuan prices that its shop shows.
     bool yuanPrices = false;
+    /// The address of the newest version's package, offered with the version code; none when
+    /// empty.
+    std::string updateLink;
     /// Whether it publishes the welcome announcement with its small gift.
     bool welcomeNotice = true;
   };

@@ -19,6 +19,7 @@
 #include "profile/player_data_manage.h"
 #include "sdk/network_check.h"
 #include "sdk/screens/login_screen.h"
+#include "sdk/screens/update_popup.h"
 #include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 
@@ -149,6 +150,9 @@ void LoadingScene::OnVersionChecked(int code, const std::string& text) {
   // A newer version: the update popup takes over, and the start goes no further.
   if (UpdateVersionUI) {
     UpdateVersionUI->SetActive(true);
+    if (const Ref<CHAndroidDoadloading> popup =
+            UpdateVersionUI->GetComponent<CHAndroidDoadloading>())
+      popup->SetData(text);
   } else {
     LogWarning("A newer version is out, and this scene has no update popup: {}", text);
   }
