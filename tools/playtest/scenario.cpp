@@ -24,6 +24,7 @@
 #include "engine/ui/inspect.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"
+#include "playtest/https_files.h"
 #include "playtest/screen_faults.h"
 #include "profile/player_data_manage.h"
 
@@ -40,7 +41,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs{
     {"drag", {3, 4}},        {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
     {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {1, 6}}, {"clock", {1, 2}},
     {"expect", {1, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 6}},
-    {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}}};
+    {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}},        {"serve", {3, 3}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -217,17 +218,29 @@ class Player {
   void WaitUntil(Words words);
   void FightUntil(Words words);
   void TakePicture(const Words& words);
+  /// Serves a folder over https for the rest of the scenario, and points a setting at a file
+  /// of it.
+  void Serve(const Words& words);
 
   const Scenario& scenario_;
   Playthrough playthrough_;
   ScenarioOutput output_;
   bool started_ = false;
+  std::vector<std::unique_ptr<HttpsFiles>> servers_;
 };
+
+void Player::Serve(const Words& words) {
+  auto files = std::make_unique<HttpsFiles>(scenario_.file.parent_path() / words.at(0));
+  playthrough_.Set("api_certificates=" + files->authority());
+  playthrough_.Set(words.at(1) + "=" + files->Url(words.at(2)));
+  servers_.push_back(std::move(files));
+}
 
 void Player::Play(const Step& step) {
   const Words& words = step.words;
   // A scenario that does not say where it begins begins where the game does.
   if (step.verb == "set") return playthrough_.Set(words.at(0));
+  if (step.verb == "serve") return Serve(words);
   if (!started_ && step.verb != "start" && step.verb != "profile") playthrough_.Restart();
   started_ = true;
 
