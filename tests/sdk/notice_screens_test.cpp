@@ -14,7 +14,7 @@
 namespace muster {
 namespace {
 
-GameItem Gift(std::string goodType, std::string goodId, int num) {
+GameItem Gift(const std::string& goodType, const std::string& goodId, int num) {
   return GameItem{
       .itemid = "i", .num = num, .itemIdAndType = {.goodId = goodId, .goodType = goodType}};
 }

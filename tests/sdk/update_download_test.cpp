@@ -138,7 +138,7 @@ class UpdateDownloadTest : public EngineTest {
   /// The system message that is open, and closes it.
   std::string TakeMessage() {
     const Ref<Object> message = scenes::FindObject("SystemMessage/Window/Message");
-    const std::string text = message ? message->GetComponent<Text>()->text() : "";
+    std::string text = message ? message->GetComponent<Text>()->text() : "";
     if (const Ref<ChangeTimePop> popup = ChangeTimePop::Find()) popup->CloseLayer();
     StepFrames(30);
     return text;

@@ -63,7 +63,7 @@ std::optional<std::string> AppDownloadAndInstall::PackageFileName(std::string_vi
   if (pathAt == std::string_view::npos) return std::nullopt;
   std::string_view path = url.substr(pathAt);
   path = path.substr(0, path.find_first_of("?#"));
-  const std::optional<std::string> name = PercentDecoded(path.substr(path.rfind('/') + 1));
+  std::optional<std::string> name = PercentDecoded(path.substr(path.rfind('/') + 1));
   if (!name || name->empty() || *name == "." || *name == "..") return std::nullopt;
   for (const char c : *name) {
     if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < ' ' || c == 0x7f) {
