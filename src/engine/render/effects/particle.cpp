@@ -9,6 +9,8 @@ namespace {
 constexpr uint32_t kGoldenTurn = 0x9e3779b9u;
 constexpr float kFullTurn = 2 * kPi;
 constexpr float kSwayRate = 2.5f;
+/// How far toward the viewer a particle lying on the ground is drawn: more than a kerb is high.
+constexpr float kGroundLift = 0.3f;
 
 struct Motion {
   Vec3 position;
@@ -50,6 +52,7 @@ Motion Launch(const Emitter& emitter, uint32_t seed, Scatter& scatter) {
 Motion Fly(const Emitter& emitter, uint32_t seed, Scatter& scatter, const glm::mat4x3& frame,
            float scale, float age) {
   Motion own = Launch(emitter, seed, scatter);
+  const Vec3 start = own.position + emitter.offset;
   own.velocity *= scatter.Within(emitter.speed);
   const float kept = std::exp(-emitter.drag * age);
   own.position += own.velocity * (emitter.drag > 0 ? (1 - kept) / emitter.drag : age);
@@ -68,7 +71,9 @@ Motion Fly(const Emitter& emitter, uint32_t seed, Scatter& scatter, const glm::m
   }
   Motion world{frame * Vec4(own.position + emitter.offset, 1) + carried * scale,
                frame * Vec4(own.velocity, 0) + (emitter.drift + fall) * scale};
-  if (emitter.grounded) world.position.y = emitter.offset.y;
+  // A grounded particle keeps the height it was born at, wherever its effect stood: on a kerb,
+  // a roof or the road.
+  if (emitter.grounded) world.position.y = (frame * Vec4(start, 1)).y;
   world.position.y = std::max(world.position.y, emitter.floor);
   return world;
 }
@@ -134,8 +139,9 @@ Quad ParticleQuad(const Emitter& emitter, uint32_t seed, const glm::mat4x3& fram
   const auto [uvMin, uvMax] = SheetCell(emitter);
   Quad quad = MakeQuad(center, right, up, Rgba::From(color), uvMin, uvMax);
   // Sliding a quad toward the viewer leaves its picture as it is, but keeps the ground from
-  // cutting a straight edge into it.
-  const float lift = emitter.facing == ParticleFacing::Ground ? 0 : Length(right);
+  // cutting a straight edge into it; a mark lying on the road still shows over a raised kerb
+  // or pavement beside it.
+  const float lift = emitter.facing == ParticleFacing::Ground ? kGroundLift : Length(right);
   for (FlatVertex& corner : quad) {
     corner.position += view.ToViewer(corner.position) * lift;
     corner.additive = emitter.additive;
