@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/monsters/monster_manage.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -90,6 +91,14 @@ void CheckRings(const Navigation& navigation, const std::vector<Vec3>& points, V
   }
 }
 
+/// The spawn points' holder: "MonsterPoint", or where a scene's own spawner stands (an escape's
+/// rule holds its points itself).
+Ref<Object> SpawnHolder() {
+  if (const Ref<Object> points = scenes::FindObject("MonsterPoint")) return points;
+  const std::vector<Ref<MonsterManage>> spawners = scenes::FindComponents<MonsterManage>();
+  return spawners.empty() ? Ref<Object>() : Ref<Object>(&spawners.front()->object());
+}
+
 }  // namespace
 
 const std::vector<SpawnRing>& SpawnRings() {
@@ -103,7 +112,7 @@ const std::vector<SpawnRing>& SpawnRings() {
 }
 
 std::vector<std::string> FindArenaFaults() {
-  const Ref<Object> spawns = scenes::FindObject("MonsterPoint");
+  const Ref<Object> spawns = SpawnHolder();
   if (!spawns) return {};
   std::vector<std::string> faults;
   const Navigation& navigation = Navigation::Instance();

@@ -18,7 +18,7 @@ const std::vector<SpawnRing>& SpawnRings();
 
 /// What is wrong with the battle arena that is loaded: spawn points off the nav mesh or out of
 /// reach of the squad's landing, and walkable spots from which some ring holds no spawn point.
-/// Empty for a scene that is no arena (without "MonsterPoint").
+/// Empty for a scene that is no arena (without "MonsterPoint" or a spawner of its own).
 std::vector<std::string> FindArenaFaults();
 
 }  // namespace muster
