@@ -16,7 +16,7 @@ namespace muster::playtest {
 namespace {
 
 constexpr size_t kPieceBytes = 4096;
-constexpr auto kPieceGap = std::chrono::milliseconds(3);
+constexpr auto kPieceGap = std::chrono::milliseconds(8);
 
 /// Runs a shell command; false when it did not succeed.
 bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
