@@ -278,7 +278,10 @@ void DefenseMonsterManage::CreateSpecial(MonsterType kind) {
 
 bool DefenseMonsterManage::BattleEnded() const {
   if (is_game_over) return true;
-  // The tower's fall ends the battle through the result screen, not through this spawner.
+  // The tower's fall ends the run at once; the result screen that ends the battle follows it
+  // a couple of seconds later.
+  if (const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find(); tower && tower->isDeath)
+    return true;
   const Ref<StageDataManage> stage = StageDataManage::Find();
   return stage && stage->_is_game_over;
 }

@@ -32,6 +32,8 @@ class DefenseMonsterManage : public MonsterManage {
   void CreateBossMonster() override {}
 
   void SetCreateNumber();
+  /// Waits for the layer to be cleared, then starts the next.
+  Routine NextLevel();
 
   std::map<int, int> _n_weight_list;
   int _all_weight_n = 0;
@@ -56,7 +58,6 @@ class DefenseMonsterManage : public MonsterManage {
   Routine CreateEliteMonsterIEnum();
   Routine CreateBossMonsterIEnum();
   Routine CreateBatches(MonsterType kind);
-  Routine NextLevel();
   void CreateSpecial(MonsterType kind);
   /// A far point, or a near one while none is far.
   std::optional<Vec3> FarPoint() const;

@@ -13,6 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "menu/guard/guard_mode_control.h"
+#include "modes/guard/defense_monster_manage.h"
+#include "modes/guard/defense_static_helper.h"
 #include "modes/guard/defense_tower_manager.h"
 #include "profile/player_data_manage.h"
 #include "standin/desktop_services.h"
@@ -106,6 +108,26 @@ TEST_F(GuardTowerHitsTest, EveryKindOfMonsterHurtsTheTowerItWalksTo) {
     StepSeconds(30);
     EXPECT_LT(tower->currHp, before) << "monster " << c.id;
   }
+}
+
+// Once the tower has fallen the run is over, though the result screen comes a couple of seconds
+// later: a layer cleared meanwhile neither advances the layer nor opens the strength choice.
+TEST_F(GuardTowerHitsTest, NoLayerIsWonAfterTheTowerFalls) {
+  EnterQuietGuardBattle();
+  const Ref<DefenseMonsterManage> spawner =
+      scenes::FindObject("MonsterPoint")->GetComponent<DefenseMonsterManage>();
+  ASSERT_TRUE(spawner);
+  const int layer = DefenseStaticHelper::Instance().currLayer;
+  DefenseTowerManager::Find()->currHp = 0;
+  StepFrames();
+  ASSERT_TRUE(DefenseTowerManager::Find()->isDeath);
+  // The layer's last monster dies as the tower falls, and the watch for a cleared layer runs.
+  spawner->_monster_life_number = 0;
+  spawner->is_create_over = true;
+  spawner->Run(&DefenseMonsterManage::NextLevel);
+  StepSeconds(1.5f);
+  EXPECT_EQ(DefenseStaticHelper::Instance().currLayer, layer);
+  EXPECT_EQ(spawner->_play_level, 1);
 }
 
 }  // namespace
