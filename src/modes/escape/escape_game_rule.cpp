@@ -69,10 +69,6 @@ void EscapeGameRule::Fields(FieldList& field) {
                                                                               m_StartTime);
 }
 
-// The spawn points and the monster parent of the other spawners mean nothing here: Init finds
-// what it needs.
-void EscapeGameRule::Awake() {}
-
 // --- Set-up -----------------------------------------------------------------------------------
 
 void EscapeGameRule::Init(int _stage_id) {

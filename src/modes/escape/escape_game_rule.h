@@ -17,6 +17,8 @@ class Soldier;
 /// The rule and the spawner of an escape stage, part of the escape scene. The squad runs from a
 /// start to an exit; the monsters stand in groups along the road, filled and sent at the squad
 /// by the groups' zones, and the captain entering the armed exit walks the squad out to victory.
+/// Its children are spawn points along the route, as "MonsterPoint"'s are elsewhere: no group
+/// comes from them, but elites and bosses call their minions up there.
 class EscapeGameRule : public MonsterManage {
  public:
   /// The seconds after which the exit arms itself without a camera flight.
@@ -73,7 +75,6 @@ class EscapeGameRule : public MonsterManage {
   float m_StartTime = 0;
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:
