@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "battle/bosses/newer/boss_projectiles.h"
+#include "battle/bosses/newer/bullet_base.h"
 #include "battle/bosses/newer/fire_skills.h"
 #include "battle/bosses/newer/movement_skills.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -171,6 +172,31 @@ TEST_F(NewerBosses, ABackJumpFacesAwayFromAWallAheadButLandsWhereItWouldHave) {
   EXPECT_NEAR(driver.m_TargetPoint.z, from.z - 50, 1e-3f) << "50 behind its first facing";
   EXPECT_FLOAT_EQ(driver.m_MoveSpeed, 12);
   EXPECT_TRUE(driver.m_SkillAction) << "the clip fires the shot";
+}
+
+TEST_F(NewerBosses, AGlidingEffectEndsShortOfItsSkillsReachAtItsOwnHeight) {
+  BossController& boss =
+      MakeBoss(Vec3(0), R"("FireCircleSkill": {"m_Id": 901, "m_SkillState": "Skill_1"})");
+  boss.object().SetForward({1, 0, 0});
+  const Ref<Object> glide = Build(R"({"name": "Glide", "position": [0, 1.2, 0.5],
+      "SkillEffectMove": {"m_DistanceOffset": 0.5, "m_DelayTime": 0.1},
+      "ParticleSystem": {"loop": true, "duration": 1}})",
+                                  Ref<Object>(&boss.object()));
+  auto& effect = glide->Require<BossNew::SkillEffectMove>();
+  Member({30, 0, 0});
+  boss.m_DontMoveAndAttack = true;  // it keeps to the state that the test gives it
+  StepFrames(1);
+  boss.m_BossState = BossState::Skill_1;  // its clip plays; the row's reach is 5
+  effect.Play();
+  StepSeconds(0.08f);
+  EXPECT_NEAR(glide->local_position().z, 0.5f, 1e-3f) << "it waits out its delay";
+  StepSeconds(1.5f);
+  EXPECT_NEAR(glide->position().x, 4.5f, 0.05f) << "half a unit short of the reach";
+  EXPECT_NEAR(glide->position().y, 1.2f, 0.05f);
+  boss.m_BossState = BossState::Idle;
+  effect.Play();
+  StepSeconds(0.5f);
+  EXPECT_NEAR(glide->local_position().z, 0.5f, 1e-3f) << "no skill of the state: it stays";
 }
 
 TEST_F(NewerBosses, TheFireRingBurnsItsBandAndSparesTheMiddle) {

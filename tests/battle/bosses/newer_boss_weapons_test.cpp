@@ -3,6 +3,7 @@
 #include "battle/bosses/newer/movement_skills.h"
 #include "battle/bosses/newer/throw_skills.h"
 #include "battle/monsters/area_damage.h"
+#include "battle/monsters/skill_effect_base.h"
 #include "core/pool/object_pool.h"
 #include "engine/render/view/post_process.h"
 #include "engine/scene/scenes.h"
@@ -177,6 +178,10 @@ TEST_F(NewerBossWeapons, AFallenBossesMarkMarksNobodyAndGivesTheViewBack) {
   StepSeconds(0.5f);
   EXPECT_TRUE(mark.m_Checks.empty()) << "the zone had seconds left, but its boss is gone";
   EXPECT_LT(volume.profile->vignette->intensity, 0.35f);
+  Destroy(Ref<Object>(&boss.object()));
+  StepFrames(2);
+  EXPECT_FALSE(thrown) << "the mark, out in the world, goes with its boss's body";
+  EXPECT_FLOAT_EQ(volume.profile->vignette->intensity, 0.3f);
 }
 
 TEST_F(NewerBossWeapons, ABurrowedBossIsNoTargetAndBurstsOutUnderItsPrey) {
@@ -199,6 +204,49 @@ TEST_F(NewerBossWeapons, ABurrowedBossIsNoTargetAndBurstsOutUnderItsPrey) {
   StepFrames(1);
   EXPECT_TRUE(boss.object().HasTag("MonsterBoss")) << "killed under ground, it is seen again";
   EXPECT_TRUE(boss.object().Find("Figure/Body")->active_self());
+}
+
+TEST_F(NewerBossWeapons, AFireBallBurstsWhereItPassesItsTargetOrItsDistance) {
+  RoleController& target = Member({0, 0, 10});
+  BossController& boss = MakeBoss(Vec3(0), R"("FireBallSkill": {"m_Id": 902})");
+  boss.object().SetForward({0, 0, 1});
+  const Ref<Object> muzzle = Build(R"({"name": "Muzzle", "SkillEffectBase": {}})");
+  muzzle->SetPosition({0, 2, 1});
+  const Ref<Object> boom = Build(R"({"name": "Boom", "TrailDamageCheckCatch": {}})");
+  boom->SetActive(false);
+  const Ref<Object> ball = Build(R"({"name": "Ball", "EffectMoveAndCheckTarget": {}})");
+  ball->SetActive(false);
+  ball->GetComponent<BossNew::EffectMoveAndCheckTarget>()->m_BoomEffectPrefab = boom;
+  auto& skill = static_cast<BossNew::FireBallSkill&>(*boss.SkillOf(BossState::Skill_1));
+  skill.m_SkillEffects = {muzzle->GetComponent<SkillEffectBase>()};
+  skill.m_ShowSkillEffects = {ball};
+  skill.Init(boss, 4012);  // bound again, now with its ball
+  StepFrames(1);
+  ASSERT_EQ(boss.m_FollowTarget.get(), &target.object());
+  auto cast = [&] {
+    skill.PlaySkill();
+    ball->SetActive(false);
+    ball->SetActive(true);
+    return ball->GetComponent<BossNew::EffectMoveAndCheckTarget>()->m_BoomEffect;
+  };
+
+  // The target walks in: the ball bursts once it is farther out than the target, and the
+  // burning ground stays where the target stood at the cast.
+  const Ref<Object> first = cast();
+  ASSERT_TRUE(first);
+  target.object().SetPosition({0, 0, 4});
+  ASSERT_TRUE(StepUntil([&] { return !ball->active_self(); }, 2));
+  EXPECT_TRUE(first->active_self()) << "the blast is shown";
+  EXPECT_NEAR(first->position().z, 4, 0.6f) << "just past the target";
+  EXPECT_NEAR(first->GetComponent<TrailDamageCheckCatch>()->m_CheckPosition.z, 10, 1e-3f);
+  EXPECT_EQ(target.GetHP(), 10000 - 90) << "the blast hurts with the boss's attack";
+
+  // The target runs off: the ball goes no farther than the skill's distance of 10.
+  target.object().SetPosition({0, 0, 30});
+  const Ref<Object> second = cast();
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(StepUntil([&] { return !ball->active_self(); }, 2));
+  EXPECT_NEAR(second->position().z, 1 + 10, 0.6f) << "ten from where it left the muzzle";
 }
 
 TEST_F(NewerBossWeapons, AFireBallBlastRaisesNoShadowWhereNoMonsterCanBePlaced) {

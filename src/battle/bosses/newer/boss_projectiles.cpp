@@ -237,6 +237,11 @@ void BackJumpShootSkill::Init(BossController& bossController, int id) {
   if (m_JumpEffect) m_JumpEffect->SetParent(object().parent(), true);
 }
 
+void BackJumpShootSkill::OnDestroy() {
+  // The dust was left in the world beside the boss: it goes with it.
+  if (m_JumpEffect && !m_JumpEffect->awaiting_destruction()) Destroy(m_JumpEffect);
+}
+
 void BackJumpShootSkill::PlaySkill() {
   if (!m_BossController) return;
   BossSkillBase::PlaySkill();

@@ -94,6 +94,7 @@ class BackJumpShootSkill : public BossSkillBase {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 };
 
 }  // namespace muster::BossNew

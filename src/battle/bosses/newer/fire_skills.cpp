@@ -294,6 +294,13 @@ void FireBallSkill::Init(BossController& bossController, int id) {
   }
 }
 
+void FireBallSkill::OnDestroy() {
+  // The balls fly in the world, outside the boss: they go with it.
+  for (const Ref<Object>& shown : m_ShowSkillEffects) {
+    if (shown && !shown->awaiting_destruction()) Destroy(shown);
+  }
+}
+
 void FireBallSkill::PlaySkill() {
   BossSkillBase::PlaySkill();
   if (m_EffectMoveAndCheckTarget && m_BossController && m_BossController->m_FollowTarget)

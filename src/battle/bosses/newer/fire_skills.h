@@ -148,6 +148,7 @@ class FireBallSkill : public BossSkillBase {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   Routine DestroyShadow();

@@ -269,7 +269,10 @@ void MaskSkill::Update() {
   LookAtTarget(*m_BossController);
 }
 
-void MaskSkill::OnDestroy() { EndMark(); }
+void MaskSkill::OnDestroy() {
+  // The mark was moved out into the world: it goes with its boss, and gives the view back.
+  if (m_MaskBullet && !m_MaskBullet->awaiting_destruction()) Destroy(m_MaskBullet);
+}
 
 void MaskSkill::EndMark() {
   m_MarkEnded = true;
