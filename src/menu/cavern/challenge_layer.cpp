@@ -1,5 +1,7 @@
 #include "menu/cavern/challenge_layer.h"
 
+#include <algorithm>
+
 #include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
@@ -63,6 +65,8 @@ constexpr std::string_view kOfferCountdownColour = "F9E54B";
 constexpr std::string_view kAdName = "Epic Challenge Extra";
 constexpr int kScenePlaces = 3;
 constexpr int kSceneVariants = 4;
+/// The languages' sizes never go below what the screens can read.
+constexpr float kLeastReadable = 24;
 
 void SetShown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -392,7 +396,7 @@ void ChallengeLayer::GetText() {
 void ChallengeLayer::TextFontSize() {
   const SystemLanguage language = ReadTextConfig::Instance().language();
   const auto size = [](const Ref<Text>& text, float points) {
-    if (text) text->SetFontSize(points);
+    if (text) text->SetFontSize(std::max(points, kLeastReadable));
   };
   if (IsChineseLanguage(language) || language == SystemLanguage::English ||
       language == SystemLanguage::Korean) {

@@ -1,5 +1,7 @@
 #include "menu/cavern/chllenge_change_unit.h"
 
+#include <algorithm>
+
 #include "core/sound/sound_manager.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
@@ -38,6 +40,8 @@ constexpr float kHintShown = -12.4f;
 constexpr float kHintAway = -50;
 constexpr float kHintSlide = 0.2f;
 constexpr float kHintStay = 0.75f;
+/// The languages' sizes never go below what the screens can read.
+constexpr float kLeastReadable = 24;
 
 void SetShown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -176,8 +180,8 @@ void ChllengeChangeUnit::GetText() {
   if (language == SystemLanguage::English || language == SystemLanguage::Korean) sizes = {20, 23};
   if (language == SystemLanguage::Japanese) sizes = {20, 13};
   if (!sizes) return;
-  if (tomory) tomory->SetFontSize(sizes->first);
-  if (noMonneyText) noMonneyText->SetFontSize(sizes->second);
+  if (tomory) tomory->SetFontSize(std::max(sizes->first, kLeastReadable));
+  if (noMonneyText) noMonneyText->SetFontSize(std::max(sizes->second, kLeastReadable));
 }
 
 // --- The exchange -------------------------------------------------------------------------------
