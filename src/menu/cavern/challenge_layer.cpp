@@ -180,7 +180,12 @@ void ChallengeLayer::OnDestroy() { StopAll(); }
 
 void ChallengeLayer::MainLayerShow() {
   const Ref<CavernStageDataManage> store = Store();
-  SetShown(mainSceneObj, store && store->IsChallengeStage());
+  SetShown(mainSceneObj, store && store->IsChallengeStage() && LayerControler::ShowsMapButtons());
+}
+
+void ChallengeLayer::Update() {
+  // The entry stands beside the map, so it shows on the map tab alone.
+  MainLayerShow();
 }
 
 // --- The first opening --------------------------------------------------------------------------

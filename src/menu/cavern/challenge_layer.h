@@ -39,7 +39,7 @@ class ChallengeLayer : public Singleton<ChallengeLayer, UIBase> {
 
   void OpenLayer() override;
   void CloseLayer() override;
-  /// Shows the entry exactly while the cavern is open.
+  /// Shows the entry while the cavern is open and the map's buttons show.
   void MainLayerShow();
   /// Fills the lobby from the store; with `levelUp` the difficulty climbs to its new number.
   void SetData(bool Statistics, bool levelUp);
@@ -93,6 +93,7 @@ class ChallengeLayer : public Singleton<ChallengeLayer, UIBase> {
  private:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void InvokeOpen();
