@@ -55,5 +55,13 @@ TEST_F(ArenaRules, APointOffTheMeshIsAFault) {
 
 TEST_F(ArenaRules, ASceneWithoutSpawnPointsIsNoArena) { EXPECT_TRUE(FindArenaFaults().empty()); }
 
+TEST_F(ArenaRules, AScenesOwnSpawnerHoldsItsPointsAndItsStartStandsForTheLanding) {
+  // As an escape scene: no "MonsterPoint" and no landings, the rule with its points, a start.
+  MakeSpawner(Grid(4, 2)).object().SetName("Rule");
+  Object::Create("1", Object::Create("PlayerSpawn"));
+  StepFrames(1);
+  EXPECT_TRUE(Mentions(FindArenaFaults(), "30 to 1000")) << "the rule's points were checked";
+}
+
 }  // namespace
 }  // namespace muster
