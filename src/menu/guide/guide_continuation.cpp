@@ -4,12 +4,15 @@
 
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
+#include "core/windows/rate_us.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "menu/guide/main_scene_guide.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/guide/type_controler.h"
 #include "menu/layer_controler.h"
+#include "menu/map/chapter_control.h"
+#include "menu/map/chapter_data_manager.h"
 #include "menu/map/map_control.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
@@ -20,6 +23,7 @@ namespace muster {
 namespace {
 
 constexpr int kFirstStage = 1001;
+constexpr float kChapterHole = 0.05f;
 
 void Close() {
   if (const Ref<TypeControler> panel = TypeControler::Find()) panel->HideAllSpeak(false);
@@ -116,6 +120,25 @@ void RunContinuation() {
     panel->ConfirmListenerChange(AfterSingleRole);
     if (panel->comfirmText) panel->comfirmText->SetText(UiText("comfirm"));
     tap = AfterSingleRole;
+  }
+  if (save._chapterGuide == NavalGuideControler::kChapterLineGiven)
+    tap = [] {
+      Close();
+      const Ref<MainSceneGuide> overlay = MainSceneGuide::Find();
+      const Ref<ChapterControl> list = ChapterControl::Find();
+      if (overlay && list && list->openchapter_button)
+        overlay->PointToPoint(list->openchapter_button, kChapterHole);
+    };
+  // A chapter tip that is over, or was never needed, closes with the next line of any kind.
+  if (save._chapterGuide == NavalGuideControler::kChapterTipSkipped) {
+    profile->SetStep(&PlayerSaveData::_chapterGuide, NavalGuideControler::kChapterTipClosed);
+    tap = [] {
+      Close();
+      if (const Ref<LayerControler> menu = LayerControler::Find()) menu->OpenAllButton();
+      if (const Ref<ChapterControl> list = ChapterControl::Find())
+        list->Notouch(3, ChapterDataManager::kFirstChapter);
+      if (const Ref<Compolent> rate = Compolent::Find()) rate->OpenLayer();
+    };
   }
   // The squad tip closes on its tap and is done at once, so that it catches no later line.
   if (save._roleSelectionGuide == 1 && g.RoleSelectStep == 1) {

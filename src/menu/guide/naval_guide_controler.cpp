@@ -17,6 +17,8 @@
 #include "menu/guide/main_scene_guide.h"
 #include "menu/guide/type_controler.h"
 #include "menu/layer_controler.h"
+#include "menu/map/chapter_control.h"
+#include "menu/map/chapter_data_manager.h"
 #include "menu/map/map_control.h"
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
@@ -45,6 +47,9 @@ constexpr float kHandShrinkScale = 0.5f;
 constexpr float kHandShrinkSeconds = 0.3f;
 constexpr float kHandFadeSeconds = 0.2f;
 constexpr float kStageTwoHole = 0.1f;
+constexpr int kFirstChapter = ChapterDataManager::kFirstChapter;
+constexpr float kChapterPointerDelay = 0.3f;
+constexpr float kHoleScale = 0.05f;
 constexpr Vec3 kShovelMapAt{0, 0, -147};
 constexpr std::string_view kMenuScene = "MainUIScene";
 constexpr std::string_view kSingleRoleOnce = "music";
@@ -228,8 +233,16 @@ void NavalGuideControler::StartGuideStep(int Step) {
     case 102:
       ClickBeginTwoStageTwo();
       break;
-    // 80 to 82 belong to the chapter list, which asks for them once it is there; 60 and 61 do
-    // nothing.
+    case 80:
+      ChapterSpeakOne();
+      break;
+    case 81:
+      Invoke(&G::ChaperPointGetRewardButton, kChapterPointerDelay);
+      break;
+    case 82:
+      ChaperGetRward();
+      break;
+    // 60 and 61 do nothing.
     default:
       break;
   }
@@ -534,6 +547,43 @@ void NavalGuideControler::HaveTwoRole() {
     SdkFuc::LogEvent(SdkEventName::Guide_No_Corvane);
     preferences::SetInt(kSingleRoleOnce, 1);
   }
+}
+
+// The chapter list.
+
+void NavalGuideControler::ChapterSpeakOne() {
+  const PlayerSaveData* save = Save();
+  const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
+  if (!save) return;
+  // A player already beyond the first chapter needs no tip; the next line closes it for good.
+  if (!chapters || chapters->GetLastPassChater() != kFirstChapter) {
+    SetStep(&PlayerSaveData::_chapterGuide, kChapterTipSkipped);
+    return;
+  }
+  if (save->_chapterGuide > kChapterPointerShown) return;
+  SetStep(&PlayerSaveData::_chapterGuide, kChapterLineGiven);
+  Speak(TypeControler::kCommander, "ChapterGuideSpeak1");
+}
+
+void NavalGuideControler::ChaperPointGetRewardButton() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_chapterGuide != kChapterLineGiven) return;
+  SetStep(&PlayerSaveData::_chapterGuide, kChapterPointerShown);
+  const Ref<ChapterControl> list = ChapterControl::Find();
+  if (!list) return;
+  list->Notouch(1, kFirstChapter);
+  list->Notouch(2, kFirstChapter);
+  if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find())
+    if (const Ref<Object> reward = list->GetRewardButton(kFirstChapter))
+      overlay->PointToPoint(reward, kHoleScale);
+}
+
+void NavalGuideControler::ChaperGetRward() {
+  const PlayerSaveData* save = Save();
+  if (!save || save->_chapterGuide != kChapterPointerShown) return;
+  SetStep(&PlayerSaveData::_chapterGuide, kChapterTipSkipped);
+  if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find()) overlay->CloseThisGuide();
+  Speak(TypeControler::kCommander, "ChapterGuideSpeak2");
 }
 
 // The entry into stage 1002.

@@ -21,6 +21,11 @@ class NavalGuideControler : public Singleton<NavalGuideControler> {
   /// The profile's guide step once the whole track is done, and when the guide is switched off.
   static constexpr int kTrackDone = 4;
   static constexpr int kGuideOff = 100;
+  /// The chapter tip's progress, as the profile keeps it.
+  static constexpr int kChapterLineGiven = 1;
+  static constexpr int kChapterPointerShown = 2;
+  static constexpr int kChapterTipSkipped = 3;
+  static constexpr int kChapterTipClosed = 4;
 
   void Fields(FieldList& field) override;
   /// The continuation operations, for the speaker panel and animation events.
@@ -96,6 +101,10 @@ class NavalGuideControler : public Singleton<NavalGuideControler> {
   void VectoryBossInvok();
   void FirstClickEndless();
   void HaveTwoRole();
+  // The chapter list's tip: its button, its first reward, and the word after the reward.
+  void ChapterSpeakOne();
+  void ChaperPointGetRewardButton();
+  void ChaperGetRward();
   void OnClickTwoStage();
   void RoselectSpeak();
   void BeginTwoStageOne();

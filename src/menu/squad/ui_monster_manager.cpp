@@ -97,39 +97,37 @@ void UIMonsterManager::InitMonsterObj(int _level_id) {
 Ref<Object> UIMonsterManager::TemplateOf(const MosterBaseAttribute& row, MonsterType kind) {
   const auto key = std::make_pair(kind, row.Key);
   if (const auto found = _obj_list.find(key); found != _obj_list.end()) return found->second;
-  std::string path;
-  std::string name;
-  switch (kind) {
-    case MonsterType::Boss:
-      path = fmt::format("Prefab/Monster/Boss/Boss_{}", row.Key);
-      name = fmt::format("{}", row.ID);
-      break;
-    case MonsterType::Elite:
-      path = fmt::format("Prefab/Monster/Elite/Elite_{}", row.Key);
-      name = fmt::format("{}", row.ID);
-      break;
-    default:
-      path = fmt::format("Prefab/Monster/Monster_{}", row.Key);
-      name = fmt::format("Monster_{}", row.Key);
-      break;
-  }
+  const std::string path =
+      kind == MonsterType::Boss    ? fmt::format("Prefab/Monster/Boss/Boss_{}", row.Key)
+      : kind == MonsterType::Elite ? fmt::format("Prefab/Monster/Elite/Elite_{}", row.Key)
+                                   : fmt::format("Prefab/Monster/Monster_{}", row.Key);
   const Ref<Object> original = TryLoadTemplate(path);
   if (!original) {
     LogEngineError("the stage's monster {} has no template {}", row.ID, path);
     return {};
   }
-  original->SetName(name);
-  if (kind == MonsterType::Normal) {
-    if (const Ref<CommonMonsterBase> zombie = original->GetComponent<CommonMonsterBase>())
-      zombie->_monster_id = row.ID;
-  }
   _obj_list.emplace(key, original);
   return original;
 }
 
-Ref<Object> UIMonsterManager::NewModel(const Ref<Object>& original) {
-  const Ref<Object> model = Instantiate(original, Vec3(kOutOfView));
+Ref<Object> UIMonsterManager::NewModel(const Ref<Object>& original, const MosterBaseAttribute& row,
+                                       MonsterType kind) {
+  // The templates are the battles' too: the name and the id go onto the copy alone, or a later
+  // battle would spawn every monster of that look under this one's id.
+  // The models wait asleep until the window stands them on its plate, so that an unseen one
+  // never acts, and nothing of the menu answers to a monster's name meanwhile.
+  if (!_parking) {
+    _parking = Object::Create("MonsterPreviews");
+    _parking->SetActive(false);
+  }
+  const Ref<Object> model = Instantiate(original, _parking);
+  model->SetPosition(Vec3(kOutOfView));
   model->SetRotation(kNoRotation);
+  model->SetName(kind == MonsterType::Normal ? fmt::format("Monster_{}", row.Key)
+                                             : fmt::format("{}", row.ID));
+  if (kind == MonsterType::Normal)
+    if (const Ref<CommonMonsterBase> zombie = model->GetComponent<CommonMonsterBase>())
+      zombie->_monster_id = row.ID;
   _show_list.push_back(model);
   return model;
 }
@@ -143,7 +141,7 @@ void UIMonsterManager::AddBOSSMonster() {
     const MosterBaseAttribute& row = monsters.GetDataByID(id);
     const Ref<Object> original = TemplateOf(row, MonsterType::Boss);
     if (!original) return;
-    const Ref<Object> model = NewModel(original);
+    const Ref<Object> model = NewModel(original, row, MonsterType::Boss);
     // On a boss tile the preview wears the look of the tile's own figure.
     Asset<Material> look;
     if (ui && ui->Now_Select_Map._boss_point >= 1) {
@@ -170,7 +168,7 @@ void UIMonsterManager::AddEliteMonster() {
     const MosterBaseAttribute& row = monsters.GetDataByID(id);
     const Ref<Object> original = TemplateOf(row, MonsterType::Elite);
     if (!original) return;
-    const Ref<Object> model = NewModel(original);
+    const Ref<Object> model = NewModel(original, row, MonsterType::Elite);
     if (const Ref<MonsterBase> base = model->GetComponent<MonsterBase>())
       base->SetUIState(row.ID, map ? Lit(map->elite_material, kEliteBrightness) : nullptr);
     model->SetLocalScale(Vec3(EliteScale(row.ID)));
@@ -185,7 +183,7 @@ void UIMonsterManager::AddNormalMonster() {
     const MosterBaseAttribute& row = monsters.GetDataByID(id);
     const Ref<Object> original = TemplateOf(row, MonsterType::Normal);
     if (!original) return;
-    const Ref<Object> model = NewModel(original);
+    const Ref<Object> model = NewModel(original, row, MonsterType::Normal);
     if (const Ref<CommonMonsterBase> zombie = model->GetComponent<CommonMonsterBase>())
       zombie->SetUIState();
   }

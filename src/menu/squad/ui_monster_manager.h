@@ -36,12 +36,16 @@ class UIMonsterManager : public Singleton<UIMonsterManager> {
  private:
   void Start() override;
   void Update() override;
-  /// The cached template of the row's kind and `Key`, loaded and named on first use; none when
-  /// the game data lacks it.
+  /// The cached template of the row's kind and `Key`, loaded on first use; none when the game
+  /// data lacks it.
   Ref<Object> TemplateOf(const MosterBaseAttribute& row, MonsterType kind);
-  Ref<Object> NewModel(const Ref<Object>& original);
+  /// A model of the row, named and numbered for it, out of view.
+  Ref<Object> NewModel(const Ref<Object>& original, const MosterBaseAttribute& row,
+                       MonsterType kind);
 
   StageStaticStruct _stage_data;
+  /// The inactive holder of the current scene's models, which goes with the scene.
+  Ref<Object> _parking;
 };
 
 }  // namespace muster

@@ -9,6 +9,7 @@
 #include "battle/monsters/monster_base.h"
 #include "core/tables/stage_tables.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -78,13 +79,21 @@ TEST_F(UIMonsterManagerTest, OneModelPerDistinctMonsterBossesFirstAndZombiesById
   EXPECT_EQ(models[1]->local_scale(), Vec3(35));
   EXPECT_EQ(models[2]->local_scale(), Vec3(30));
   EXPECT_EQ(models[0]->position(), Vec3(UIMonsterManager::kOutOfView));
+  // Asleep until the window shows them: nothing answers to their names meanwhile.
+  EXPECT_FALSE(models[0]->active_in_hierarchy());
+  EXPECT_FALSE(scenes::FindObject("20101"));
   // The boss is a dead menu model with its bar hidden and its row read.
   const Ref<MonsterBase> boss = models[0]->GetComponent<MonsterBase>();
   EXPECT_TRUE(boss->_is_death);
   EXPECT_EQ(boss->baseAttribute.ID, 20101);
   EXPECT_FALSE(models[0]->Find("Bar")->active_self());
-  // Zombies 1002 and 1001 share a look: two models of one template, which keeps the first id.
+  // Zombies 1002 and 1001 share a look: two models of one template, each with its own id, and
+  // the template that battles spawn from keeps its own.
   EXPECT_EQ(models[4]->GetComponent<CommonMonsterBase>()->_monster_id, 1002);
+  EXPECT_EQ(models[5]->GetComponent<CommonMonsterBase>()->_monster_id, 1001);
+  const Ref<Object> look = manager_->_obj_list.at({MonsterType::Normal, 1});
+  EXPECT_EQ(look->name(), "Model");
+  EXPECT_EQ(look->GetComponent<CommonMonsterBase>()->_monster_id, 0);
   EXPECT_TRUE(models[4]->GetComponent<CommonMonsterBase>()->_is_ui_mode);
 }
 
@@ -116,6 +125,7 @@ class ShippedPreviews : public EngineTest {};
 TEST_F(ShippedPreviews, EveryStagePreviewsAndEveryBossCanLand) {
   const Ref<UIMonsterManager> manager =
       Build(R"({"name": "Previews", "UIMonsterManager": {}})")->GetComponent<UIMonsterManager>();
+  const Ref<Object> plate = Object::Create("Plate");
   StepFrames();
   int bosses = 0;
   for (const StageStaticStruct& stage : ReadStageStaticData::Instance().StageDataList) {
@@ -126,6 +136,8 @@ TEST_F(ShippedPreviews, EveryStagePreviewsAndEveryBossCanLand) {
       const Ref<MonsterBase> base = model->GetComponent<MonsterBase>();
       if (!base || base->baseAttribute.Type != MonsterType::Boss) continue;
       ++bosses;
+      // Stood on the window's plate, it wakes and lands.
+      model->SetParent(plate, false);
       const Ref<Animator> animator = model->GetComponentInChildren<Animator>();
       ASSERT_TRUE(animator);
       EXPECT_TRUE(animator->HasState("Drop", 0)) << model->name();
