@@ -9,9 +9,16 @@ struct InstalledHost : Service<InstalledHost> {
   std::unique_ptr<Host> host;
 };
 
+uint64_t installations = 0;
+
 }  // namespace
 
-void Host::Install(std::unique_ptr<Host> host) { InstalledHost::Instance().host = std::move(host); }
+void Host::Install(std::unique_ptr<Host> host) {
+  InstalledHost::Instance().host = std::move(host);
+  ++installations;
+}
+
+uint64_t Host::Installation() { return installations; }
 
 bool Host::Installed() { return InstalledHost::Instance().host != nullptr; }
 

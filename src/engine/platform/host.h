@@ -72,6 +72,9 @@ class Host {
   static Host& Get();
   /// Whether the running world has been given a host.
   static bool Installed();
+  /// Tells one installation from another, so that what was looked up in a host is not taken
+  /// from the next one; 0 before the first.
+  static uint64_t Installation();
 
   virtual const AppInfo& app() const = 0;
   virtual Reachability reachability() const = 0;

@@ -43,9 +43,9 @@ class UIMonsterManager : public Singleton<UIMonsterManager> {
   Ref<Object> NewModel(const Ref<Object>& original, const MosterBaseAttribute& row,
                        MonsterType kind);
 
-  StageStaticStruct _stage_data;
   /// The inactive holder of the current scene's models, which goes with the scene.
   Ref<Object> _parking;
+  StageStaticStruct _stage_data;
 };
 
 }  // namespace muster

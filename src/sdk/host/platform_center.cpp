@@ -15,8 +15,11 @@ constexpr std::string_view kVerifiedOnce = "smyz";
 }  // namespace
 
 HostRef PlatformCenter::Platform() {
-  if (looked_) return platform_;
+  // An object of an earlier host, such as a test's or a world's before, is not this one's.
+  if (looked_ && installation_ == Host::Installation()) return platform_;
+  platform_.reset();
   looked_ = true;
+  installation_ = Host::Installation();
   const std::string className = KairoBase::getResourceStr("platformcenter");
   if (className.empty()) {
     LogError("错误没有配置平台对象");

@@ -35,6 +35,8 @@ class PlatformCenter {
 
   static inline HostRef platform_;
   static inline bool looked_ = false;
+  /// The host installation that `platform_` came from.
+  static inline uint64_t installation_ = 0;
 };
 
 }  // namespace muster
