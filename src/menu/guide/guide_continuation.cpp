@@ -149,10 +149,12 @@ void RunContinuation() {
   // stick still meanwhile.
   const auto fly = [](std::function<void()> middle, std::function<void()> end, float wait) {
     return [middle = std::move(middle), end = std::move(end), wait] {
-      if (const Ref<TypeControler> speaker = TypeControler::Find(); speaker && speaker->mask)
-        speaker->mask->SetActive(true);
-      if (const Ref<EscapeGameRule> rule = EscapeGameRule::Current())
+      // Outside an escape nothing would lift the blocker again.
+      if (const Ref<EscapeGameRule> rule = EscapeGameRule::Current()) {
+        if (const Ref<TypeControler> speaker = TypeControler::Find(); speaker && speaker->mask)
+          speaker->mask->SetActive(true);
         rule->MoveCamera(middle, end, wait);
+      }
       Close();
     };
   };
