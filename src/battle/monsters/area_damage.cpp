@@ -4,6 +4,7 @@
 #include "core/pool/object_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 
 namespace muster {
@@ -110,8 +111,9 @@ void TrailDamageCheckCatch::Fields(FieldList& field) {
 }
 
 void TrailDamageCheckCatch::Init(float duration, int64_t damage, float damageRadius,
-                                 float decreaseSpeed) {
+                                 float decreaseSpeed, Ref<Object> owner) {
   m_DamageLayer = LayerMask::Of("Player");
+  m_Owner = std::move(owner);
   // A pooled area keeps an earlier slow when this one brings none.
   if (decreaseSpeed != 0) m_DecreaseSpeed = decreaseSpeed;
   m_Duration = duration;
@@ -119,6 +121,12 @@ void TrailDamageCheckCatch::Init(float duration, int64_t damage, float damageRad
   m_Damage = damage;
   m_CheckPosition = position();
   m_LastDamageTime = m_Duration;
+}
+
+void TrailDamageCheckCatch::PutOutAllOf(const Object& owner) {
+  for (const Ref<TrailDamageCheckCatch>& area : scenes::FindComponents<TrailDamageCheckCatch>()) {
+    if (area->m_Owner.get() == &owner) area->m_Duration = 0;
+  }
 }
 
 void TrailDamageCheckCatch::FixedUpdate() {

@@ -77,8 +77,13 @@ class TrailDamageCheckCatch : public Component {
   static constexpr float kDamageWindow = 0.6f;
 
   void Fields(FieldList& field) override;
-  void Init(float duration, int64_t damage, float damageRadius, float decreaseSpeed);
+  /// `owner` is whoever laid the area, for `PutOutAllOf`.
+  void Init(float duration, int64_t damage, float damageRadius, float decreaseSpeed,
+            Ref<Object> owner = {});
+  /// Ends at the next step every area that `owner` laid and that still burns.
+  static void PutOutAllOf(const Object& owner);
 
+  Ref<Object> m_Owner;
   float m_DecreaseSpeed = 0;
   float m_DamageTime = 0.2f;
   float m_DamageRadius = 1.5f;

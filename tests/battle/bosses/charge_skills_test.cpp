@@ -1,5 +1,6 @@
 #include "battle/bosses/newer/charge_skills.h"
 #include "battle/bosses/newer/attack_mode_skills.h"
+#include "battle/bosses/newer/fire_skills.h"
 #include "battle/bosses/newer/throw_skills.h"
 #include "battle/monsters/area_damage.h"
 #include "engine/physics/character_controller.h"
@@ -140,6 +141,26 @@ TEST_F(ChargeSkills, TheTrailDropsAPieceEveryFifthOfASecondThatHurtsAndSlows) {
   StepSeconds(0.3f);
   EXPECT_EQ(member._continuous_attack, 30) << "it burns";
   EXPECT_FLOAT_EQ(member._continuous_speed_scale, 0.7f) << "and slows";
+}
+
+TEST_F(ChargeSkills, WhatTheTrailLaidGoesOutWhenItsBossFalls) {
+  BossController& boss = Facing(Vec3(0), R"("BuffAddSkill": {"m_Id": 917})");
+  const Ref<Object> piece = Build(R"({"name": "Piece", "TrailDamageCheckCatch": {}})");
+  piece->SetActive(false);
+  BossNew::BuffAddSkill& skill = boss.Require<BossNew::BuffAddSkill>();
+  skill.Init(boss, 4017);
+  skill.m_TrailBuffPrefab = piece;
+  // Another's burning ground is none of its business.
+  const Ref<Object> other = Build(R"({"name": "Other", "TrailDamageCheckCatch": {}})");
+  other->Require<TrailDamageCheckCatch>().Init(30, 5, 2, 0, Ref<Object>(other));
+  skill.PlaySkill();
+  StepSeconds(0.5f);
+  const Ref<Object> burning = boss.object().parent()->Find("Piece");
+  ASSERT_TRUE(burning && burning->active_in_hierarchy()) << "a piece lies burning";
+  boss.UpdateHp(-boss.TotleHp - 1);
+  StepFrames(3);
+  EXPECT_FALSE(burning && burning->active_in_hierarchy()) << "the fire went out with its boss";
+  EXPECT_TRUE(other->active_self());
 }
 
 TEST_F(ChargeSkills, TheKillingChargeBeheadsOnlyTheBrandedInItsArc) {

@@ -84,7 +84,8 @@ void TrailDamageBuff::DropPiece() {
   const Ref<TrailDamageCheckCatch> area = piece->GetComponent<TrailDamageCheckCatch>();
   if (!area) throw Error("{}: a trail piece without its damage area", m_TrailPrefab->name());
   const BossSkillData* data = boss.DataOf(m_BossSkill);
-  area->Init(m_TrailHideTime, m_Damage, data ? data->Attack_Range : 0, kTrailSlow);
+  area->Init(m_TrailHideTime, m_Damage, data ? data->Attack_Range : 0, kTrailSlow,
+             Ref<Object>(&m_BossController->object()));
 }
 
 }  // namespace muster::BossNew

@@ -3,6 +3,7 @@
 #include "battle/bosses/newer/attack_mode_skills.h"
 #include "battle/bosses/newer/boss_animator_controller.h"
 #include "battle/bosses/newer/bullet_base.h"
+#include "battle/monsters/area_damage.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/monsters/skill_effect_base.h"
 #include "battle/squad/role_controller.h"
@@ -66,10 +67,15 @@ void BuffAddSkill::PlaySkill() {
 
 void BuffAddSkill::Update() {
   BossSkillBase::Update();
-  // A fallen boss lays no more fire.
-  if (m_HasTrailDamageBuff && m_BossController && m_BossController->m_BossState == BossState::Die) {
+  // A fallen boss lays no more fire, and what it laid goes out with it.
+  if (!m_BossController || m_BossController->m_BossState != BossState::Die) return;
+  if (m_HasTrailDamageBuff) {
     Destroy(Ref<Component>(m_HasTrailDamageBuff));
     m_HasTrailDamageBuff = {};
+  }
+  if (!m_TrailPutOut) {
+    m_TrailPutOut = true;
+    TrailDamageCheckCatch::PutOutAllOf(m_BossController->object());
   }
 }
 

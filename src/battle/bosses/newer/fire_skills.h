@@ -25,6 +25,9 @@ class BuffAddSkill : public BossSkillBase {
 
  protected:
   void Update() override;
+
+ private:
+  bool m_TrailPutOut = false;
 };
 
 /// A ring of fire that grows outward from the boss; whoever its band passes over burns.
