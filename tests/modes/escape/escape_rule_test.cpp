@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
+#include "battle/flow/drops/drop_item_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/tables/stage_tables.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "modes/escape/escape_game_rule.h"
 #include "modes/escape/escape_rules.h"
 #include "modes/escape/escape_zones.h"
@@ -313,6 +318,48 @@ TEST_F(EscapeExitTest, TheExitArmsAfterAMinuteAndThenTakesTheCaptainOnly) {
   ASSERT_EQ(rule_->walks.size(), 1u);
   EXPECT_EQ(rule_->walks[0], exit_->children()) << "the walk goes through the exit's points";
   EXPECT_FALSE(exit_->active_self()) << "the exit fires once";
+}
+
+/// The game's first escape stage set up in a scene of anchors: its loot heaps are as the row
+/// names them, but the first it names has one place and the second none. The heap of one gets
+/// all its drops, the empty one none, and the rest of the stage is still set up.
+class EscapeInitTest : public EngineTest {};
+
+TEST_F(EscapeInitTest, LootGoesToTheOnlyPlaceOfAHeapOfOneAndAnEmptyHeapIsSkipped) {
+  constexpr int kStage = 10021;
+  const StageStaticStruct& row = ReadStageStaticData::Instance().GetDataByID(kStage);
+  ASSERT_GE(row._reward_point_list.size(), 3u) << "the row names three heaps or more";
+  const Ref<DropItemManage> drops =
+      Instantiate("Prefab/Battle/DropItemManage")->GetComponent<DropItemManage>();
+  const auto anchor = [](const std::string& name) { return Object::Create(name); };
+  Object::Create(row.Start_Index, anchor("PlayerSpawn"));
+  Object::Create(row.End_Index, anchor("EndCheck"))->SetActive(false);
+  Object::Create(row.End_Index, anchor("EndBuilding"))->SetActive(false);
+  anchor("Monster");
+  const Ref<Object> heaps = anchor("PickPoints");
+  int highest = 0;
+  for (const int heap : row._reward_point_list) highest = std::max(highest, heap);
+  for (int heap = 1; heap <= highest; ++heap) {
+    const Ref<Object> places = Object::Create(fmt::format("Heap_{}", heap), heaps);
+    const int count = heap == row._reward_point_list[0]   ? 1
+                      : heap == row._reward_point_list[1] ? 0
+                                                          : 3;
+    for (int p = 0; p < count; ++p)
+      Object::Create(fmt::format("P{}", p), places)->SetPosition(Vec3(heap * 10, 0, p * 2));
+  }
+  EscapeGameRule& rule = *Object::Create("EscapeGameRule")->AddComponent<EscapeGameRule>();
+  rule.Init(kStage);
+
+  // Drops hop out a little from their place; the heaps stand 10 apart.
+  std::map<int, int> landed;
+  for (const Ref<Object>& drop : drops->_drop_list)
+    ++landed[static_cast<int>(std::lround(drop->position().x / 10))];
+  std::map<int, int> expected;
+  for (size_t i = 0; i < row._reward_point_list.size() && i < row._reward_list.size(); ++i) {
+    if (i != 1) expected[row._reward_point_list[i]] += row._reward_list[i]._number;
+  }
+  EXPECT_EQ(landed, expected);
+  EXPECT_TRUE(scenes::FindObject("EndCheck")->child(0)->active_self()) << "the exit is switched on";
 }
 
 }  // namespace
