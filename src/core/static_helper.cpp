@@ -6,6 +6,18 @@
 namespace muster {
 namespace {
 
+/// What a reward line gives. A line that the server wrote badly gives nothing, so that its
+/// notice and the other lines stay.
+ItemIdAndType ReadWhatItGives(const GameItem& item) {
+  try {
+    return FromJson<ItemIdAndType>(Json::Parse(item.iteminfo));
+  } catch (const Error& error) {
+    LogWarning("The reward line \"{}\" says nothing that can be given: {}", item.itemid,
+               error.what());
+    return {};
+  }
+}
+
 /// The notices of a reply, with what each reward line gives filled in; empty for a bad reply.
 template <class Notice>
 std::vector<Notice> ReadNotices(int code, const std::string& reply, std::string_view marker) {
@@ -13,9 +25,7 @@ std::vector<Notice> ReadNotices(int code, const std::string& reply, std::string_
   try {
     auto notices = FromJson<std::vector<Notice>>(Json::Parse(reply));
     for (Notice& notice : notices) {
-      for (GameItem& item : notice.gameitems) {
-        item.itemIdAndType = FromJson<ItemIdAndType>(Json::Parse(item.iteminfo));
-      }
+      for (GameItem& item : notice.gameitems) item.itemIdAndType = ReadWhatItGives(item);
     }
     return notices;
   } catch (const Error& error) {

@@ -36,9 +36,8 @@ TEST_F(StaticHelperTest, ABadReplyIsNullAndAMalformedOneIsLogged) {
       {kResultOk + 1, R"([{"anoncementid": "a"}])", false},
       {kResultOk, "[]", false},
       {kResultOk, "", false},
-      // The marker is there, but the text is no JSON array, or a reward line is no object.
+      // The marker is there, but the text is no JSON array.
       {kResultOk, R"([{"anoncementid": "a", )", true},
-      {kResultOk, R"([{"anoncementid": "a", "gameitems": [{"iteminfo": "not json"}]}])", true},
   };
   const std::filesystem::path logFile = scratch_ / "log.txt";
   for (const Case& test : cases) {
@@ -50,6 +49,18 @@ TEST_F(StaticHelperTest, ABadReplyIsNullAndAMalformedOneIsLogged) {
     EXPECT_EQ(log.find("malformed") != std::string::npos, test.logged) << log;
     std::filesystem::remove(logFile);
   }
+}
+
+TEST_F(StaticHelperTest, ARewardLineThatDoesNotReadGivesNothingAndTheNoticeStays) {
+  const AnoncementRps notices =
+      StaticHelper::UnSerialAnoncement(
+          kResultOk, R"([{"anoncementid": "a", "gameitems": [{"iteminfo": "not json"},
+                        {"iteminfo": "{\"goodId\": \"8\", \"goodType\": \"0\"}"}]}])")
+          .value_or(AnoncementRps{});
+  ASSERT_EQ(notices.listAnoncement.size(), 1u);
+  ASSERT_EQ(notices.listAnoncement[0].gameitems.size(), 2u);
+  EXPECT_EQ(notices.listAnoncement[0].gameitems[0].itemIdAndType.goodType, "");
+  EXPECT_EQ(notices.listAnoncement[0].gameitems[1].itemIdAndType.goodId, "8");
 }
 
 TEST_F(StaticHelperTest, TheFirstBytesOfANameStay) {

@@ -1,6 +1,7 @@
 #include "sdk/screens/notice_control.h"
 
 #include "core/scenes/scene_names.h"
+#include "core/static_helper.h"
 #include "core/tables/loot_tables.h"
 #include "core/tables/role_tables.h"
 #include "engine/scene/scenes.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "profile/player_data_manage.h"
+#include "sdk/result.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -152,6 +154,36 @@ TEST_F(NoticeScreensTest, TheButtonWaitsForTheThirdStageAndForAnnouncements) {
   StepFrames(2);
   OpenMenuWith({});
   EXPECT_FALSE(Shown(List().notice_button));
+}
+
+TEST_F(NoticeScreensTest, AGiftTheServerWroteBadlyIsSkippedAndTheRestStay) {
+  // Each announcement holds one gift line that does not read: its kind or id is neither text nor
+  // a number, or its description is no JSON object at all. Only that gift is left out.
+  const std::string reply = R"([
+    {"anoncementid": "a1", "title": "One", "gameitems": [
+      {"itemid": "1", "iteminfo": "{\"goodId\": \"\", \"goodType\": true}", "num": 3},
+      {"itemid": "2", "iteminfo": "{\"goodId\": \"\", \"goodType\": \"0\"}", "num": 4}]},
+    {"anoncementid": "a2", "title": "Two", "gameitems": [
+      {"itemid": "3", "iteminfo": "{\"goodId\": [7], \"goodType\": \"1\"}", "num": 5},
+      {"itemid": "4", "iteminfo": "{\"goodId\": \"\", \"goodType\": 1}", "num": 6}]},
+    {"anoncementid": "a3", "title": "Three", "gameitems": [
+      {"itemid": "5", "iteminfo": "not json", "num": 7},
+      {"itemid": "6", "iteminfo": "[1, 2]", "num": 8},
+      {"itemid": "7", "iteminfo": "{\"goodId\": \"\", \"goodType\": \"0\"}", "num": 9}]}])";
+  const std::optional<AnoncementRps> read = StaticHelper::UnSerialAnoncement(kResultOk, reply);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->listAnoncement.size(), 3u);
+  const struct {
+    AllResouresIcon kind;
+    int number;
+  } kept[] = {
+      {AllResouresIcon::Diamond, 4}, {AllResouresIcon::Gold, 6}, {AllResouresIcon::Diamond, 9}};
+  for (size_t i = 0; i < 3; ++i) {
+    const NoticeDataStruct notice = notice_rules::ReadNotice(read->listAnoncement[i], false);
+    ASSERT_EQ(notice._notice_reward_list.size(), 1u) << notice._onceID;
+    EXPECT_EQ(notice._notice_reward_list[0]._reward_type, kept[i].kind) << notice._onceID;
+    EXPECT_EQ(notice._notice_reward_list[0]._reward_number, kept[i].number) << notice._onceID;
+  }
 }
 
 }  // namespace
