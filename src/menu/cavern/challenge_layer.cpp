@@ -312,6 +312,11 @@ void ChallengeLayer::SetData(bool /*Statistics*/, bool levelUp) {
   const double seconds = store->GetUpdateTime();
   FillCells();
   ShowOfferCountdown(seconds < 0 ? store->GetUpdateTime() : seconds);
+  // This call rolled a new set: the popup over the lobby shows it too.
+  if (seconds < 0) {
+    if (const Ref<ChallengePopUp> popup = ChallengePopUp::Find(); popup && popup->is_open())
+      popup->SetData();
+  }
   const bool endless = store->_save_data._is_open_endless;
   if (difficultText) difficultText->object().SetActive(!endless);
   if (difficultTextAnim && endless) difficultTextAnim->object().SetActive(false);

@@ -112,6 +112,10 @@ void ChallengePopUp::SetData() {
   }
   for (const Ref<Object>& role : roleUnit) SetShown(role, false);
   ShowCountdown(seconds < 0 ? store->GetUpdateTime() : seconds);
+  // This call rolled a new set: the lobby behind shows it too.
+  if (seconds < 0) {
+    if (const Ref<ChallengeLayer> lobby = ChallengeLayer::Find()) lobby->SetData(false, false);
+  }
 }
 
 void ChallengePopUp::ShowCountdown(double seconds) {

@@ -98,6 +98,47 @@ TEST_F(CavernLobbyTest, ARollWhileThePopupIsOpenRefillsBothAndAnOldCellSellsNoth
   EXPECT_EQ(CellOrder(lobby_->changeUnit), StoreOrder());
 }
 
+/// Every offer a cell shows, role offers with their hero and fragments, so that two sets differ.
+std::vector<std::tuple<int, int, int>> Offers(const std::vector<Ref<ChllengeChangeUnit>>& cells) {
+  std::vector<std::tuple<int, int, int>> offers;
+  for (const Ref<ChllengeChangeUnit>& cell : cells) {
+    if (!cell->object().active_self()) continue;
+    if (cell->type == 1) {
+      offers.emplace_back(1, static_cast<int>(cell->data->_type), cell->data->_number);
+    } else {
+      offers.emplace_back(cell->type, cell->reardKey, 0);
+    }
+  }
+  return offers;
+}
+
+std::vector<std::tuple<int, int, int>> StoreOffers(const CavernSave& save, bool withGuide) {
+  std::vector<std::tuple<int, int, int>> offers;
+  if (withGuide) {
+    for (const auto& [key, bought] : save._tacticalGuide_state) offers.emplace_back(2, key, 0);
+  }
+  for (const auto& [key, bought] : save._reward_state) offers.emplace_back(0, key, 0);
+  for (const CavernRewardRole& offer : save._reward_role_state)
+    offers.emplace_back(1, static_cast<int>(offer._type), offer._number);
+  return offers;
+}
+
+TEST_F(CavernLobbyTest, AViewThatRollsTheOffersRefillsTheOtherOne) {
+  lobby_->SetData(false, false);
+  popup_->OpenLayer();
+  StepFrames();
+  for (int roll = 0; roll < 4; ++roll) {
+    // The lobby's own refill rolls the set: the popup over it follows.
+    MakeOffersDue();
+    lobby_->SetData(false, false);
+    EXPECT_EQ(Offers(popup_->changeUnit), StoreOffers(store_->_save_data, false)) << roll;
+    // The popup's refill rolls it: the lobby behind follows.
+    MakeOffersDue();
+    popup_->SetData();
+    EXPECT_EQ(Offers(lobby_->changeUnit), StoreOffers(store_->_save_data, true)) << roll;
+  }
+}
+
 TEST_F(CavernLobbyTest, ABoughtOfferIsPaidOnceAndShowsAsTaken) {
   lobby_->SetData(false, false);
   profile_->ChangeMilitaryExploits(5000, true);
