@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/cavern/challenge_layer.h"
+#include "menu/daily/no_ad_day_gift.h"
 #include "menu/layer_controler.h"
 #include "offers/gift_package_data_manager.h"
 #include "offers/shovel_gift_manager.h"
@@ -80,15 +81,26 @@ bool PackagePopup::OpenWithTitle(std::string_view titleKey) {
   return true;
 }
 
-void PackagePopup::CloseLayer() {
+void PackagePopup::Dismiss() {
   PlaySound(EffectSoundType::按钮_大);
   UIBase::CloseLayer();
-  // The cavern waits for the offers to be seen before it announces itself.
+}
+
+// The cavern waits for the offers to be seen before it announces itself.
+void PackagePopup::AnnounceCavern() {
   if (const Ref<ChallengeLayer> cavern = ChallengeLayer::Find()) cavern->OpenChllengePop();
 }
 
+// The day's no-ads gift comes next when it is due; the cavern then waits for a later menu.
+void PackagePopup::CloseLayer() {
+  Dismiss();
+  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find(); noAds && noAds->OpenThisLayer()) return;
+  AnnounceCavern();
+}
+
 void PackagePopup::OnOfferButton() {
-  CloseLayer();
+  Dismiss();
+  AnnounceCavern();
   if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find()) {
     offer->SetMainGiftData();
     offer->OpenLayer();
@@ -96,7 +108,8 @@ void PackagePopup::OnOfferButton() {
 }
 
 void PackagePopup::OnPackButton() {
-  CloseLayer();
+  Dismiss();
+  AnnounceCavern();
   if (const Ref<LayerControler> menu = LayerControler::Find())
     menu->OnButtonChangeLayer(LayerControler::kShopTab, {}, true);
 }

@@ -24,6 +24,7 @@ class PackagePopup : public Singleton<PackagePopup, UIBase> {
   static bool HasOpened();
   /// Opens with the title of `titleKey` when an offer is there; answers whether it opened.
   bool OpenWithTitle(std::string_view titleKey);
+  /// The close button: closes, then offers the no-ads daily gift when it is due.
   void CloseLayer() override;
   void OnOfferButton();
   void OnPackButton();
@@ -40,6 +41,9 @@ class PackagePopup : public Singleton<PackagePopup, UIBase> {
 
  private:
   void Awake() override;
+  /// Closes without offering anything next.
+  void Dismiss();
+  static void AnnounceCavern();
 };
 
 /// Opens the offers popup once three stages are passed, after a battle.
