@@ -7,6 +7,7 @@
 #include "core/tables/stage_tables.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
+#include "core/ui/press_feedback.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -49,6 +50,7 @@ constexpr int kNoNetworkMessage = 1;
 constexpr int kAdCover = 0;
 constexpr int kMaxPlays = CavernStageDataManage::kMaxPlays;
 constexpr float kRaisedOnTallScreens = -50;
+constexpr float kEntrySwell = 1.2f;
 constexpr float kOpenDelay = 0.3f;
 constexpr float kCloseButtonDelay = 0.6f;
 constexpr float kSweepDelay = 0.5f;
@@ -154,9 +156,14 @@ void ChallengeLayer::Start() {
   for (const Ref<Button>& button : {closeButton, rankingButton}) {
     if (button) ToolControler::AddTriggersListener(button->object(), true, true);
   }
-  // The entry swells under the finger.
-  for (const Ref<Button>& button : {mainIconButton, changeButton, fightingButton, ADButton}) {
+  for (const Ref<Button>& button : {changeButton, fightingButton, ADButton}) {
     if (button) ToolControler::AddTriggersListener(button->object(), false, true);
+  }
+  // The entry's icon swells under the finger, more than a button does.
+  if (mainIconButton) {
+    ButtonLight& swell =
+        ButtonLight::Give(mainIconButton->object(), ButtonDown::Scale, kEntrySwell, 1);
+    if (mainIcon) swell.scaled = Ref<Object>(&mainIcon->object());
   }
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
   if (ui && ui->ShowChallenge) {

@@ -110,7 +110,10 @@ void ChallengePopUp::SetData() {
   for (size_t i = 0; i < changeUnit.size(); ++i) {
     if (changeUnit[i]) changeUnit[i]->object().SetActive(i < cell);
   }
-  for (const Ref<Object>& role : roleUnit) SetShown(role, false);
+  // The popup gives its role cells no offer: they stay out of sight.
+  for (const Ref<ChallengePopRoleUnit>& role : roleUnit) {
+    if (role) role->object().SetActive(false);
+  }
   ShowCountdown(seconds < 0 ? store->GetUpdateTime() : seconds);
   // This call rolled a new set: the lobby behind shows it too.
   if (seconds < 0) {

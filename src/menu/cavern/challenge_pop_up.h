@@ -10,6 +10,7 @@
 namespace muster {
 
 class Button;
+class ChallengePopRoleUnit;
 class ChllengeChangeUnit;
 class Image;
 class Sprite;
@@ -34,7 +35,7 @@ class ChallengePopUp : public Singleton<ChallengePopUp, UIBase> {
   Ref<Text> chalengeNumber;
   Ref<Text> refreshTime;
   std::vector<Ref<ChllengeChangeUnit>> changeUnit;
-  std::vector<Ref<Object>> roleUnit;
+  std::vector<Ref<ChallengePopRoleUnit>> roleUnit;
 
  private:
   void Awake() override;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "core/ui/press_feedback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/clock.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "menu/cavern/challenge_layer.h"
 #include "menu/cavern/challenge_pop_up.h"
 #include "menu/cavern/chllenge_change_unit.h"
@@ -137,6 +140,19 @@ TEST_F(CavernLobbyTest, AViewThatRollsTheOffersRefillsTheOtherOne) {
     popup_->SetData();
     EXPECT_EQ(Offers(lobby_->changeUnit), StoreOffers(store_->_save_data, true)) << roll;
   }
+}
+
+TEST_F(CavernLobbyTest, TheEntrySwellsToOneAndAFifthUnderTheFinger) {
+  ASSERT_TRUE(lobby_->mainIconButton && lobby_->mainIcon);
+  const Ref<ButtonLight> press = lobby_->mainIconButton->object().GetComponent<ButtonLight>();
+  ASSERT_TRUE(press);
+  const Object& icon = lobby_->mainIcon->object();
+  press->OnPointerDown({});
+  StepSeconds(0.2f);
+  EXPECT_NEAR(icon.local_scale().x, 1.2f, 1e-3f);
+  press->OnPointerUp({});
+  StepSeconds(0.2f);
+  EXPECT_NEAR(icon.local_scale().x, 1.0f, 1e-3f);
 }
 
 TEST_F(CavernLobbyTest, ABoughtOfferIsPaidOnceAndShowsAsTaken) {
