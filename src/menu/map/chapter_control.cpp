@@ -421,8 +421,13 @@ void ChapterControl::Notouch(int type, int _chpater_id) {
     if (!item) continue;
     item->notouch_click = type != 3;
     item->notouch_reward = type == 1 || (type == 2 && item->chapter_ID != _chpater_id);
-    for (const Ref<Button>& button : card->GetComponentsInChildren<Button>(true))
-      button->SetInteractable(type == 3);
+    // A reward's badge is a button of the card too: it answers exactly when its claim is open,
+    // or the one reward that the guide points at could never be taken.
+    for (const Ref<Button>& button : card->GetComponentsInChildren<Button>(true)) {
+      const bool reward = std::ranges::find(item->reward_list, Ref<Object>(button->object())) !=
+                          item->reward_list.end();
+      button->SetInteractable(reward ? !item->notouch_reward : type == 3);
+    }
   }
   if (type == 2 || !chapter_parent) return;
   if (const Ref<Object> view = chapter_parent->parent())

@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_data.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -119,7 +120,16 @@ TEST_F(ChapterListTest, TheGuideLocksEveryCardButOnesRewards) {
   EXPECT_TRUE(Card(1001).notouch_click);
   EXPECT_FALSE(Card(1001).notouch_reward);
   EXPECT_TRUE(Card(1002).notouch_reward);
+  // The badge of the first chapter's first reward still takes the claim; the card does not.
+  const auto interactable = [](const Ref<Object>& object) {
+    return object->Require<Button>().interactable();
+  };
+  EXPECT_TRUE(interactable(Card(1001).reward_list[0]));
+  EXPECT_FALSE(interactable(Card(1002).reward_list[0]));
+  EXPECT_FALSE(interactable(Card(1001).chapter_bg->object()));
   panel_->Notouch(3, 0);
+  EXPECT_TRUE(interactable(Card(1002).reward_list[0]));
+  EXPECT_TRUE(interactable(Card(1001).chapter_bg->object()));
   EXPECT_FALSE(Card(1002).notouch_click);
   EXPECT_FALSE(Card(1002).notouch_reward);
 }
