@@ -83,6 +83,7 @@ void UIMonsterManager::Update() {
 
 void UIMonsterManager::InitMonsterObj(int _level_id) {
   _show_list.clear();
+  _stopped = false;
   const ReadStageStaticData& stages = ReadStageStaticData::Instance();
   if (!stages.IsHaveByID(_level_id)) {
     LogError("no stage {} to preview", _level_id);
@@ -103,7 +104,9 @@ Ref<Object> UIMonsterManager::TemplateOf(const MosterBaseAttribute& row, Monster
                                    : fmt::format("Prefab/Monster/Monster_{}", row.Key);
   const Ref<Object> original = TryLoadTemplate(path);
   if (!original) {
+    // A fault of the game data: what was made so far stays, and nothing after this monster.
     LogEngineError("the stage's monster {} has no template {}", row.ID, path);
+    _stopped = true;
     return {};
   }
   _obj_list.emplace(key, original);
@@ -133,6 +136,7 @@ Ref<Object> UIMonsterManager::NewModel(const Ref<Object>& original, const Moster
 }
 
 void UIMonsterManager::AddBOSSMonster() {
+  if (_stopped) return;
   const ReadMonsterTable& monsters = ReadMonsterTable::Instance();
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
   const Ref<MapGeneration> map = MapGeneration::Find();
@@ -161,6 +165,7 @@ void UIMonsterManager::AddBOSSMonster() {
 }
 
 void UIMonsterManager::AddEliteMonster() {
+  if (_stopped) return;
   const ReadMonsterTable& monsters = ReadMonsterTable::Instance();
   const Ref<MapGeneration> map = MapGeneration::Find();
   for (const int id : Distinct(_stage_data._elite_list)) {
@@ -176,6 +181,7 @@ void UIMonsterManager::AddEliteMonster() {
 }
 
 void UIMonsterManager::AddNormalMonster() {
+  if (_stopped) return;
   const ReadMonsterTable& monsters = ReadMonsterTable::Instance();
   std::vector<int> ids = Distinct(_stage_data._monster_list);
   std::ranges::sort(ids, std::greater<>());

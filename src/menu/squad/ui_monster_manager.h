@@ -45,6 +45,8 @@ class UIMonsterManager : public Singleton<UIMonsterManager> {
 
   /// The inactive holder of the current scene's models, which goes with the scene.
   Ref<Object> _parking;
+  /// A monster of the build lacked its template: the build goes no further.
+  bool _stopped = false;
   StageStaticStruct _stage_data;
 };
 

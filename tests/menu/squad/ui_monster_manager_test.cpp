@@ -38,14 +38,16 @@ std::string StageRow(int id, const char* monsters, const char* elites, const cha
 class UIMonsterManagerTest : public EngineTest {
  protected:
   UIMonsterManagerTest() {
-    AddResource("Json/monster.json",
-                "{\"monster\": [" + MonsterRow(1001, 1, 1) + "," + MonsterRow(1002, 1, 1) + "," +
-                    MonsterRow(1005, 5, 1) + "," + MonsterRow(11061, 7, 2) + "," +
-                    MonsterRow(10002, 8, 2) + "," + MonsterRow(20101, 1, 3) + "]}");
+    AddResource("Json/monster.json", "{\"monster\": [" + MonsterRow(1001, 1, 1) + "," +
+                                         MonsterRow(1002, 1, 1) + "," + MonsterRow(1005, 5, 1) +
+                                         "," + MonsterRow(11061, 7, 2) + "," +
+                                         MonsterRow(10002, 8, 2) + "," + MonsterRow(20101, 1, 3) +
+                                         "," + MonsterRow(20109, 9, 3) + "]}");
     AddResource("Json/stageData.json",
                 "{\"stageData\": [" +
                     StageRow(1001, "1002|1005;1001|1005", "11061;0|10002", "20101|0;20101") + "," +
-                    StageRow(1002, "1001", "0", "0") + "]}");
+                    StageRow(1002, "1001", "0", "0") + "," +
+                    StageRow(1003, "1005", "11061", "20101|20109|20101") + "]}");
     for (const auto& [path, component] : std::vector<std::pair<std::string, std::string>>{
              {"Prefab/Monster/Monster_1", R"("CommonMonsterBase": {})"},
              {"Prefab/Monster/Monster_5", R"("CommonMonsterBase": {})"},
@@ -107,6 +109,16 @@ TEST_F(UIMonsterManagerTest, KindsDoNotShareTemplatesAndASecondBuildLoadsNothing
   manager_->InitMonsterObj(1001);
   EXPECT_EQ(manager_->_obj_list.size(), cached);
   EXPECT_EQ(manager_->_show_list.size(), 6u);
+  manager_->InitMonsterObj(1002);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Monster_1"}));
+}
+
+TEST_F(UIMonsterManagerTest, AMissingTemplateEndsTheWholeBuildAtThatMonster) {
+  // Boss 20109 has no model: the boss before it stays, and no elite or zombie follows.
+  manager_->InitMonsterObj(1003);
+  ExpectEngineError("Boss_9");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"20101"}));
+  // The next build starts afresh.
   manager_->InitMonsterObj(1002);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Monster_1"}));
 }
