@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/monsters/monster_base.h"
 #include "core/scenes/scene_names.h"
 #include "core/ui/ui_data.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
+#include "menu/squad/ui_monster_manager.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "standin/desktop_services.h"
@@ -152,6 +155,41 @@ TEST_F(RoleChooseTest, AnEmptySquadCannotFightAndAChosenOneStartsTheStage) {
   EXPECT_EQ(RolesDataManage::Instance().GetUnlockRole(1),
             (std::vector<RoleType>{RoleType::Role_Engineer, RoleType::Role_Medic}))
       << "the battle takes the chosen squad in its order";
+}
+
+TEST_F(RoleChooseTest, TheStagesMonstersLandInARowOnTheWindowAndTheBossDrops) {
+  // The boss stage of the first chapter: its boss, and more monsters than the row has room for.
+  UIDatamManager::Instance().Now_Select_Map._id = 10013;
+  window_->model_root = Object::Create("Models");
+  window_->UpModelData();
+  const std::vector<Ref<Object>> models = window_->_guawu_list;
+  ASSERT_GT(models.size(), 5u);
+  EXPECT_EQ(models, UIMonsterManager::Instance()._show_list);
+  window_->UpGuaiWuModel();
+  EXPECT_EQ(window_->model_root->local_position().y, 1000) << "the drop starts high";
+  for (size_t i = 0; i < models.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (i < 5) {
+      EXPECT_EQ(models[i]->parent(), window_->model_root);
+      EXPECT_EQ(models[i]->local_position(), Vec3(90.0f * static_cast<float>(i) - 180, -85, -200));
+      EXPECT_TRUE(models[i]->active_in_hierarchy());
+    } else {
+      EXPECT_FALSE(models[i]->active_in_hierarchy()) << "beyond the row, out of sight";
+    }
+  }
+  const Ref<Animator> boss = models.front()->GetComponentInChildren<Animator>();
+  ASSERT_EQ(models.front()->GetComponent<MonsterBase>()->baseAttribute.Type, MonsterType::Boss);
+  ASSERT_TRUE(boss);
+  StepSeconds(0.7f);
+  EXPECT_TRUE(boss->IsInState("Drop"));
+  StepSeconds(0.6f);
+  EXPECT_TRUE(boss->IsInState("Idle"));
+  EXPECT_NEAR(window_->model_root->local_position().y, 380, 0.01);
+  EXPECT_EQ(window_->model_root->local_position().x, 0) << "five in the row";
+  // The next stage's preview takes the place of this one's.
+  window_->UpModelData();
+  StepFrames();
+  for (const Ref<Object>& model : models) EXPECT_FALSE(model);
 }
 
 TEST(RoleChooseTitle, ChaptersReadAsPicturesOrRomanNumerals) {
