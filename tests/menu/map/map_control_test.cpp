@@ -211,3 +211,30 @@ TEST_F(DigTest, AShovelDigsUpARewardAndTooFewDigNothing) {
 
 }  // namespace
 }  // namespace muster
+
+namespace muster {
+namespace {
+
+// The menu's own map screen: a tap far up the chapter scrolls its content all the way there, and
+// the content stays, with the 3D map after it.
+TEST_F(EngineTest, TheMenuMapScrollsToAFarRowAndStaysThere) {
+  InstallDesktopServices();
+  scenes::Load(std::string(kMenuScene));
+  StepSeconds(3);
+  const Ref<MapControl> map = MapControl::Find();
+  ASSERT_TRUE(map && map->map_Content);
+  map->OpenMapPlane();
+  map->AdaptationSlider(14);
+  map->ToMove(13, false);
+  StepSeconds(3);
+  EXPECT_FLOAT_EQ(map->targe, -1508);
+  EXPECT_NEAR(map->map_Content->local_position().y, -1508, 0.5f);
+  EXPECT_NEAR(map->object().position().z, -1508 * MapControl::kFollowShare, 0.5f);
+  // Back to the first rows: the content's far end keeps the view filled.
+  map->ToMove(1, false);
+  StepSeconds(3);
+  EXPECT_NEAR(map->map_Content->local_position().y, -640, 0.5f);
+}
+
+}  // namespace
+}  // namespace muster
