@@ -184,6 +184,20 @@ TEST_F(SurvivalSpawner, TheBlockIsWonOnceItsLastLevelIsEmpty) {
   EXPECT_EQ(spawner.ShowSurviveLevel(), 11);
 }
 
+TEST_F(SurvivalSpawner, EightRescuedRolesAtMostInOneBattle) {
+  SurviveMonsterManage& spawner = Start();
+  EXPECT_EQ(spawner._down_number, 1) << "the first line's divisor 1 divides every level";
+  int asked = spawner._down_number;
+  for (int line = 0; line < 12; ++line) {
+    spawner._wave = 0;
+    spawner.SetCreateNumber();
+    asked += spawner._down_number;
+  }
+  EXPECT_EQ(asked, SurviveMonsterManage::kRoleDrops);
+  EXPECT_EQ(spawner._max_role_number, 0);
+  EXPECT_EQ(spawner._down_number, 0);
+}
+
 TEST_F(SurvivalSpawner, TheNextLevelWaitsWhileMoreThanFiftyLive) {
   SurviveMonsterManage& spawner = Start();
   spawner._monster_life_number += 46;  // stragglers of the level before
