@@ -320,6 +320,69 @@ TEST_F(EscapeExitTest, TheExitArmsAfterAMinuteAndThenTakesTheCaptainOnly) {
   EXPECT_FALSE(exit_->active_self()) << "the exit fires once";
 }
 
+/// The walk out: the squad hands over to its figures, which walk the exit's points from the
+/// second one on, each follower keeping 2 units off each point.
+class EscapeWalkOutTest : public EngineTest {
+ protected:
+  EscapeWalkOutTest() {
+    rule_ = Object::Create("EscapeGameRule")->AddComponent<EscapeGameRule>().get();
+    squad_ = Object::Create("SoldierMgr")->AddComponent<SoldierMgr>().get();
+    // Point 0 lies behind the captain: it is where the walk begins, never a goal.
+    exit_ = Build(R"({"name": "1", "children": {"Point_0": {"position": [-6, 0, 20]},
+        "Point_1": {"position": [-6, 0, 38]}, "Point_2": {"position": [4, 0, 38]}}})");
+    captain_ = Member(Vec3(-6, 0, 30));
+    follower_ = Member(Vec3(-9, 0, 30));
+    squad_->_captain = captain_.member->GetComponent<Soldier>();
+    StepFrames(1);
+  }
+
+  struct Hero {
+    Ref<Object> member;
+    Ref<Object> figure;
+  };
+
+  Hero Member(Vec3 at) {
+    Hero hero{Build(R"({"name": "Member", "tag": "Player", "Soldier": {}, "RoleController": {}})"),
+              Object::Create("Figure")};
+    hero.member->SetPosition(at);
+    hero.figure->SetPosition(at);
+    hero.member->Require<RoleController>()._role_obj = hero.figure;
+    squad_->_soldiers.push_back(hero.member->GetComponent<Soldier>());
+    return hero;
+  }
+
+  EscapeGameRule* rule_ = nullptr;
+  SoldierMgr* squad_ = nullptr;
+  Ref<Object> exit_;
+  Hero captain_;
+  Hero follower_;
+};
+
+TEST_F(EscapeWalkOutTest, TheFiguresWalkThePointsFromTheSecondOnAndStopAtTheLast) {
+  rule_->Success(exit_->children());
+  StepFrames(1);
+  for (const Hero* hero : {&captain_, &follower_}) {
+    EXPECT_FALSE(hero->member->active_self()) << "the figure walks, the member is off";
+    EXPECT_FLOAT_EQ(hero->member->Require<RoleController>()._invincible_time, 100);
+  }
+  const Vec3 second = exit_->child(1)->position();
+  const Vec3 last = exit_->child(2)->position();
+  bool passedSecond = false;
+  float lowest = captain_.figure->position().z;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    StepFrames(1);
+    lowest = std::min(lowest, captain_.figure->position().z);
+    if (Distance(captain_.figure->position(), second) < 0.5f) passedSecond = true;
+  }
+  EXPECT_GE(lowest, 29.9f) << "the captain never turned back to the first point";
+  EXPECT_TRUE(passedSecond);
+  EXPECT_LT(Distance(captain_.figure->position(), last), 0.5f);
+  // The follower started 3 units left of the captain and keeps 2 units off each point in the
+  // direction it then had toward the captain.
+  EXPECT_LT(Distance(follower_.figure->position(), last + Vec3(2, 0, 0)), 0.5f)
+      << follower_.figure->position().x << ", " << follower_.figure->position().z;
+}
+
 /// The game's first escape stage set up in a scene of anchors: its loot heaps are as the row
 /// names them, but the first it names has one place and the second none. The heap of one gets
 /// all its drops, the empty one none, and the rest of the stage is still set up.
