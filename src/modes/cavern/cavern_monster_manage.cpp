@@ -136,7 +136,10 @@ void CavernMonsterManage::InitMonsterData(int /*_stage_id*/) {
   }
   CountTask(TaskType::Game_Special);
   const Ref<GamingUI> hud = GamingUI::Find();
-  if (hud) hud->InitGameUI();
+  if (hud) {
+    hud->InitGameUI();
+    hud->InitChallengeModelLevel(_play_difficulty);
+  }
   if (endless_) {
     _play_difficulty = kTopDifficulty + 1 + (store ? store->_endless_level : 0);
     _play_level = 0;

@@ -87,6 +87,7 @@ void DefenseMonsterManage::InitMonsterData(int /*_stage_id*/) {
   }
   if (const Ref<GamingUI> hud = GamingUI::Find()) {
     hud->InitGameUI();
+    hud->InitChallengeModelLevel(1);
     ShowLayer();
   }
 }

@@ -29,6 +29,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "profile/player_data_manage.h"
 
@@ -190,7 +191,22 @@ void GamingUI::UpdataKillText(int number, bool initial) {
       ToolControler::UnitConversion(static_cast<float>(number)));
 }
 
+void GamingUI::InitChallengeModelLevel(int /*level*/) {
+  is_Updata_ChallengeModel = true;
+  if (!remain_zombies_plane) return;
+  const Ref<Object> skull = remain_zombies_plane->Find("骷髅图");
+  if (!skull) return;
+  skull->SetActive(true);
+  // Left of the number, a little above its middle.
+  constexpr float kSkullX = -91;
+  constexpr float kSkullRise = 6;
+  const Ref<RectTransform> number = remain_zombies_plane->child(1)->GetComponent<RectTransform>();
+  if (const Ref<RectTransform> rect = skull->GetComponent<RectTransform>(); rect && number)
+    rect->SetAnchoredPosition({kSkullX, number->anchored_position().y + kSkullRise});
+}
+
 void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool is_bosscoming) {
+  if (!is_Updata_ChallengeModel) return;
   if (!remain_zombies_plane || remain_zombies_plane->child_count() < 2) return;
   const Ref<StageDataManage> stage = StageDataManage::Find();
   const bool cavern = stage && stage->_now_play_type == PlayType::CAVERN;

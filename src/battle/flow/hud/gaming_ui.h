@@ -26,8 +26,14 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   /// The top counter: zombies to kill, or in an escape the distance to run. The first call of a
   /// battle also sets the banner and the label.
   void UpdataKillText(int number, bool initial);
-  /// The level counter of the epic modes: in the guard mode the bare layer number.
+  /// Turns the epic modes' level counter on and puts its skull beside the number; the level
+  /// itself is not read.
+  void InitChallengeModelLevel(int level);
+  /// The level counter of the epic modes: in the guard mode the bare layer number. Nothing before
+  /// `InitChallengeModelLevel`.
   void UpdataStageDifficulty(int now_level, int all_level, bool is_bosscoming);
+
+  bool is_Updata_ChallengeModel = false;
   /// The survival level on the counter, as the chapters number it.
   void UpdataSurvivalStages(int level);
   /// The banner that announces a new survival level.

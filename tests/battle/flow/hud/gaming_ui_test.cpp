@@ -82,6 +82,18 @@ TEST_F(GamingUITest, ASurvivalRunShowsItsModeAndCanOnlyBeGivenUp) {
   EXPECT_EQ(PublicSettlement::Instance().gameState, GameSettlementState::Victory);
 }
 
+TEST_F(GamingUITest, TheEpicCounterWaitsForItsSkullAndThenCountsFiveLevels) {
+  stage_->_now_play_type = PlayType::CAVERN;
+  hud_->InitGameUI();
+  EXPECT_FALSE(Shown("Gaming_Plane/Counter/骷髅图"));
+  hud_->UpdataStageDifficulty(3, 15, false);
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "0") << "nothing before the skull is up";
+  hud_->InitChallengeModelLevel(7);
+  EXPECT_TRUE(Shown("Gaming_Plane/Counter/骷髅图"));
+  hud_->UpdataStageDifficulty(3, 15, false);
+  EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "3/5");
+}
+
 TEST_F(GamingUITest, GivingUpAChapterStageOnlyResumesIt) {
   hud_->InitGameUI();
   hud_->OpenStopPlane();
