@@ -155,12 +155,24 @@ TEST_F(ChargeSkills, WhatTheTrailLaidGoesOutWhenItsBossFalls) {
   other->Require<TrailDamageCheckCatch>().Init(30, 5, 2, 0, Ref<Object>(other));
   skill.PlaySkill();
   StepSeconds(0.5f);
-  const Ref<Object> burning = boss.object().parent()->Find("Piece");
+  const Ref<Object> arena = boss.object().parent();
+  const Ref<Object> burning = arena->Find("Piece");
   ASSERT_TRUE(burning && burning->active_in_hierarchy()) << "a piece lies burning";
   boss.UpdateHp(-boss.TotleHp - 1);
   StepFrames(3);
   EXPECT_FALSE(burning && burning->active_in_hierarchy()) << "the fire went out with its boss";
   EXPECT_TRUE(other->active_self());
+
+  // Brought back, as the escape brings its bosses back, it puts out its fire at its next fall too.
+  boss.ResurrectionBoss();
+  StepFrames(3);
+  skill.PlaySkill();
+  StepSeconds(0.5f);
+  const Ref<Object> again = arena->Find("Piece");
+  ASSERT_TRUE(again && again->active_in_hierarchy()) << "the revived boss lays fire again";
+  boss.UpdateHp(-boss.TotleHp - 1);
+  StepFrames(3);
+  EXPECT_FALSE(again && again->active_in_hierarchy()) << "and it goes out at its second fall";
 }
 
 TEST_F(ChargeSkills, TheKillingChargeBeheadsOnlyTheBrandedInItsArc) {

@@ -68,7 +68,11 @@ void BuffAddSkill::PlaySkill() {
 void BuffAddSkill::Update() {
   BossSkillBase::Update();
   // A fallen boss lays no more fire, and what it laid goes out with it.
-  if (!m_BossController || m_BossController->m_BossState != BossState::Die) return;
+  if (!m_BossController || m_BossController->m_BossState != BossState::Die) {
+    // A boss brought back to life puts its fire out again when it falls again.
+    m_TrailPutOut = false;
+    return;
+  }
   if (m_HasTrailDamageBuff) {
     Destroy(Ref<Component>(m_HasTrailDamageBuff));
     m_HasTrailDamageBuff = {};
