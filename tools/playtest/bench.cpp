@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -7,7 +9,9 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
-#include "engine/render/view/lighting.h"
+#include "core/device/device_settings.h"
+#include "core/scene_look/transparent_control.h"
+#include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "playtest/failure.h"
 #include "playtest/verbs.h"
@@ -38,7 +42,13 @@ constexpr int kStartPatience = 60 * 60;
 /// Frames that settle a crowd before it is timed, and frames timed.
 constexpr int kSettleFrames = 120;
 constexpr int kTimedFrames = 120;
-constexpr int kTimedDraws = 30;
+/// Drawn frames that warm the caches before any is timed; drawn frames timed, long enough that
+/// the game's own saves of the fight fall among them.
+constexpr int kWarmDraws = 30;
+constexpr int kTimedDraws = 300;
+constexpr int kTimedHighDraws = 60;
+/// The scene switches at the end of the first frame and is laid out in the second.
+constexpr int kFramesToLayOutScene = 2;
 /// Long enough that nobody dies while the figures are taken.
 constexpr float kUnhurtSeconds = 1e6f;
 
@@ -78,20 +88,41 @@ double StepMilliseconds(Playthrough& playthrough, int alive) {
   return Median(times);
 }
 
-/// The median time of a whole frame, logic and picture, with the high effects off.
-double FrameMilliseconds(Playthrough& playthrough, int alive) {
-  for (const Ref<ShadowProjector>& shadows : scenes::FindComponents<ShadowProjector>())
-    shadows->SetEnabled(false);
+/// Switches the high-effects mode (post-processing, and the shadows with it) as the settings'
+/// toggle does, and lets the cameras follow at once.
+void SetHighEffects(bool on) {
+  const Ref<GlobalConfig> config = GlobalConfig::Find();
+  if (!config) throw Failure("the battle has no display switches");
+  if (config->GetDeviceEffectController() != on) config->BT_DeviceEffectController();
+  for (const Ref<TransparentControl>& camera : scenes::FindComponents<TransparentControl>())
+    camera->UpdatePostPrecessController();
+}
+
+/// Whole frames, logic and picture, each timed.
+std::vector<double> TimeFrames(Playthrough& playthrough, int alive, int frames) {
   std::vector<double> times;
-  for (int i = 0; i < 2 * kTimedDraws; ++i) {
+  for (int i = 0; i < kWarmDraws + frames; ++i) {
     HoldCrowd(alive);
     const Clock::time_point start = Clock::now();
     playthrough.StepFrames(1);
     playthrough.DrawOffscreen(kDrawWidth, kDrawHeight);
-    // The first half warms the caches.
-    if (i >= kTimedDraws) times.push_back(MillisecondsSince(start));
+    if (i >= kWarmDraws) times.push_back(MillisecondsSince(start));
   }
-  return Median(times);
+  return times;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  const auto at = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
+  return values[at];
+}
+
+/// The largest resident size of the process so far.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
 void BenchFight(Playthrough& playthrough) {
@@ -106,22 +137,44 @@ void BenchFight(Playthrough& playthrough) {
     playthrough.StepFrames(1);
   }
   Print("step_ms_100", StepMilliseconds(playthrough, 100));
-  Print("frame_ms_100", FrameMilliseconds(playthrough, 100));
+  SetHighEffects(false);
+  const std::vector<double> frames = TimeFrames(playthrough, 100, kTimedDraws);
+  Print("frame_ms_100", Median(frames));
+  Print("frame_p99_ratio", Percentile(frames, 0.99) / Median(frames));
   Print("draw_calls", playthrough.draw_stats().drawCalls);
+  SetHighEffects(true);
+  Print("frame_ms_100_high", Median(TimeFrames(playthrough, 100, kTimedHighDraws)));
   Print("step_ms_400", StepMilliseconds(playthrough, 400));
+}
+
+/// Loads each scene in a world of its own and answers the slowest, from the call to load it to
+/// its first frame laid out; the world's own start-up is not counted.
+std::pair<std::string, double> SlowestSceneLoad(Playthrough& playthrough) {
+  std::pair<std::string, double> slowest;
+  for (const std::string& name : resources::List(scenes::kExtension)) {
+    playthrough.Start("");
+    const Clock::time_point start = Clock::now();
+    scenes::Load(name);
+    playthrough.StepFrames(kFramesToLayOutScene);
+    const double took = MillisecondsSince(start);
+    if (took > slowest.second) slowest = {name, took};
+  }
+  return slowest;
 }
 
 }  // namespace
 
 int Bench(const VerbArguments& arguments) {
-  Playthrough playthrough(arguments.playthrough);
   Clock::time_point start = Clock::now();
+  Playthrough playthrough(arguments.playthrough);
   if (arguments.paths.empty()) {
     playthrough.StartAtFirstScene();
   } else {
     playthrough.Start(arguments.paths.front());
   }
   Print("start_ms", MillisecondsSince(start));
+  playthrough.DrawOffscreen(kDrawWidth, kDrawHeight);
+  Print("first_frame_ms", MillisecondsSince(start));
 
   start = Clock::now();
   playthrough.StepFrames(arguments.frames);
@@ -137,9 +190,13 @@ int Bench(const VerbArguments& arguments) {
   // A copy: the name lives in the world, which End takes down.
   std::string benched = scenes::current();
   BenchFight(playthrough);
+  const auto [slowestScene, sceneMilliseconds] = SlowestSceneLoad(playthrough);
+  Print("scene_load_ms", sceneMilliseconds);
+  Print("peak_mb", PeakMegabytes());
   playthrough.End();
-  std::cout << fmt::format("bench: {} frames of \"{}\", and the first battle\n", arguments.frames,
-                           benched);
+  std::cout << fmt::format(
+      "bench: {} frames of \"{}\", the first battle, and every scene (slowest \"{}\")\n",
+      arguments.frames, benched, slowestScene);
   return 0;
 }
 

@@ -8,7 +8,9 @@
 namespace muster {
 namespace {
 
-constexpr int kMaxAgents = 400;
+/// Room for the largest crowd that a fight holds alive, and for the bodies of those that fell in
+/// the last second and still stand in the way.
+constexpr int kMaxAgents = 512;
 /// Larger agents are kept apart as if they were this large.
 constexpr float kLargestRadius = 2;
 /// The corridor holds this many polygons; longer ways are cut and searched again on the way.

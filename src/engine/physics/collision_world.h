@@ -53,6 +53,9 @@ struct ColliderBody {
   bool inWorld = false;
   /// The object's pose version that `object` was last placed for.
   uint32_t poseVersion = ~0u;
+  /// The count of trigger tests when the volume was last placed or reshaped: one placed before the
+  /// last test has stood still since, and so has every contact that the test found for it.
+  uint64_t placedAt = 0;
   /// Where the volume stood at the last physics step, for sweeping fast moves.
   btTransform stepTransform = btTransform::getIdentity();
   bool hasStepTransform = false;

@@ -230,6 +230,7 @@ void Physics::Add(Collider& collider) {
   body.RefreshShape();
   body.object.setWorldTransform(body.CurrentTransform());
   body.poseVersion = collider.object().pose_version();
+  body.placedAt = contactTests_;
   body.hasStepTransform = false;
   world_->world.addCollisionObject(&body.object);
   body.inWorld = true;
@@ -254,6 +255,7 @@ void Physics::SyncOne(Collider& collider) {
   const uint32_t version = collider.object().pose_version();
   if (version == body.poseVersion) return;
   body.poseVersion = version;
+  body.placedAt = contactTests_;
   if (body.RefreshShape()) {
     // A new shape needs a fresh entry in the trees.
     world_->world.removeCollisionObject(&body.object);
@@ -481,6 +483,8 @@ void Physics::MoveBodies(float seconds) {
 void Physics::FindTriggerContacts() {
   previousContacts_ = std::move(contacts_);
   contacts_.clear();
+  std::vector<PairKey> touching;
+  std::vector<PairKey> apart;
   std::vector<Collider*> order = colliders_;
   SortByOrder(order);
 
@@ -493,10 +497,8 @@ void Physics::FindTriggerContacts() {
     };
 
     if (trigger) {
-      OverlapCollector overlaps(kAllLayers, &body.object);
-      overlaps.filter = accepts;
-      world_->world.contactTest(&body.object, overlaps);
-      for (Collider* other : overlaps.found) contacts_.emplace_back(*collider, *other);
+      for (Collider* other : FindOverlaps(*collider, accepts, touching, apart))
+        contacts_.emplace_back(*collider, *other);
     }
     // A volume that moved further than its own size since the last step may have passed through
     // something on the way: sweep the way.
@@ -516,6 +518,55 @@ void Physics::FindTriggerContacts() {
   }
   std::sort(contacts_.begin(), contacts_.end());
   contacts_.erase(std::unique(contacts_.begin(), contacts_.end()), contacts_.end());
+  for (std::vector<PairKey>* pairs : {&touching, &apart}) {
+    std::ranges::sort(*pairs);
+    pairs->erase(std::unique(pairs->begin(), pairs->end()), pairs->end());
+  }
+  touching_ = std::move(touching);
+  apart_ = std::move(apart);
+  ++contactTests_;
+}
+
+std::vector<Collider*> Physics::FindOverlaps(Collider& trigger,
+                                             const std::function<bool(const Collider&)>& accepts,
+                                             std::vector<PairKey>& touching,
+                                             std::vector<PairKey>& apart) {
+  // Standing still means placed before the last test, which then looked at it as it stands.
+  const auto still = [this](const Collider& collider) {
+    return collider.body_->placedAt < contactTests_;
+  };
+  const auto known = [](const std::vector<PairKey>& pairs, PairKey pair) {
+    return std::binary_search(pairs.begin(), pairs.end(), pair);
+  };
+  const bool probeStill = still(trigger);
+  std::vector<Collider*> found;
+  std::vector<Collider*> looked;
+  OverlapCollector overlaps(kAllLayers, &trigger.body_->object);
+  overlaps.filter = [&](const Collider& other) {
+    if (!accepts(other)) return false;
+    const PairKey pair = std::minmax(Order(trigger), Order(other));
+    if (probeStill && still(other)) {
+      if (known(touching_, pair)) {
+        found.push_back(const_cast<Collider*>(&other));
+        touching.push_back(pair);
+        return false;
+      }
+      if (known(apart_, pair)) {
+        apart.push_back(pair);
+        return false;
+      }
+    }
+    looked.push_back(const_cast<Collider*>(&other));
+    return true;
+  };
+  world_->world.contactTest(&trigger.body_->object, overlaps);
+  for (Collider* other : looked) {
+    const PairKey pair = std::minmax(Order(trigger), Order(*other));
+    const bool touches = std::ranges::find(overlaps.found, other) != overlaps.found.end();
+    (touches ? touching : apart).push_back(pair);
+  }
+  found.insert(found.end(), overlaps.found.begin(), overlaps.found.end());
+  return found;
 }
 
 void Physics::SendTriggerContacts() {

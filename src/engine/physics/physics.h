@@ -1,8 +1,10 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -84,6 +86,13 @@ class Physics : public Service<Physics> {
 
   void MoveBodies(float seconds);
   void FindTriggerContacts();
+  /// The ids of two colliders, the smaller first.
+  using PairKey = std::pair<uint64_t, uint64_t>;
+  /// What a trigger overlaps now, taken from the last test for a pair where neither has moved
+  /// since; notes what it finds of each pair in `touching` or `apart`.
+  std::vector<Collider*> FindOverlaps(Collider& trigger,
+                                      const std::function<bool(const Collider&)>& accepts,
+                                      std::vector<PairKey>& touching, std::vector<PairKey>& apart);
   void SendTriggerContacts();
   bool MoveCharacter(CharacterController& character, Vec3 motion);
   bool Blocks(const Collider& mover, const Collider& other) const;
@@ -97,6 +106,13 @@ class Physics : public Service<Physics> {
   std::vector<Rigidbody*> bodies_;
   std::vector<Contact> contacts_;
   std::vector<Contact> previousContacts_;
+  /// What the last trigger test found by overlap alone, of each pair that it looked at closely,
+  /// by the pair's ids in order: a pair of volumes that both stood still since is not looked at
+  /// again.
+  std::vector<PairKey> touching_;
+  std::vector<PairKey> apart_;
+  /// Trigger tests so far, counted from 1.
+  uint64_t contactTests_ = 1;
   std::array<uint32_t, 32> ignored_{};
   std::optional<LayerMask> squadAndTower_;
 };

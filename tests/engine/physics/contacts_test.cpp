@@ -29,6 +29,42 @@ TEST_F(PhysicsContacts, TriggersReportEnterStayAndExitToBothSides) {
   EXPECT_THAT(walkerLog.Take(), ElementsAre("exit zone"));
 }
 
+// Pairs that stand still are not tested again, but what touches still touches, and whatever moves,
+// grows, switches layers or passes through in a sweep is seen at once.
+TEST_F(PhysicsContacts, StillTriggersKeepTheirContactsUntilSomethingChanges) {
+  SphereCollider& zone = Sphere("zone", {0, 0, 0}, 2, 3);
+  zone.SetTrigger(true);
+  ContactLog& log = *zone.object().AddComponent<ContactLog>();
+  SphereCollider& post = Sphere("post", {2.5f, 0, 0}, 1, 4);
+  Sphere("far", {4, 0, 0}, 0.5f, 4);
+
+  Steps(4);
+  EXPECT_THAT(log.Take(), ElementsAre("enter post", "stay post"));
+  physics().IgnoreLayerCollision(3, 4);
+  Steps(1);
+  EXPECT_THAT(log.Take(), ElementsAre("exit post"));
+  physics().IgnoreLayerCollision(3, 4, false);
+  Steps(1);
+  EXPECT_THAT(log.Take(), ElementsAre("enter post"));
+
+  // The zone grows to reach the far one without moving.
+  zone.SetRadius(3.6f);
+  Steps(2);
+  EXPECT_THAT(log.Take(), ElementsAre("stay post", "enter far", "stay post", "stay far"));
+  post.object().SetPosition({20, 0, 0});
+  Steps(1);
+  EXPECT_THAT(log.Take(), ElementsAre("stay far", "exit post"));
+
+  // A swept pass through a wall, ending still beyond it, touched it once.
+  ContactLog& wallLog = *Box("wall", {0, 0, 15}, {4, 4, 0.2f}).object().AddComponent<ContactLog>();
+  SphereCollider& bullet = Sphere("bullet", {0, 0, 8}, 0.2f);
+  bullet.SetTrigger(true);
+  Steps(1);
+  bullet.object().SetPosition({0, 0, 30});
+  Steps(3);
+  EXPECT_THAT(wallLog.Take(), ElementsAre("enter bullet", "exit bullet"));
+}
+
 TEST_F(PhysicsContacts, SolidCollidersAloneDoNotReportTriggerContacts) {
   Sphere("rock", {0, 0, 0}, 1).object().AddComponent<ContactLog>();
   ContactLog& log = *Sphere("stone", {0.5f, 0, 0}, 1).object().AddComponent<ContactLog>();

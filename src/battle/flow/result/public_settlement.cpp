@@ -6,7 +6,9 @@
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "core/scenes/loading_scene.h"
 #include "core/sound/sound_manager.h"
+#include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
@@ -26,8 +28,6 @@
 #include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
 
-// Still to join as their owners land: the difficulty line, the daily-task rows and their ticks, the
-// ad offer, the novice guide's replay and the squad's joystick.
 namespace muster {
 
 REGISTER_COMPONENT(PublicSettlement);
@@ -46,6 +46,34 @@ const Color kVictoryDark = Color::Bytes(71, 9, 56);
 const Color kVictoryLight = Color::Bytes(121, 4, 92);
 const Color kDefeatDark = Color::Bytes(18, 42, 87);
 const Color kDefeatLight = Color::Bytes(12, 82, 145);
+const Color kVictoryTip{0.87f, 0.27f, 0.72f, 1};
+const Color kDefeatTip = Color::Bytes(88, 168, 240);
+
+/// The title's place without and with the difficulty line below it.
+constexpr float kTitleRise = 16;
+constexpr float kTipTextSize = 25;
+constexpr float kTipTextSizeGerman = 18;
+
+/// The difficulty's name and the bonus it adds to the rewards, by the map point's difficulty.
+struct DifficultyLine {
+  std::string_view name;
+  std::string_view bonus;
+};
+
+DifficultyLine DifficultyLineOf(int difficulty) {
+  switch (difficulty) {
+    case 0:
+      return {"FightEasy", "+0%"};
+    case 1:
+      return {"FightNormal", "+10%"};
+    case 2:
+      return {"FightHard", "+30%"};
+    case 3:
+      return {"FightGandmaster", "+50%"};
+    default:
+      return {"", ""};
+  }
+}
 
 struct RowPicture {
   Vec2 size;
@@ -73,7 +101,8 @@ RowPicture PictureOf(int32_t type) {
 void PublicSettlement::Fields(FieldList& field) {
   field("reward_parent", reward_parent)("reward_obj", reward_obj)("reward_vip_obj", reward_vip_obj);
   field("publicSettlement_Plane", publicSettlement_Plane)("backhome_button", backhome_button);
-  field("exit_button", exit_button)("noReward_Plane", noReward_Plane);
+  field("replay_button", replay_button)("exit_button", exit_button);
+  field("noReward_Plane", noReward_Plane);
   field("rewardtip_text", rewardtip_text)("reward_bg_1_plane", reward_bg_1_plane);
   field("reward_bg_2_plane", reward_bg_2_plane)("diamond_sprite", diamond_sprite);
   field("coin_sprite", coin_sprite)("medal_sprite", medal_sprite);
@@ -81,10 +110,12 @@ void PublicSettlement::Fields(FieldList& field) {
   field("ending_sprite", ending_sprite)("task_bg_1_plane", task_bg_1_plane);
   field("task_bg_2_plane", task_bg_2_plane)("task_obj_list", task_obj_list);
   field("more_reward_button", more_reward_button)("is_lookad", is_lookad);
+  field("difficultyTips_plane", difficultyTips_plane);
 }
 
 void PublicSettlement::Actions(ActionList& action) {
   action("BackHome", &PublicSettlement::BackHome);
+  action("Restart", &PublicSettlement::Restart);
   action("SettlementEndAnimal", &PublicSettlement::SettlementEndAnimal);
   action("GouGouAnimal", &PublicSettlement::OpenGouGouAnimal);
   action("MoreRewardButton", &PublicSettlement::MoreRewardButton);
@@ -136,6 +167,7 @@ void PublicSettlement::InitSettlement() {
   PlayPanel("OpenPublicSettlementPlane");
   backhome_button->SetActive(false);
   exit_button->SetActive(false);
+  if (replay_button) replay_button->SetActive(false);
   const bool victory = gameState == GameSettlementState::Victory;
   if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find(); guide && victory)
     guide->StartGuideStep(kGuideVictory);
@@ -148,6 +180,8 @@ void PublicSettlement::InitSettlement() {
   UpdataReward();
   UpdataReceiveButton();
   CloneTask();
+  InitButtonState();
+  DifficultyTips();
   Run(&PublicSettlement::RewardAnimal);
   if (is_lookad) StatisticsAD(0);
 }
@@ -335,11 +369,52 @@ void PublicSettlement::DestroyReward() {
   reward_list.clear();
 }
 
-void PublicSettlement::BackHome() {
-  if (is_SettlementAnimal) return;
-  if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->IsCavernShow())
-    stage->UpCavernReward();
-  PlaySound(EffectSoundType::按钮_大);
+void PublicSettlement::InitButtonState() {
+  const bool replay =
+      gameState == GameSettlementState::Defeated && NavalGuideControler::IsLevelOneGuide();
+  if (replay_button) replay_button->SetActive(replay);
+  if (!replay) return;
+  // A player still learning the first stage is offered only to try again.
+  backhome_button->SetActive(false);
+  exit_button->SetActive(false);
+  if (more_reward_button) more_reward_button->SetActive(false);
+  is_lookad = false;
+}
+
+void PublicSettlement::DifficultyTips() {
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const PlayType type = stage ? stage->_now_play_type : PlayType::NORMAL;
+  const bool shown = type == PlayType::NORMAL || type == PlayType::ESCAPE;
+  if (difficultyTips_plane) difficultyTips_plane->SetActive(shown);
+  RectTransform& title = rewardtip_text->object().Require<RectTransform>();
+  if (titleRest_.has_value()) title.SetAnchoredPosition(*titleRest_);
+  titleRest_ = title.anchored_position();
+  if (!shown || !difficultyTips_plane) return;
+  title.SetAnchoredPosition(*titleRest_ + Vec2(0, kTitleRise));
+
+  const Ref<UIDatamManager> ui = UIDatamManager::Find();
+  const DifficultyLine line = DifficultyLineOf(ui ? ui->Now_Select_Map.difficulty : 0);
+  const std::string name = line.name.empty() ? "" : UiText(line.name);
+  const bool german = ReadTextConfig::Instance().language() == SystemLanguage::German;
+  const Color colour = gameState == GameSettlementState::Victory ? kVictoryTip : kDefeatTip;
+  const std::pair<std::string_view, std::string> texts[] = {
+      {"难度提示", UiText("Difficult") + ":" + name},
+      {"左括号", "("},
+      {"奖励加成提示", UiText("Reward") + std::string(line.bonus)},
+      {"右括号", ")"},
+  };
+  for (const auto& [child, content] : texts) {
+    Text& text = difficultyTips_plane->Require<Text>(child);
+    text.SetText(content);
+    text.SetColor(colour);
+    text.SetFontSize(german ? kTipTextSizeGerman : kTipTextSize);
+    // Each part is as wide as it reads, so that the brackets close round the bonus.
+    RectTransform& box = text.object().Require<RectTransform>();
+    box.SetSize({text.preferred_width(), box.size().y});
+  }
+}
+
+void PublicSettlement::ClosePanel() {
   PlayPanel("ClosePublicSettlementPlane");
   is_begin_adbutton = false;
   Stop(&PublicSettlement::MoreButtonCountDown);
@@ -348,8 +423,36 @@ void PublicSettlement::BackHome() {
   DestroyTask();
   publicSettlement_Plane->SetActive(false);
   is_SettlementAnimal = false;
+}
+
+void PublicSettlement::BackHome() {
+  if (is_SettlementAnimal) return;
+  if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->IsCavernShow())
+    stage->UpCavernReward();
+  PlaySound(EffectSoundType::按钮_大);
+  ClosePanel();
   gameState = GameSettlementState::None;
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->GameOver();
+}
+
+void PublicSettlement::Restart() {
+  if (is_SettlementAnimal) return;
+  PlaySound(EffectSoundType::按钮_小);
+  ClosePanel();
+  if (const Ref<GamingUI> hud = GamingUI::Find()) hud->HideGamePlane();
+  gameState = GameSettlementState::None;
+  Time::SetScale(1);
+  const StageStaticStruct& row =
+      ReadStageStaticData::Instance().GetDataByID(LoadingScene::kFirstGuidedStage);
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    profile->_play_stage_id = LoadingScene::kFirstGuidedStage;
+    profile->_play_mode = row.Play_Type;
+  }
+  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) {
+    ui->is_restart = true;
+    ui->gameState = GameState::Waiting;
+    ui->OpenLoad(UIDatamManager::GetScenesName(row.Play_Scene));
+  }
 }
 
 }  // namespace muster

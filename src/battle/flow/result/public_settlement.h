@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,8 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   void InitSettlement();
   /// The receive button: leaves for the menu.
   void BackHome();
+  /// The replay button of a lost first guided stage: fights it again.
+  void Restart();
   /// The end of the opening animation: the buttons answer from now on.
   void SettlementEndAnimal();
   /// An event of the opening: the next completed task of the rows gets its tick.
@@ -62,6 +65,7 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   Ref<Object> publicSettlement_Plane;
   Ref<Object> backhome_button;
   Ref<Object> exit_button;
+  Ref<Object> replay_button;
   Ref<Object> noReward_Plane;
   Ref<Text> rewardtip_text;
   Ref<Image> reward_bg_1_plane;
@@ -73,6 +77,8 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   std::vector<TaskStruct> task_list;
   int complete_task_number = 0;
   Ref<Object> more_reward_button;
+  /// The difficulty of the stage and what it adds to the rewards.
+  Ref<Object> difficultyTips_plane;
   bool is_lookad = true;
   bool is_begin_adbutton = false;
   bool is_play_adbutton = false;
@@ -94,6 +100,10 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   void UpdataReward();
   void UpdateRewardNumber(const RewardStruct& row);
   void UpdataReceiveButton();
+  void InitButtonState();
+  void DifficultyTips();
+  /// Leaves the screen by one of its buttons: rows and tasks cleared, the panel closed.
+  void ClosePanel();
   void FixedUpdate() override;
   void PlayOffer(std::string_view state);
   void StreakOver(const RewardStruct& row);
@@ -105,6 +115,8 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   std::vector<RewardStruct> reward_list;
   bool is_SettlementAnimal = false;
   bool is_loserewad = false;
+  /// Where the title stands without the difficulty line.
+  std::optional<Vec2> titleRest_;
 };
 
 /// Seconds the offer waits for the player: 5, and more for one who spent little today.

@@ -2,10 +2,13 @@
 
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
+#include "core/scenes/asynchronous_load.h"
+#include "core/ui/ui_data.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "profile/player_data_manage.h"
 #include "profile/save_store.h"
 #include "progress/task_data_manage.h"
 #include "support/engine_test.h"
@@ -194,6 +197,87 @@ TEST_F(PublicSettlementTest, AWatchedVideoPaysAgainAndCountsTheRowsToDouble) {
   EXPECT_EQ(stage_->GetGoldNumber(), 666);
   StepSeconds(1);
   EXPECT_EQ(ShownAmounts().front(), "666");
+}
+
+}  // namespace
+}  // namespace muster
+
+namespace muster {
+namespace {
+
+// The guide's first stage, lost, offers only to try it again; any other ending offers the way
+// home. The chapter's difficulty line names the stage's difficulty and its bonus.
+class GuidedResultTest : public PublicSettlementTest {
+ protected:
+  GuidedResultTest() {
+    const Ref<Object> holder = Object::Create("LoadJsonData");
+    holder->AddComponent<WriteReadDJsonData>();
+    profile_ = holder->AddComponent<PlayerDataManage>();
+    ui_ = Object::Create("UI")->AddComponent<UIDatamManager>();
+    ui_->object().AddComponent<AsynchronousLoad>();
+    StepFrames();
+    ui_->gameState = GameState::Gaming;
+    stage_->GetGoldCoins(10);
+  }
+
+  Ref<PlayerDataManage> profile_;
+  Ref<UIDatamManager> ui_;
+};
+
+TEST_F(GuidedResultTest, OnlyALostFirstGuidedStageOffersTheReplay) {
+  struct Case {
+    int guideStep;
+    GameSettlementState ending;
+    bool replay;
+  };
+  for (const Case& c :
+       {Case{0, GameSettlementState::Defeated, true}, Case{0, GameSettlementState::Victory, false},
+        Case{3, GameSettlementState::Defeated, false}}) {
+    profile_->_save_data._guideStep = c.guideStep;
+    ui_->gameState = GameState::Gaming;
+    result_->SetData(c.ending, 1);
+    EXPECT_EQ(result_->replay_button->active_self(), c.replay) << c.guideStep;
+    EXPECT_EQ(result_->backhome_button->active_self(), !c.replay) << c.guideStep;
+    EXPECT_FALSE(result_->exit_button->active_self());
+    StepSeconds(1);
+    EXPECT_FALSE(result_->more_reward_button->active_self()) << c.guideStep;
+    result_->gameState = GameSettlementState::None;
+  }
+}
+
+TEST_F(GuidedResultTest, TheReplayFightsTheFirstStageAgain) {
+  profile_->_save_data._guideStep = 0;
+  profile_->_play_stage_id = 0;
+  result_->SetData(GameSettlementState::Defeated, 1);
+  // Not while the screen opens.
+  result_->Restart();
+  EXPECT_TRUE(result_->publicSettlement_Plane->active_self());
+  StepSeconds(1);
+  result_->Restart();
+  EXPECT_FALSE(result_->publicSettlement_Plane->active_self());
+  EXPECT_EQ(result_->gameState, GameSettlementState::None);
+  EXPECT_EQ(profile_->_play_stage_id, 1001);
+  EXPECT_EQ(profile_->_play_mode, PlayType::NORMAL);
+  EXPECT_TRUE(ui_->is_restart);
+  EXPECT_EQ(ui_->gameState, GameState::Waiting);
+  EXPECT_TRUE(StepUntil([] { return AsynchronousLoad::Instance().is_loading(); }, 1))
+      << "the stage's scene comes in behind the cover";
+}
+
+TEST_F(GuidedResultTest, AChapterStageNamesItsDifficultyAndBonus) {
+  profile_->_save_data._guideStep = 3;
+  ui_->Now_Select_Map.difficulty = 2;
+  result_->SetData(GameSettlementState::Victory, 1);
+  const Object& line = *result_->difficultyTips_plane;
+  EXPECT_TRUE(line.active_self());
+  EXPECT_EQ(TextOf(line, "难度提示"), "Difficulty:Hard");
+  EXPECT_EQ(TextOf(line, "奖励加成提示"), "Rewards+30%");
+
+  stage_->_now_play_type = PlayType::CAVERN;
+  result_->gameState = GameSettlementState::None;
+  ui_->gameState = GameState::Gaming;
+  result_->SetData(GameSettlementState::Victory, 1);
+  EXPECT_FALSE(line.active_self()) << "only chapter and escape stages have a difficulty";
 }
 
 }  // namespace
