@@ -1,8 +1,5 @@
 #include "menu/guard/guard_mode_control.h"
 
-#include "battle/flow/hud/guard_property_text.h"
-#include "battle/flow/stores/cavern_stage_data_manage.h"
-#include "core/scenes/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
@@ -10,57 +7,40 @@
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/data/fields.h"
-#include "engine/math/random.h"
-#include "engine/platform/host.h"
 #include "engine/render/material.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/guard/guard_lobby_parts.h"
 #include "menu/guard/guard_mode_pop_up.h"
 #include "menu/layer_controler.h"
 #include "menu/map/chapter_control.h"
 #include "menu/map/chapter_data_manager.h"
-#include "menu/map/map_generation.h"
 #include "menu/settings/reset_data.h"
-#include "modes/guard/defense_stage_data_manage.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
-#include "profile/save_time.h"
 #include "progress/reward_popups.h"
-#include "sdk/network_check.h"
 #include "sdk/screens/h5_mask.h"
-#include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 
 namespace muster {
 
 REGISTER_COMPONENT(GuardModeControl);
-REGISTER_COMPONENT(UIDefenseEnter);
+
+using guard_lobby::SetShown;
+using guard_lobby::SetText;
 
 namespace {
 
-constexpr int kTrusted = 1;
-constexpr int kNoNetworkMessage = 1;
-constexpr int kHellLockedMessage = 6;
 constexpr int kGuardLockedMessage = 7;
 constexpr float kRaisedOnTallScreens = -50;
 constexpr float kToastSeconds = 0.2f;
 constexpr float kTipSeconds = 0.2f;
-constexpr int kSceneDraws = 3;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 Text* ChildText(const Ref<Object>& parent, std::string_view name) {
   if (!parent) return nullptr;
@@ -68,39 +48,7 @@ Text* ChildText(const Ref<Object>& parent, std::string_view name) {
   return child ? child->GetComponent<Text>().get() : nullptr;
 }
 
-bool HellUnlocked() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return false;
-  const std::vector<int>& passed = profile->_save_data._past_stage_list;
-  return std::find(passed.begin(), passed.end(), GuardModeControl::kHellStage) != passed.end();
-}
-
 }  // namespace
-
-int GuardModeControl::PriceOfPaidEntry(int paidPerDay, int paidLeft) {
-  constexpr int kFirst = 40;
-  constexpr int kStep = 60;
-  return (paidPerDay - paidLeft) * kStep + kFirst;
-}
-
-int GuardModeControl::FightStateOf(int freeLeft, bool vip, int vipLeft, int paidLeft) {
-  if (freeLeft > 0) return kFree;
-  if (vip && vipLeft > 0) return kVip;
-  if (paidLeft <= 0) return kNone;
-  return kPaid;
-}
-
-AllResouresIcon GuardModeControl::KindOfRankReward(int code) {
-  constexpr int kDiamondCode = 2;
-  return code == kDiamondCode ? AllResouresIcon::Diamond : static_cast<AllResouresIcon>(code);
-}
-
-bool GuardModeControl::ClaimedToday(const std::string& lastRewardedTime) {
-  // The whole date counts: the same day of another year is another day.
-  const std::optional<DateTime> last = DateTime::Parse(
-      lastRewardedTime.empty() ? SaveTimeText(DateTime(1970, 1, 1)) : lastRewardedTime);
-  return last && last->date() == DateTime::Now().date();
-}
 
 void GuardModeControl::Fields(FieldList& field) {
   Singleton::Fields(field);
@@ -198,17 +146,6 @@ void GuardModeControl::DisplayGuardModeButton() {
   isIconEnterLight = chapters && chapters->GetChapterState(kUnlockChapter) >= 1;
   if (IconEnter) IconEnter->SetMaterial(isIconEnterLight ? Asset<Material>() : MatIconEnterGray);
 }
-
-void GuardModeControl::OpenSeasonReturn() {
-  const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find();
-  const Ref<GeneralRewardPopUp> popup = GeneralRewardPopUp::Find();
-  if (!store || !popup || store->lastLayer <= 0) return;
-  popup->OpenPlane(
-      UiText("赛季奖励"), store->LayerReturnReward(),
-      [] { DefenseStaticHelper::Instance().SetLastReceiveReward(); }, true);
-}
-
-void GuardModeControl::OnOffHellChapterBtn() { SetShown(HellObject, true); }
 
 void GuardModeControl::GuardModeButtonOnclick() {
   PlaySound(EffectSoundType::按钮_大);
@@ -389,130 +326,7 @@ void GuardModeControl::GetText() {
   SetText(HellModeText, UiText(hard ? "普通模式" : "地狱模式"));
 }
 
-// --- The weekly claim ---------------------------------------------------------------------------
-
-void GuardModeControl::ReceiveOnClick() {
-  PlaySound(EffectSoundType::按钮_大);
-  const Ref<NetworkCheck> gate = NetworkCheck::Find();
-  if (!gate) return;
-  gate->CheckTime(WhileAlive([this](int code, const std::string&) { ClaimWeekly(code); }));
-}
-
-void GuardModeControl::ClaimWeekly(int code) {
-  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->CloseADLoading();
-  if (code != kTrusted) {
-    if (const Ref<ICloudPop> message = ICloudPop::Find())
-      message->OpenLayer_New_KVT(kNoNetworkMessage);
-    return;
-  }
-  if (DefenseStaticHelper::GetWeeklyReward() != DefenseStaticHelper::StateWeekReward::CanReward) {
-    InadequateAnimal(0);
-    return;
-  }
-  if (const Ref<DefenseStageDataManage> store = DefenseStageDataManage::Find()) {
-    if (ClaimedToday(store->_save_data.lastRewardedTime)) {
-      InadequateAnimal(0);
-      return;
-    }
-  }
-  const std::optional<MilitaryRankData> row = now_mili_rank_data;
-  DefenseStaticHelper::SetWeeklyReward();
-  SetData();
-  if (!row || row->listRewardWeek.empty()) return;
-  const ThreeIntValueClass& reward = row->listRewardWeek.front();
-  Image* from = nullptr;
-  if (now_reward_item) {
-    if (const Ref<Object> icon = now_reward_item->Find("图标"))
-      from = icon->GetComponent<Image>().get();
-  }
-  if (from) {
-    UIDatamManager::RewardAnimMove(*from, KindOfRankReward(reward.oneValue), reward.twoValue,
-                                   reward.threeValue, false);
-  } else {
-    UIDatamManager::GetRewardInter(KindOfRankReward(reward.oneValue), reward.twoValue,
-                                   reward.threeValue, false);
-  }
-}
-
-// --- Rank steps ---------------------------------------------------------------------------------
-
-void GuardModeControl::ReceiveStepReward() {
-  DefenseStaticHelper& rules = DefenseStaticHelper::Instance();
-  const int received = rules.GetLastReceiveReward();
-  const int reached = rules.GetCurrCanRewardId();
-  if (received == reached) return;
-  std::vector<GeneralRewardStruct> rows;
-  for (const MilitaryRankData& rank :
-       ReadDefenseRelateData::Instance().militaryRankDataClass.MilitaryRankData) {
-    if (rank.ID <= received || rank.ID > reached) continue;
-    for (const ThreeIntValueClass& reward : rank.listRewardLayer) {
-      GeneralRewardStruct row;
-      row._type = KindOfRankReward(reward.oneValue);
-      row.ID = reward.twoValue;
-      row.numer = reward.threeValue;
-      rows.push_back(row);
-    }
-  }
-  const Ref<GeneralRewardPopUp> popup = GeneralRewardPopUp::Find();
-  if (!popup || popup->is_open) return;
-  popup->OpenPlane(
-      UiText("Text_DefendRoleLevelUP"), rows,
-      [] { DefenseStaticHelper::Instance().SetLastReceiveReward(); }, false);
-}
-
-// --- The fight ----------------------------------------------------------------------------------
-
-void GuardModeControl::OnFightButtonOnclick() {
-  PlaySound(EffectSoundType::按钮_大);
-  const Ref<NetworkCheck> gate = NetworkCheck::Find();
-  if (!gate) return;
-  gate->CheckTime(WhileAlive([this](int code, const std::string&) { StartFight(code); }));
-}
-
-void GuardModeControl::StartFight(int code) {
-  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->CloseADLoading();
-  if (code != kTrusted) {
-    if (const Ref<ICloudPop> message = ICloudPop::Find())
-      message->OpenLayer_New_KVT(kNoNetworkMessage);
-    return;
-  }
-  // A second confirmation while the first start is under way spends nothing.
-  if (is_begin_fight) return;
-  const int state = GetFightState();
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (state == kPaid) {
-    if (!profile || profile->GetDiamondNumber() < pay_dam_number_one) {
-      InadequateAnimal(2);
-      return;
-    }
-    profile->ChangeDiamond(-pay_dam_number_one, true, true);
-  } else if (state == kNone) {
-    InadequateAnimal(3);
-    return;
-  }
-  DefenseStaticHelper::Instance().SetGuardModeFightTimes(state);
-  is_begin_fight = true;
-  PlaySound(EffectSoundType::按钮_大);
-  if (const Ref<GuardPropertyText> badges = GuardPropertyText::Find()) badges->ClearBuff();
-  LoadGuardArena();
-  if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
-  if (!profile) return;
-  ++profile->_save_data.Play_DEFENSE;
-  profile->SaveData(false);
-  SdkFuc::LogEvent(SdkEventName::Play_DEFENSE,
-                   {{"DEFENSE", fmt::format("{}", profile->_save_data.Play_DEFENSE)}});
-}
-
-void LoadGuardArena() {
-  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
-    profile->_play_mode = PlayType::DEFENSE;
-  }
-  const std::string scene = UIDatamManager::GetDefenseScenesName(RandomInt(1, kSceneDraws + 1));
-  if (const Ref<UIDatamManager> loader = UIDatamManager::Find()) loader->OpenLoad(scene);
-}
-
-// --- Help, ranking, hell mode, hints
-// --------------------------------------------------------------
+// --- Help, ranking, hints ----------------------------------------------------------------------
 
 void GuardModeControl::GuardModeHelpOnclick() {
   PlaySound(EffectSoundType::按钮_大);
@@ -525,27 +339,6 @@ void GuardModeControl::GuardModeRankOnclick() {
     if (const Ref<H5Mask> mask = H5Mask::Find()) mask->Open();
   }
   SdkFuc::ShowLeaderboard(SdkLeaderboard::GuardMode3);
-}
-
-void GuardModeControl::HellChaButtonOnclick() {
-  PlaySound(EffectSoundType::按钮_大);
-  if (HellUnlocked()) return;
-  if (const Ref<ICloudPop> message = ICloudPop::Find())
-    message->OpenLayer_New_KVT(kHellLockedMessage);
-}
-
-void GuardModeControl::DisplayHelloChaModeButton() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  SwitchIcon(profile ? profile->_save_data.IsHard : 0);
-  if (IconHell) IconHell->SetMaterial(HellUnlocked() ? Asset<Material>() : MatIconEnterGray);
-}
-
-void GuardModeControl::SwitchIcon(int index) {
-  if (IconHell) {
-    IconHell->SetSprite(index == 1 ? CommonIcon : HellIcon);
-    IconHell->SetNativeSize();
-  }
-  SetText(HellModeText, UiText(index == 1 ? "普通模式" : "地狱模式"));
 }
 
 void GuardModeControl::InadequateAnimal(int type) {
@@ -594,64 +387,6 @@ void GuardModeControl::OpenToast(const Ref<Button>& button, std::string_view key
         }
         if (button) button->SetInteractable(true);
       });
-}
-
-void SetUIW(Image& icon, AllResouresIcon kind) {
-  Object& object = icon.object();
-  icon.SetNativeSize();
-  object.SetLocalScale(0.6f);
-  const auto place = [&](Vec3 at, std::optional<float> scale) {
-    object.SetLocalPosition(at);
-    if (scale) object.SetLocalScale(*scale);
-  };
-  switch (kind) {
-    case AllResouresIcon::Diamond:
-    case AllResouresIcon::Gold:
-      place({0, 14, 0}, 0.7f);
-      break;
-    case AllResouresIcon::Mattock:
-    case AllResouresIcon::TacGuide:
-      place({-4, 14.5f, 0}, 0.7f);
-      break;
-    case AllResouresIcon::Box:
-      place({8, 15, 0}, 0.3f);
-      break;
-    case AllResouresIcon::Role:
-    case AllResouresIcon::RoleFrag:
-      place({0, 8, 0}, std::nullopt);
-      break;
-    case AllResouresIcon::RoleEq:
-      place({0, 14, 0}, std::nullopt);
-      break;
-    case AllResouresIcon::Vip:
-      place({0, 0, 0}, 0.35f);
-      break;
-    case AllResouresIcon::GiftPack1:
-      place({0, 0, 0}, std::nullopt);
-      break;
-  }
-}
-
-// --- A direct entry -----------------------------------------------------------------------------
-
-void UIDefenseEnter::Fields(FieldList& field) {
-  Component::Fields(field);
-  field("buttonDefense", buttonDefense);
-}
-
-void UIDefenseEnter::Awake() {
-  if (buttonDefense) {
-    buttonDefense->on_click.Clear();
-    buttonDefense->on_click.Add(this, &UIDefenseEnter::OnButtonDefenseClick);
-  }
-  const Ref<Object> host = scenes::FindObject("LoadJsonData");
-  if (host && !host->GetComponent<DefenseStageDataManage>())
-    host->AddComponent<DefenseStageDataManage>();
-}
-
-void UIDefenseEnter::OnButtonDefenseClick() {
-  if (const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find()) cavern->StartPlay();
-  LoadGuardArena();
 }
 
 }  // namespace muster
