@@ -75,13 +75,12 @@ void GuardPropertyText::StartAnima(Ref<Object> text) {
   constexpr float kStartScale = 2;
   const Vec3 own = text->local_scale();
   const Ref<CanvasGroup> group = canvasGroup;
+  // It comes into sight large and then settles to its size.
+  text->SetLocalScale(kStartScale);
   Sequence sequence(text);
   sequence.AppendInterval(1)
       .Append(TweenAlpha(group, 1, 0.2f))
       .AppendInterval(0.2f)
-      .AppendCallback([text] {
-        if (text) text->SetLocalScale(kStartScale);
-      })
       .Append(TweenScale(text, own, 0.3f).SetEase(Ease::OutBack))
       .AppendInterval(2)
       .Append(TweenAlpha(group, 0, 0.5f))
