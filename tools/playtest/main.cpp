@@ -21,6 +21,8 @@ Verbs:
   run PATH...            play scenario files, or the *.scenario files inside folders
   gallery --out FOLDER   take a picture of every scene, screen and model, with contact sheets
   bench [SCENE]          print performance figures, one "name value" a line
+  campaign --to-chapter ID
+                         play a new profile by touch alone to the end of the chapter
 
 Options:
   --seed N               the random seed (default 1)
@@ -28,10 +30,14 @@ Options:
   --out FOLDER           where pictures go
   --lang CODE            the machine's language, such as en, de or zh_CN (default en)
   --frames N             frames that bench steps (default 600)
+  --to-chapter ID        the chapter that campaign plays to the end of
 )";
 
-const std::map<std::string_view, int (*)(const VerbArguments&)> kVerbs{
-    {"check", CheckContent}, {"run", RunScenarios}, {"gallery", MakeGallery}, {"bench", Bench}};
+const std::map<std::string_view, int (*)(const VerbArguments&)> kVerbs{{"check", CheckContent},
+                                                                       {"run", RunScenarios},
+                                                                       {"gallery", MakeGallery},
+                                                                       {"bench", Bench},
+                                                                       {"campaign", PlayCampaign}};
 
 VerbArguments ParseArguments(int argc, char** argv) {
   VerbArguments parsed;
@@ -52,6 +58,8 @@ VerbArguments ParseArguments(int argc, char** argv) {
       parsed.playthrough.language = value();
     } else if (argument == "--frames") {
       parsed.frames = std::max(1, std::stoi(value()));
+    } else if (argument == "--to-chapter") {
+      parsed.toChapter = std::stoi(value());
     } else if (argument.starts_with("--")) {
       throw Error("unknown option {}", argument);
     } else {

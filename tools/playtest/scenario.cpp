@@ -11,21 +11,17 @@
 #include "engine/base/text.h"
 #include "engine/data/files.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/view/camera.h"
 #include "engine/scene/component.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
-#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"
 #include "playtest/https_files.h"
 #include "playtest/screen_faults.h"
+#include "playtest/touch.h"
 #include "profile/player_data_manage.h"
 
 namespace muster::playtest {
@@ -75,26 +71,9 @@ Object& Find(const std::string& path) {
   return *found;
 }
 
-// A thing of the 3D world is tapped where the main camera shows its middle, when the first
-// collider under that point is its own and no interface covers it. The chapter map's scroll
-// surface, on its own layer, lies over the map but lets a tap through to its tiles.
-std::optional<Vec2> WorldTapPoint(const Object& object) {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera || !object.GetComponent<Collider>()) return std::nullopt;
-  const Vec2 point = Vec2(camera->WorldToScreenPoint(object.position()));
-  if (const Ref<Graphic> cover = GraphicAt(point);
-      cover && cover->object().layer() != LayerNumber("MapDrag"))
-    return std::nullopt;
-  const Camera::Ray ray = camera->ScreenPointToRay(point);
-  const std::optional<RaycastHit> hit = Physics::Instance().Raycast(ray.origin, ray.direction);
-  if (!hit || !hit->collider || &hit->collider->object() != &object) return std::nullopt;
-  return point;
-}
-
 Vec2 TapPoint(const std::string& path) {
   const Object& object = Find(path);
-  std::optional<Vec2> point = TapPointOf(object);
-  if (!point) point = WorldTapPoint(object);
+  const std::optional<Vec2> point = FingerPointOf(object);
   if (!point)
     throw Failure("\"{}\" cannot be tapped: it is covered, hidden or lets touches through", path);
   return *point;
@@ -322,14 +301,7 @@ void Player::EnterStage(const Words& words) {
   playthrough_.StepFrames(1);
 }
 
-void Player::Tap(const Words& words) {
-  const Vec2 point = TapPoint(words.at(0));
-  input().QueuePointerMove(point);
-  input().QueuePointerButton(point, true);
-  playthrough_.StepFrames(1);
-  input().QueuePointerButton(point, false);
-  playthrough_.StepFrames(1);
-}
+void Player::Tap(const Words& words) { Finger(playthrough_).Tap(TapPoint(words.at(0))); }
 
 void Player::TapAny(const Words& words) {
   for (const std::string& path : words) {
@@ -344,27 +316,14 @@ void Player::TapAny(const Words& words) {
 
 void Player::Drag(const Words& words) {
   if (words.size() < 3) throw Failure("drag PATH DX DY [SECONDS]");
-  const Vec2 start = TapPoint(words[0]);
   const Vec2 offset{ReadNumber(words[1]), ReadNumber(words[2])};
   const float seconds = words.size() > 3 ? ReadNumber(words[3]) : kDefaultDragSeconds;
-  const int moves = std::max(2, RoundToInt(seconds / Playthrough::kFrameSeconds));
-  input().QueuePointerMove(start);
-  input().QueuePointerButton(start, true);
-  playthrough_.StepFrames(1);
-  for (int i = 1; i <= moves; ++i) {
-    input().QueuePointerMove(start + offset * (float(i) / float(moves)));
-    playthrough_.StepFrames(1);
-  }
-  input().QueuePointerButton(start + offset, false);
-  playthrough_.StepFrames(1);
+  Finger(playthrough_).Drag(TapPoint(words[0]), offset, seconds);
 }
 
 void Player::Scroll(const Words& words) {
   if (words.size() != 2) throw Failure("scroll PATH NOTCHES");
-  input().QueuePointerMove(TapPoint(words[0]));
-  playthrough_.StepFrames(1);
-  input().QueueWheel(ReadNumber(words[1]));
-  playthrough_.StepFrames(1);
+  Finger(playthrough_).Scroll(TapPoint(words[0]), ReadNumber(words[1]));
 }
 
 void Player::Steer(const Words& words) {

@@ -14,6 +14,8 @@ struct VerbArguments {
   std::vector<std::string> paths;
   std::filesystem::path out;
   int frames = 600;
+  /// The chapter that `campaign` plays to the end of.
+  int toChapter = 0;
 };
 
 /// Each prints its findings, then a one-line summary, and answers the exit status.
@@ -21,6 +23,7 @@ int CheckContent(const VerbArguments& arguments);
 int RunScenarios(const VerbArguments& arguments);
 int MakeGallery(const VerbArguments& arguments);
 int Bench(const VerbArguments& arguments);
+int PlayCampaign(const VerbArguments& arguments);
 
 /// Prints a fault as a line of its own.
 void Report(std::string_view fault);

@@ -1,0 +1,263 @@
+// A new player's way through the chapters, by touch alone, as one who pays nothing.
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include "battle/squad/squad_manager.h"
+#include "core/tables/stage_tables.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/clock.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/joystick.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/map/chapter_data_manager.h"
+#include "playtest/bot.h"
+#include "playtest/failure.h"
+#include "playtest/menu_player.h"
+#include "playtest/touch.h"
+#include "playtest/verbs.h"
+#include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
+
+namespace muster::playtest {
+namespace {
+
+/// Game time in the menus with no battle begun, after which the menu has stalled.
+constexpr float kMenuPatience = 240;
+/// A battle that has not ended in this much game time has stalled.
+constexpr float kBattlePatience = 900;
+/// From the result screen back to the menu.
+constexpr float kLeavePatience = 40;
+/// A player reads the result screen before leaving it.
+constexpr float kResultSeconds = 3;
+constexpr float kIdleStep = 0.5f;
+constexpr float kFightStep = 1;
+/// Defeats in a row on one stage, after which the player waits for the next day's rewards.
+constexpr int kDefeatsBeforeWaiting = 3;
+/// Days waited in a row without a win, after which the campaign is stuck for good.
+constexpr int kMostDaysWaiting = 30;
+/// The rating's levels, as the fight button shows them, from the easiest.
+constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", "grandmaster"};
+
+/// What the campaign reports of one battle.
+struct BattleRecord {
+  int stage = 0;
+  bool won = false;
+  float seconds = 0;
+  std::vector<std::string> squad;
+  int64_t strength = 0;
+  int64_t asked = 0;
+  int rating = 0;
+};
+
+std::string Describe(const BattleRecord& battle) {
+  return fmt::format("battle {} {} {:.0f} s squad {} strength {}/{} {}", battle.stage,
+                     battle.won ? "won" : "lost", battle.seconds, fmt::join(battle.squad, ","),
+                     battle.strength, battle.asked, kRatings.at(battle.rating));
+}
+
+/// The controls a tap would reach now, as a line, for the report of a stall.
+std::string DescribeScreen() {
+  std::vector<std::string> names;
+  for (const Ref<Control>& control : ReachableControls()) names.push_back(control->object().path());
+  return fmt::format(
+      "scene {}; reachable: {}", scenes::current(),
+      names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", ")));
+}
+
+bool InBattle() { return bool(SoldierMgr::Find()); }
+bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
+
+class Campaign {
+ public:
+  explicit Campaign(const VerbArguments& arguments)
+      : arguments_(arguments), playthrough_(arguments.playthrough), menu_(playthrough_) {}
+
+  /// Plays until the chapter is cleared; throws a Failure on a stall or an engine error.
+  void Play();
+  void PrintSummary(bool reached) const;
+
+ private:
+  bool Reached() const;
+  void PlayBattle();
+  BattleRecord BeginRecord() const;
+  /// Pushes the stick as the guide's moving hand shows.
+  void FollowMoveHand();
+  void LeaveResult();
+  void WaitForNextDay();
+  [[noreturn]] void Stall(const std::string& what);
+  float seconds() const { return float(playthrough_.frames()) * Playthrough::kFrameSeconds; }
+
+  const VerbArguments& arguments_;
+  Playthrough playthrough_;
+  MenuPlayer menu_;
+  std::vector<BattleRecord> battles_;
+  float firstChapterSeconds_ = 0;
+  int defeatsInARow_ = 0;
+  int daysWaited_ = 0;
+  int daysWaitedInARow_ = 0;
+};
+
+bool Campaign::Reached() const {
+  const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
+  return chapters && chapters->IsPassChapter(arguments_.toChapter);
+}
+
+void Campaign::Play() {
+  playthrough_.Restart();
+  if (!ReadChapterData::Instance().ChapterDataList.contains(arguments_.toChapter))
+    throw Failure("there is no chapter {}", arguments_.toChapter);
+  float lastBattle = seconds();
+  while (!Reached()) {
+    if (InBattle()) {
+      PlayBattle();
+      lastBattle = seconds();
+      menu_.Refresh();
+      if (defeatsInARow_ >= kDefeatsBeforeWaiting) WaitForNextDay();
+      continue;
+    }
+    if (!menu_.Act()) playthrough_.StepSeconds(kIdleStep);
+    if (seconds() - lastBattle > kMenuPatience)
+      Stall(fmt::format("{:.0f} s in the menus and no battle begun", kMenuPatience));
+  }
+}
+
+BattleRecord Campaign::BeginRecord() const {
+  BattleRecord battle;
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  if (profile) {
+    battle.stage = profile->_play_stage_id;
+    battle.rating = std::clamp(profile->_stage_difficulty, 0, int(kRatings.size()) - 1);
+    const ReadStageStaticData& stages = ReadStageStaticData::Instance();
+    if (stages.IsHaveByID(battle.stage))
+      battle.asked = stages.GetDataByID(battle.stage).Difficulty_Number;
+  }
+  if (roles) {
+    battle.strength = roles->GetUnlockRoleNumber();
+    for (const RoleType role : roles->GetUnlockRole(1)) battle.squad.push_back(NameOf(role));
+  }
+  return battle;
+}
+
+void Campaign::FollowMoveHand() {
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  const Ref<Joystick> stick = squad ? squad->_joystick : Ref<Joystick>();
+  const Ref<RectTransform> area = stick ? stick->GetComponent<RectTransform>() : nullptr;
+  if (!area) return playthrough_.StepSeconds(kIdleStep);
+  constexpr Vec2 kPush{0, 120};
+  Finger(playthrough_).Drag(area->screen_rect().center(), kPush, kFightStep);
+}
+
+void Campaign::PlayBattle() {
+  BattleRecord battle = BeginRecord();
+  const float began = seconds();
+  Bot bot(playthrough_);
+  while (InBattle() && !Shows("GamingUI/Settlement/Plane")) {
+    if (seconds() - began > kBattlePatience)
+      Stall(fmt::format("stage {} has not ended in {:.0f} s", battle.stage, kBattlePatience));
+    if (Shows("Guide/Speech") || Shows("Guide/Hole/Hand")) {
+      menu_.Act();
+    } else if (menu_.AnswerPopup()) {
+    } else if (Shows("Guide/MoveHand")) {
+      FollowMoveHand();
+    } else {
+      bot.Fight(kFightStep,
+                [] { return Shows("Guide/Speech") || Shows("GamingUI/Settlement/Plane"); });
+    }
+  }
+  battle.seconds = seconds() - began;
+  // Won when the stage now counts as passed in its chapter.
+  if (const Ref<ChapterDataManager> after = ChapterDataManager::Find()) {
+    for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
+      if (std::ranges::find(chapter._stage_list, battle.stage) == chapter._stage_list.end())
+        continue;
+      if (ChapterData* data = after->GetChapterDataByID(chapter.ID))
+        battle.won = data->IsHaveStageId(battle.stage);
+    }
+  }
+  LeaveResult();
+  defeatsInARow_ = battle.won ? 0 : defeatsInARow_ + 1;
+  if (battle.won) daysWaitedInARow_ = 0;
+  if (battle.won && battle.stage / 1000 == 1 && firstChapterSeconds_ == 0 && Reached())
+    firstChapterSeconds_ = seconds();
+  std::cout << Describe(battle) << std::endl;
+  battles_.push_back(std::move(battle));
+}
+
+void Campaign::LeaveResult() {
+  playthrough_.StepSeconds(kResultSeconds);
+  const float began = seconds();
+  while (InBattle()) {
+    if (seconds() - began > kLeavePatience) Stall("the result screen does not lead back");
+    if (!menu_.Act()) {
+      const bool left = [&] {
+        for (const char* path : {"GamingUI/Settlement/Plane/结算界面/Receive",
+                                 "GamingUI/Settlement/Plane/结算界面/Exit"}) {
+          const Ref<Object> button = scenes::FindObject(path);
+          if (const std::optional<Vec2> point = button ? FingerPointOf(*button) : std::nullopt) {
+            Finger(playthrough_).Tap(*point);
+            return true;
+          }
+        }
+        return false;
+      }();
+      playthrough_.StepSeconds(left ? 1 : kIdleStep);
+    }
+  }
+}
+
+void Campaign::WaitForNextDay() {
+  if (++daysWaitedInARow_ > kMostDaysWaiting)
+    Stall(fmt::format("{} days waited and stage {} still lost", kMostDaysWaiting,
+                      battles_.empty() ? 0 : battles_.back().stage));
+  ++daysWaited_;
+  defeatsInARow_ = 0;
+  // As a player who puts the phone away until tomorrow, then opens the game again.
+  device_clock::Set(
+      DateTime::FromUnixSeconds(device_clock::UnixSeconds()).AddSeconds(kSecondsPerDay));
+  std::cout << fmt::format("day {} waited\n", daysWaited_);
+  playthrough_.Restart();
+}
+
+void Campaign::Stall(const std::string& what) {
+  const std::filesystem::path file = arguments_.out / "campaign" / "stall.png";
+  std::string where = DescribeScreen();
+  try {
+    playthrough_.Picture().SavePng(file);
+    where += fmt::format(" (picture {})", file.string());
+  } catch (const std::exception& error) {
+    where += fmt::format(" (no picture: {})", error.what());
+  }
+  throw Failure("stalled: {}: {}", what, where);
+}
+
+void Campaign::PrintSummary(bool reached) const {
+  const auto won = std::ranges::count_if(battles_, &BattleRecord::won);
+  std::cout << fmt::format(
+      "campaign: {} chapter {} after {} battles ({} won, {} lost), {:.1f} game minutes, {} days "
+      "waited\n",
+      reached ? "reached the end of" : "did not reach the end of", arguments_.toChapter,
+      battles_.size(), won, battles_.size() - won, seconds() / 60, daysWaited_);
+}
+
+}  // namespace
+
+int PlayCampaign(const VerbArguments& arguments) {
+  if (arguments.toChapter == 0) throw Error("campaign needs --to-chapter ID");
+  Campaign campaign(arguments);
+  bool reached = false;
+  try {
+    campaign.Play();
+    reached = true;
+  } catch (const std::exception& error) {
+    Report(error.what());
+  }
+  campaign.PrintSummary(reached);
+  return reached ? 0 : 1;
+}
+
+}  // namespace muster::playtest

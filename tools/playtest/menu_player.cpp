@@ -1,0 +1,258 @@
+#include "playtest/menu_player.h"
+
+#include <array>
+#include <functional>
+
+#include "engine/render/material.h"
+#include "engine/render/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/map/map_item.h"
+#include "playtest/playthrough.h"
+#include "playtest/touch.h"
+
+namespace muster::playtest {
+namespace {
+
+constexpr int kTabs = 5;
+constexpr int kMapTab = 2;
+/// Drags of the map in one direction before turning back, and in all since the last battle.
+constexpr int kScrollsEachWay = 3;
+constexpr int kMostScrolls = 12;
+/// A button pressed this often since the last battle has shown that it leads nowhere.
+constexpr int kMostPresses = 4;
+/// Typed lines come a letter at a time; a player waits for the end before going on.
+constexpr float kReadSeconds = 1.5f;
+
+bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
+
+/// The number that a map point's name ends with, as its sign shows it.
+int NumberInName(const std::string& name) {
+  const size_t digits = name.find_last_not_of("0123456789");
+  const std::string number = name.substr(digits == std::string::npos ? 0 : digits + 1);
+  return number.empty() ? 0 : std::stoi(number);
+}
+
+/// Whether an active red point sits on the object or just inside it.
+bool HasRedPoint(const Object& object) {
+  for (const Ref<Object>& child : object.children()) {
+    if (!child->active_self()) continue;
+    if (child->name() == "RedPoint") return true;
+    for (const Ref<Object>& inner : child->children()) {
+      if (inner->active_self() && inner->name() == "RedPoint") return true;
+    }
+  }
+  return false;
+}
+
+/// The bar's tab buttons, each over one page of the menu.
+bool IsTab(const Object& object) {
+  const Ref<Object> parent = object.parent();
+  return parent && parent->name() == "Buttons" && parent->parent() &&
+         parent->parent()->name() == "TabBar";
+}
+
+/// The tab whose page fills the screen: the pages lie side by side and slide.
+int CurrentTab() {
+  constexpr std::array<std::string_view, kTabs> kPages = {"FiveLayer/Information", "FiveLayer/Role",
+                                                          "FiveLayer/Map", "FiveLayer/Chest",
+                                                          "FiveLayer/Shop"};
+  for (int tab = 0; tab < kTabs; ++tab) {
+    const Ref<Object> page = scenes::FindObject(kPages[tab]);
+    if (page && VisibleRectOf(*page).width() > kScreenSize.x / 2) return tab;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool MenuPlayer::Act() {
+  return ReadGuide() || FollowGuidePointer() || ClaimRewards() || TrainHeroes() || AnswerPopup() ||
+         LookAtLists() || VisitMarkedTab() || ChooseSquad() || StartStage();
+}
+
+void MenuPlayer::TapAt(Vec2 point, float settleSeconds) {
+  Finger(playthrough_).Tap(point);
+  playthrough_.StepSeconds(settleSeconds);
+}
+
+bool MenuPlayer::TapIfReachable(const std::string& path, float settleSeconds) {
+  const Ref<Object> object = scenes::FindObject(path);
+  return object && TapFresh(*object, settleSeconds);
+}
+
+bool MenuPlayer::TapFresh(const Object& object, float settleSeconds) {
+  const std::optional<Vec2> point = FingerPointOf(object);
+  if (!point) return false;
+  int& presses = pressed_[object.path()];
+  if (presses >= kMostPresses) return false;
+  ++presses;
+  TapAt(*point, settleSeconds);
+  return true;
+}
+
+bool MenuPlayer::ReadGuide() {
+  if (!Shows("Guide/Speech")) return false;
+  // A line with a button of its own is answered by it; any other goes on with a tap anywhere.
+  playthrough_.StepSeconds(kReadSeconds);
+  if (const Ref<Object> confirm = scenes::FindObject("Guide/Speech/Commander/Confirm")) {
+    if (const std::optional<Vec2> point = FingerPointOf(*confirm)) {
+      TapAt(*point, 0.5f);
+      return true;
+    }
+  }
+  const Ref<Object> speech = scenes::FindObject("Guide/Speech");
+  if (const std::optional<Vec2> point = speech ? FingerPointOf(*speech) : std::nullopt) {
+    TapAt(*point, 0.5f);
+    return true;
+  }
+  return false;
+}
+
+bool MenuPlayer::FollowGuidePointer() {
+  // Once the dark has closed onto what it points at, the hand shows; a player taps in the hole.
+  if (!Shows("Guide/Hole/Hand")) return false;
+  const Ref<Image> dark = scenes::FindObject("Guide/Hole")->GetComponent<Image>();
+  if (!dark || !dark->material()) return false;
+  const Vec2 hole{dark->material()->GetFloat("_U"), dark->material()->GetFloat("_V")};
+  TapAt(hole * kScreenSize, 1);
+  return true;
+}
+
+bool MenuPlayer::AnswerPopup() {
+  // What is shown over the screen goes with its close button or a tap on its dark, or is
+  // answered with its confirm button.
+  for (const Ref<Control>& control : ReachableControls()) {
+    const std::string& name = control->object().name();
+    if (name == "Close" || name == "Mask" || name == "Confirm") {
+      if (TapFresh(control->object(), 1)) return true;
+    }
+  }
+  return false;
+}
+
+bool MenuPlayer::ClaimRewards() {
+  // Anything on the page that says it can be claimed, or carries a red point, is worth a tap.
+  for (const Ref<Control>& control : ReachableControls()) {
+    const Object& object = control->object();
+    if (IsTab(object)) continue;
+    if (object.name() == "Claim" || HasRedPoint(object)) {
+      if (TapFresh(object, 1.2f)) return true;
+    }
+  }
+  return false;
+}
+
+bool MenuPlayer::LookAtLists() {
+  // A page of lists may hold what is claimable on the list not shown.
+  for (const Ref<Control>& control : ReachableControls()) {
+    const Object& object = control->object();
+    const Ref<Object> parent = object.parent();
+    if (!parent || parent->name() != "Tabs") continue;
+    if (looked_.insert(object.path()).second) return TapFresh(object, 1);
+  }
+  return false;
+}
+
+bool MenuPlayer::VisitMarkedTab() {
+  // A red point on a tab of the bar calls the player over, once after each battle.
+  const int current = CurrentTab();
+  for (int tab = 0; tab < kTabs; ++tab) {
+    const Ref<Object> button = scenes::FindObject(fmt::format("TabBar/Buttons/Tab{}", tab));
+    if (tab == current || !button || !HasRedPoint(*button)) continue;
+    if (looked_.insert(button->path()).second && TapFresh(*button, 1)) return true;
+  }
+  return false;
+}
+
+bool MenuPlayer::TrainHeroes() {
+  // A hero's card shows an arrow while its next level is affordable; its window trains it.
+  if (TapIfReachable("LevelUp", 1)) return true;
+  for (const Ref<Control>& control : ReachableControls()) {
+    const Ref<Object> arrow = control->object().Find("Arrow");
+    if (arrow && arrow->active_in_hierarchy() && TapFresh(control->object(), 1)) return true;
+  }
+  return false;
+}
+
+bool MenuPlayer::ChooseSquad() {
+  const Ref<Object> window = scenes::FindObject("SquadWindow/Window");
+  if (!window) return false;
+  // Fill the open slots from the front of the roster, which puts the strongest first.
+  const Ref<Object> slots = window->Find("Slots");
+  const Ref<Object> roster = window->Find("Roster/Viewport/Rows");
+  int open = 0;
+  for (const Ref<Object>& slot : slots ? slots->children() : std::vector<Ref<Object>>{}) {
+    const Ref<Object> locked = slot->Find("Locked");
+    if (slot->active_self() && !(locked && locked->active_self())) ++open;
+  }
+  int chosen = 0;
+  std::vector<Ref<Object>> free;
+  for (const Ref<Object>& card : roster ? roster->children() : std::vector<Ref<Object>>{}) {
+    if (!card->active_self()) continue;
+    const auto shows = [&](std::string_view part) {
+      const Ref<Object> mark = card->Find(part);
+      return mark && mark->active_self();
+    };
+    if (shows("Tick")) {
+      ++chosen;
+    } else if (!shows("Shade") && !shows("Banned")) {
+      free.push_back(card);
+    }
+  }
+  if (chosen < open) {
+    for (const Ref<Object>& card : free) {
+      if (TapFresh(*card, 0.5f)) return true;
+    }
+  }
+  return TapIfReachable("SquadWindow/Window/Fight", 1);
+}
+
+bool MenuPlayer::StartStage() {
+  if (TapIfReachable("BeginGamePlane/Fight", 1)) return true;
+  if (CurrentTab() != kMapTab) return TapIfReachable("TabBar/Buttons/Tab2", 1);
+  return ChooseOpenTile() || ScrollMap();
+}
+
+bool MenuPlayer::ChooseOpenTile() {
+  // The points that wait to be played wear a ring; the lowest number of them comes next.
+  const Ref<Object> map = scenes::FindObject("MapWorld/Map");
+  if (!map) return false;
+  std::vector<std::pair<int, Ref<Object>>> waiting;
+  const std::function<void(const Object&)> visit = [&](const Object& node) {
+    for (const Ref<Object>& child : node.children()) {
+      if (!child->active_self()) continue;
+      if (const Ref<MapItem> tile = child->GetComponent<MapItem>()) {
+        const Ref<Object>& ring = tile->temp_MapSurroundEffect;
+        if (ring && ring->active_in_hierarchy() && FingerPointOf(*child))
+          waiting.emplace_back(NumberInName(child->name()), child);
+        continue;
+      }
+      visit(*child);
+    }
+  };
+  visit(*map);
+  std::ranges::sort(waiting, {}, &std::pair<int, Ref<Object>>::first);
+  for (const auto& [number, tile] : waiting) {
+    if (TapFresh(*tile, 1)) return true;
+  }
+  return false;
+}
+
+bool MenuPlayer::ScrollMap() {
+  // Farther points lie up the map: drag it down to bring them into view, then back again.
+  const Ref<Object> view = scenes::FindObject("MapWorld/Scroll/View");
+  if (!view || scrolls_ >= kMostScrolls) return false;
+  constexpr Vec2 kMiddle{360, 700};
+  const float way = (scrolls_ / kScrollsEachWay) % 2 == 0 ? -1.0f : 1.0f;
+  ++scrolls_;
+  Finger(playthrough_).Drag(kMiddle, Vec2(0, 400 * way), 0.4f);
+  playthrough_.StepSeconds(0.8f);
+  return true;
+}
+
+}  // namespace muster::playtest

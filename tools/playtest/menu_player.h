@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/math/vector.h"
+
+namespace muster {
+class Object;
+}
+
+namespace muster::playtest {
+
+class Playthrough;
+
+/// A sensible player of the menus who pays nothing, by touch alone: it reads the guide's lines
+/// and taps where its hand points, closes popups, claims what is free, follows red points, trains
+/// heroes with the gold it has, chooses a squad when asked and starts the next open stage on the
+/// map. It sees what a player sees: the screen's active elements, their names and their texts.
+class MenuPlayer {
+ public:
+  explicit MenuPlayer(Playthrough& playthrough) : playthrough_(playthrough) {}
+
+  /// Does the one thing a player would do next on the screen shown; answers whether it found
+  /// anything to do.
+  bool Act();
+  /// Closes what stands over the screen, or answers it with its confirm button.
+  bool AnswerPopup();
+  /// Forgets which buttons led nowhere, as after a battle, when the menu is new again.
+  void Refresh() {
+    pressed_.clear();
+    looked_.clear();
+    scrolls_ = 0;
+  }
+
+ private:
+  bool ReadGuide();
+  bool FollowGuidePointer();
+  bool ClaimRewards();
+  bool LookAtLists();
+  bool VisitMarkedTab();
+  bool TrainHeroes();
+  bool ChooseSquad();
+  bool StartStage();
+  bool ChooseOpenTile();
+  bool ScrollMap();
+
+  /// Taps the object at `path` when a tap would reach it, and lets the screen settle.
+  bool TapIfReachable(const std::string& path, float settleSeconds = 0.6f);
+  /// Taps the object, unless it has been tapped so often lately that it plainly leads nowhere.
+  bool TapFresh(const Object& object, float settleSeconds = 0.6f);
+  void TapAt(Vec2 point, float settleSeconds);
+
+  Playthrough& playthrough_;
+  /// How often each button was tapped since the last battle.
+  std::map<std::string, int> pressed_;
+  /// The lists looked at since the last battle.
+  std::set<std::string> looked_;
+  int scrolls_ = 0;
+};
+
+}  // namespace muster::playtest
