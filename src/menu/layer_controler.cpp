@@ -25,6 +25,7 @@
 #include "menu/settings/set_up.h"
 #include "menu/shop/shop_controler.h"
 #include "menu/squad/role_choose_control.h"
+#include "offers/windows/limited_gift_pack_control.h"
 #include "offers/windows/package_popup.h"
 #include "offers/windows/shovel_gift_controler.h"
 #include "profile/player_config.h"
@@ -63,6 +64,7 @@ constexpr int kGuideInformationTab = 5;
 constexpr int kGuideMapTab = 100;
 /// Paid goods that never arrived are asked for once the menu has settled.
 constexpr float kPayNotSendDelay = 3;
+constexpr float kDoubleBackDelay = 4;
 constexpr float kThreeStagePopDelay = 0.5f;
 constexpr size_t kThreeStages = 3;
 
@@ -131,10 +133,15 @@ void LayerControler::Start() {
     profile->balances_changed.Add(this, &LayerControler::SetCurrencyText);
   RefreshRedPoints();
   Invoke(&LayerControler::PayNotSendCheck, kPayNotSendDelay);
+  Invoke(&LayerControler::DoubleBack, kDoubleBackDelay);
   Invoke(&LayerControler::ThreeStagePop, kThreeStagePopDelay);
 }
 
 void LayerControler::PayNotSendCheck() { SdkFuc::PayNotSend(); }
+
+void LayerControler::DoubleBack() {
+  if (const Ref<LimitedGiftPackControl> packs = LimitedGiftPackControl::Find()) packs->DoubleBack();
+}
 
 // Back from a battle with three stages passed, the offers show themselves once.
 void LayerControler::ThreeStagePop() {

@@ -114,6 +114,7 @@ class LayerControler : public Singleton<LayerControler> {
   void ScrollShop();
   /// Asks the store for goods paid but not delivered.
   void PayNotSendCheck();
+  void DoubleBack();
   void ThreeStagePop();
   void SetTopButtonsOn(bool on);
   /// Where the selection mark, the tab buttons and the tab bar rest, noted once.

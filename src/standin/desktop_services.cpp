@@ -31,6 +31,15 @@ const Setting kRedeemCodes{
     "the exchange codes that the local stand-in of the publisher knows, each good once: CODE=the "
     "product numbers it gives, separated by commas; codes separated by semicolons"};
 
+const Setting kRebates{
+    "channel_rebates", "",
+    "the earlier purchases that the local stand-in of the publisher reports for the channel's "
+    "purchase-return bonus: their prices in cents, separated by commas; empty reports none",
+    [](const std::string& value) -> std::string {
+      const bool digits = value.find_first_not_of("0123456789,") == value.npos;
+      return digits ? "" : "it must be prices in cents separated by commas, such as 199,499";
+    }};
+
 const Setting kAgeState{
     "age_state", "0",
     "what the sales channel's real-name check answers after a login on the torvik, sopra and "
@@ -58,6 +67,14 @@ std::map<std::string, std::string> RedeemCodes() {
   return codes;
 }
 
+std::vector<int> Rebates() {
+  std::vector<int> cents;
+  for (const std::string& part : Split(kRebates.value(), ','))
+    if (const std::optional<int> price = ParseInt(part); price && *price > 0)
+      cents.push_back(*price);
+  return cents;
+}
+
 }  // namespace
 
 void InstallDesktopServices() {
@@ -82,7 +99,8 @@ void InstallDesktopServices() {
         .versionCode = DesktopHost::kVersionCode + (kUpdateLink.value().empty() ? 0 : 1),
         .redeemCodes = RedeemCodes(),
         .yuanPrices = kPackageId.value() != SdkId::kOverseasPackage,
-        .updateLink = kUpdateLink.value()});
+        .updateLink = kUpdateLink.value(),
+        .rebateCents = Rebates()});
     host->SetMarkPaid(
         [publisher](const std::string& orderid) { return publisher->MarkPaid(orderid); });
     // Whatever is not the publisher's, such as an update's package, goes over the network.

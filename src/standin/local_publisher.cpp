@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "core/text/text_table.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/data/cipher.h"
 #include "engine/data/files.h"
+#include "engine/time/clock.h"
 #include "sdk/api/publisher_protocol.h"
 
 namespace muster {
@@ -321,11 +324,23 @@ Json LocalPublisher::ResumePurchase(const Json& request) {
   return Envelope(publisher::kCodeOk, TokenCipher(*account, lines.Dump()));
 }
 
-// The desktop channel pays no rebates.
+// The desktop channel rebates only the earlier purchases that it is told of, made before any
+// order of this server.
 Json LocalPublisher::PurchaseReturn(const Json& request) {
   Json* account = Account(request);
   if (account == nullptr) return Envelope(publisher::kCodeBadToken);
-  return Envelope(publisher::kCodeOk, TokenCipher(*account, "[]"));
+  Json lines = Json::MakeArray();
+  for (size_t i = 0; i < options_.rebateCents.size(); ++i) {
+    Json line = Json::MakeObject();
+    line.Set("orderid", fmt::format("RB{:08}", i + 1));
+    line.Set("orderstatus", kDelivered);
+    line.Set("goodsid", "");
+    line.Set("goodsinfo", "");
+    line.Set("createtime", 0);
+    line.Set("orderprice", options_.rebateCents[i]);
+    lines.Append(std::move(line));
+  }
+  return Envelope(publisher::kCodeOk, TokenCipher(*account, lines.Dump()));
 }
 
 Json LocalPublisher::UploadScore(const Json& request) {
@@ -395,8 +410,65 @@ Json LocalPublisher::Announcements(const Json&) {
   return Envelope(publisher::kCodeOk, PlainCipher(notices.Dump()));
 }
 
+// Two limited-time packs, each sold again in windows of its own length counted from the epoch,
+// under an id of the window so that each window's pack is bought once. Their rewards name what
+// they give as the announcements' do, and their prices are this server's.
 Json LocalPublisher::Activities(const Json&) {
-  return Envelope(publisher::kCodeOk, PlainCipher("[]"));
+  struct Pack {
+    int productNumber;
+    int64_t windowSeconds;
+    int originalCents;
+    std::string_view name;
+    std::string_view info;
+    std::vector<std::tuple<std::string_view, std::string_view, int>> gifts;
+  };
+  constexpr int64_t kDay = 24 * 60 * 60;
+  static const std::vector<Pack> packs = {
+      {10001,
+       2 * kDay,
+       499,
+       "LimitedOfferName1",
+       "LimitedOfferInfo1",
+       {{"", "0", 300}, {"", "1", 20000}, {"", "2", 10}}},
+      {10002,
+       3 * kDay,
+       2499,
+       "LimitedOfferName2",
+       "LimitedOfferInfo2",
+       {{"11", "6", 1}, {"", "0", 1500}, {"3031", "4", 2}}},
+  };
+  const int64_t now = DateTime::Now().ToUnixSeconds();
+  Json offers = Json::MakeArray();
+  for (const Pack& pack : packs) {
+    const auto goods = std::ranges::find(Catalogue(), pack.productNumber, &Goods::productNumber);
+    if (goods == Catalogue().end()) continue;
+    const int64_t start = now / pack.windowSeconds * pack.windowSeconds;
+    Json gifts = Json::MakeArray();
+    for (const auto& [goodId, goodType, num] : pack.gifts) {
+      Json info = Json::MakeObject();
+      info.Set("goodId", goodId);
+      info.Set("goodType", goodType);
+      Json item = Json::MakeObject();
+      item.Set("itemid", fmt::format("{}-{}-{}", pack.productNumber, goodType, goodId));
+      item.Set("itemname", "");
+      item.Set("iteminfo", info.Dump());
+      item.Set("num", num);
+      gifts.Append(std::move(item));
+    }
+    const Goods original{.priceCents = pack.originalCents};
+    Json offer = Json::MakeObject();
+    offer.Set("activityid", fmt::format("limited-{}-{}", pack.productNumber, start));
+    offer.Set("starttime", start);
+    offer.Set("endtime", start + pack.windowSeconds);
+    offer.Set("priceid", std::to_string(pack.productNumber));
+    offer.Set("price", fmt::format("{:.2f}", PriceCents(*goods) / 100.0));
+    offer.Set("originalprice", fmt::format("{:.2f}", PriceCents(original) / 100.0));
+    offer.Set("title", UiText(pack.name));
+    offer.Set("activityinfo", UiText(pack.info));
+    offer.Set("gameitems", std::move(gifts));
+    offers.Append(std::move(offer));
+  }
+  return Envelope(publisher::kCodeOk, PlainCipher(offers.Dump()));
 }
 
 // A code names the goods it gives by product number, as a paid order does; it is good once, for

@@ -37,6 +37,8 @@ class LocalPublisher {
     std::string updateLink;
     /// Whether it publishes the welcome announcement with its small gift.
     bool welcomeNotice = true;
+    /// The prices, in cents, of the earlier purchases that the channel gives a rebate for.
+    std::vector<int> rebateCents;
   };
   /// The id of the welcome announcement, whose gift each player claims once.
   static constexpr std::string_view kWelcomeNoticeId = "welcome-1";

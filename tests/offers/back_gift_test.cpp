@@ -159,6 +159,26 @@ TEST_F(BackGiftTest, ARestoredLimitedPackIsGrantedOnce) {
   EXPECT_EQ(Gold(), gold + 500);
 }
 
+// A price id names a pack as the store knows it, which outside the China edition is under the
+// app's package.
+TEST_F(BackGiftTest, ARestoredPriceIdFindsItsPackUnderThePackage) {
+  Launch();
+  const Ref<LimitedGiftPackControl> packs =
+      Object::Create("Limited")->AddComponent<LimitedGiftPackControl>();
+  StepFrames();
+  const int64_t gold = Gold();
+  LimitedGiftPackData_Back record;
+  record._onceID = "limited-10001-0";
+  record._priceID = "com.zeva.brimfallowtide.10001";
+  record._reward_list.push_back(
+      {._reward_type = AllResouresIcon::Gold, ._reward_id = "0", ._reward_number = 700});
+  profile_->Set_now_buy_gift_data(record);
+  packs->GetbackSignedGift({}, {"10001"});
+  EXPECT_EQ(Gold(), gold + 700);
+  EXPECT_TRUE(profile_->CheckHasActivitiesID("limited-10001-0")) << "the pack counts as bought";
+  EXPECT_TRUE(profile_->_save_data._now_buy_gift_data.empty());
+}
+
 TEST(VipTextTest, TheSecondStarredPieceIsColoured) {
   const std::pair<std::string_view, std::string> cases[] = {
       {"no star", "no star"},
