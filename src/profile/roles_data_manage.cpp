@@ -5,6 +5,7 @@
 
 #include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
+#include "engine/base/lists.h"
 #include "profile/player_data_manage.h"
 #include "progress/achievement_manager.h"
 
@@ -68,11 +69,6 @@ float InitialSkillValue(RoleType type, EqSkill_Type value) {
     default:
       return 0;
   }
-}
-
-template <class List, class Item>
-bool Contains(const List& list, const Item& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 int64_t Scaled(float factor, int64_t value) {
@@ -325,7 +321,7 @@ RoleType RolesDataManage::GetUnLockRoleButNotBattle(int currLayer,
   for (const TwoIntValueClass& pair :
        ReadDefenseRelateData::Instance().defenseBaseProp.listUnLockRole) {
     const auto type = static_cast<RoleType>(pair.twoValue);
-    if (pair.oneValue <= currLayer && !Contains(battled, type) && Contains(unlocked, type)) {
+    if (pair.oneValue <= currLayer && !ListHas(battled, type) && ListHas(unlocked, type)) {
       return type;
     }
   }
@@ -338,7 +334,7 @@ std::vector<RoleType> RolesDataManage::GetDefenseInitRole(int currLayer) const {
   for (const TwoIntValueClass& pair :
        ReadDefenseRelateData::Instance().defenseBaseProp.listUnLockRole) {
     const auto type = static_cast<RoleType>(pair.twoValue);
-    if (pair.oneValue <= currLayer && Contains(unlocked, type)) roster.push_back(type);
+    if (pair.oneValue <= currLayer && ListHas(unlocked, type)) roster.push_back(type);
   }
   return roster;
 }
@@ -346,7 +342,7 @@ std::vector<RoleType> RolesDataManage::GetDefenseInitRole(int currLayer) const {
 bool RolesDataManage::IsRoleEqUnLock(int eq_id) const {
   const RolesDataSave* role =
       GetRoleDataByType(ReadRoleEqData::Instance().GetDataByID(eq_id).Role_Type);
-  return role && Contains(role->_role_eq, eq_id);
+  return role && ListHas(role->_role_eq, eq_id);
 }
 
 bool RolesDataManage::IsGetRoleEq(int eq_id) const { return GetEqLevel(eq_id) < kMaxEqLevel; }
@@ -488,7 +484,7 @@ void RolesDataManage::UnlockEqByID(int eq_id) {
   }
   if (RolesDataSave* role =
           GetRoleDataByType(ReadRoleEqData::Instance().GetDataByID(eq_id).Role_Type)) {
-    if (!Contains(role->_role_eq, eq_id)) {
+    if (!ListHas(role->_role_eq, eq_id)) {
       role->_role_eq.push_back(eq_id);
       role->_role_eq_level[eq_id] = 1;
     } else if (int& level = role->_role_eq_level[eq_id]; level < kMaxEqLevel) {
