@@ -8,6 +8,8 @@
 #include "engine/ui/graphics/text.h"
 #include "profile/online_data_manage.h"
 #include "profile/player_data_manage.h"
+#include "sdk/api/kestrow_login_manager.h"
+#include "sdk/sdk_facade.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -88,6 +90,33 @@ TEST_F(CloudScreensTest, AFailedUploadIsShownAsOneAndTheWaitEnds) {
   EXPECT_FALSE(CloudLoading::Instance().is_open());
   EXPECT_FALSE(Pop().CloudTwoPanel->active_self());
   EXPECT_EQ(Pop().CurChooseType, 0);
+}
+
+// The upload button pressed while an automatic upload is on its way sends nothing more, but
+// its answer still closes the waiting layer and shows the failed upload.
+TEST_F(CloudScreensTest, TheUploadButtonDuringAnAutomaticUploadEndsItsWaitWithAFailure) {
+  ASSERT_TRUE(StepUntil([] { return KestrowLoginManager::HasToken(); }, 10));
+  // As at every start: the cloud's copy first, which tells the archive's version.
+  std::optional<int> fetched;
+  SdkFuc::LoadFromCloud([&](int code, const std::string&) { fetched = code; });
+  ASSERT_TRUE(StepUntil([&] { return fetched.has_value(); }, 10));
+  ASSERT_EQ(fetched.value_or(0), kResultOk);
+  Pop().OpenThisLayer(1);
+  StepFrames(30);
+  Pop().OnCloudUpButton();
+  const int version = KestrowLoginManager::GameServerArchiveversion();
+  std::optional<int> automatic;
+  SdkFuc::SaveToCloud([&](int code, const std::string&) { automatic = code; });
+  ASSERT_TRUE(SdkFuc::IsSaving());
+  Pop().buttonCloudConfirm2_F();
+  EXPECT_EQ(Body(), UiText("CloudUpFail"));
+  StepFrames(30);
+  EXPECT_FALSE(CloudLoading::Instance().is_open());
+  EXPECT_FALSE(Pop().CloudTwoPanel->active_self());
+  ASSERT_TRUE(StepUntil([&] { return automatic.has_value(); }, 10));
+  EXPECT_EQ(automatic.value_or(0), kResultOk);
+  EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), version + 1)
+      << "only the automatic one went";
 }
 
 TEST_F(CloudScreensTest, FrenchSetsTheBodySmaller) {
