@@ -10,6 +10,7 @@
 #include "profile/player_config.h"
 #include "profile/roles_data_manage.h"
 #include "progress/information_controler.h"
+#include "sdk/sdk_facade.h"
 #include "shop/chest_data_manage.h"
 
 namespace muster {
@@ -96,8 +97,9 @@ void PlayerDataManage::ChangeUserExp(int64_t _number, bool _is_vip) {
   SaveData(false);
 }
 
-void PlayerDataManage::LevelUpEvents(int /*level*/) {
-  // The analytics events of a new level go through the SDK facade once it is built.
+void PlayerDataManage::LevelUpEvents(int level) {
+  SdkFuc::LogEvent(SdkEventName::User_Level, {{"UserLevel", std::to_string(level)}});
+  if (ListHas(lvs, level)) SdkFuc::EventAna(fmt::format("Level_Achieve_{}", level));
 }
 
 void PlayerDataManage::GrantTrackReward(const RewardData& reward) {
@@ -203,6 +205,8 @@ std::vector<RewardData> PlayerDataManage::GetOpenVIPReward() const {
 
 void PlayerDataManage::AddTaskUpdateNumber() {
   ++_save_data._task_update_number;
+  SdkFuc::LogEvent(SdkEventName::Task_Update,
+                   {{"ClickTime", std::to_string(_save_data._task_update_number)}});
   SaveData(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "menu/map/chapter_data_manager.h"
+#include "menu/settings/reset_data.h"
 #include "profile/player_config.h"
 #include "profile/save_cipher.h"
 #include "progress/task_data_manage.h"
@@ -275,6 +276,17 @@ void PlayerDataManage::SetDoubleBackReward() {
   SaveData(false);
 }
 
+void PlayerDataManage::ShowVipSpeedHint() {
+  constexpr std::string_view kShownKey = "VIPADDSpeedUIShowNum";
+  constexpr int kLastShowing = 10;
+  constexpr int kVipSpeedMessage = 5;
+  const int shown = preferences::GetInt(kShownKey);
+  const Ref<ICloudPop> popup = ICloudPop::Find();
+  if (shown > kLastShowing || !popup) return;
+  popup->OpenLayer_New_KVT(kVipSpeedMessage);
+  preferences::SetInt(kShownKey, shown + 1);
+}
+
 float PlayerDataManage::GetGlobleTimeScale() {
   if (_save_data.GlobleTimeScale <= kNoSpeed) _save_data.GlobleTimeScale = 1;
   return _save_data.GlobleTimeScale;
@@ -282,7 +294,9 @@ float PlayerDataManage::GetGlobleTimeScale() {
 
 void PlayerDataManage::LoopGlobaleTimeScale() {
   float speed = GetGlobleTimeScale() + kSpeedStep;
-  const float cap = IsVIP() ? kVipTopSpeed : kTopSpeed;
+  const bool vip = IsVIP();
+  const float cap = vip ? kVipTopSpeed : kTopSpeed;
+  if (!vip && speed == kTopSpeed) ShowVipSpeedHint();
   if (speed > cap) speed = 1.0f;
   Time::SetScale(speed);
   _save_data.GlobleTimeScale = speed;

@@ -184,6 +184,9 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   /// After a diamond change: one upload at most per random 60 to 160 seconds.
   void ScheduleCloudUpload();
   void ReportLoginDays() const;
+  /// The speed a player without VIP reaches tells of VIP's faster battles, eleven times a
+  /// device at most.
+  static void ShowVipSpeedHint();
   /// Adds a purchase to a spending sum; each step that the sum crosses reports its two events
   /// once.
   static void SpendingStep(float price_in, float& sum, int& count, float step,

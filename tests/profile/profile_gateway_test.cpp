@@ -1,8 +1,12 @@
+#include "core/tables/progress_tables.h"
 #include "engine/data/files.h"
 #include "engine/data/storage.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/time/clock.h"
+#include "menu/settings/reset_data.h"
 #include "profile/online_data_manage.h"
+#include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "sdk/host/platform_center.h"
 #include "sdk/sdk_facade.h"
@@ -83,6 +87,58 @@ TEST_F(ProfileGatewayTest, ANewPlayerALoginDayAndAClearedStageAreReported) {
   Launch(kChina);
   EXPECT_EQ(profile_->_save_data.systemLanguage, SystemLanguage::ChineseSimplified)
       << "a new player of the China edition starts in Chinese";
+}
+
+TEST_F(ProfileGatewayTest, EachNewLevelAndTaskRefreshIsReportedAndTheMilestonesByName) {
+  Launch(kOverseas);
+  int64_t toLevelSix = 0;
+  for (int level = 1; level < 6; ++level)
+    toLevelSix += ReadUserData::Instance().GetDataByLevel(level).Exp;
+  ASSERT_GT(toLevelSix, 0);
+  profile_->ChangeUserExp(toLevelSix, true);
+  ASSERT_EQ(profile_->_save_data._user_level, 6);
+  const std::string events = Events();
+  for (int level = 2; level <= 6; ++level) {
+    EXPECT_NE(
+        events.find(fmt::format(R"("event":"User_Level","labels":{{"UserLevel":"{}"}})", level)),
+        std::string::npos)
+        << level;
+  }
+  EXPECT_NE(events.find(R"("event":"Level_Achieve_3")"), std::string::npos);
+  EXPECT_NE(events.find(R"("event":"Level_Achieve_5")"), std::string::npos);
+  for (const char* quiet : {"Level_Achieve_2", "Level_Achieve_4", "Level_Achieve_6"}) {
+    EXPECT_EQ(events.find(quiet), std::string::npos) << quiet << " is no milestone";
+  }
+  profile_->AddTaskUpdateNumber();
+  profile_->AddTaskUpdateNumber();
+  EXPECT_NE(Events().find(R"("event":"Task_Update","labels":{"ClickTime":"2"})"),
+            std::string::npos);
+}
+
+TEST_F(ProfileGatewayTest, ReachingTheTopSpeedWithoutVipTellsOfVipElevenTimesADevice) {
+  Launch(kOverseas);
+  const Ref<PlayerDataManage> profile = profile_;
+  profile->LoopGlobaleTimeScale();
+  profile->LoopGlobaleTimeScale();
+  EXPECT_EQ(preferences::GetInt("VIPADDSpeedUIShowNum"), 0) << "no popup, no hint";
+  Instantiate("UI/Menu/MessagePopup");
+  StepFrames();
+  const Ref<ICloudPop> popup = ICloudPop::Find();
+  ASSERT_TRUE(popup);
+  for (int cycle = 0; cycle < 13; ++cycle) {
+    popup->inputCode = -1;
+    profile->LoopGlobaleTimeScale();
+    EXPECT_EQ(popup->inputCode, cycle < 11 ? 5 : -1) << cycle;
+    profile->LoopGlobaleTimeScale();
+    EXPECT_EQ(profile->GetGlobleTimeScale(), 1.0f);
+  }
+  EXPECT_EQ(preferences::GetInt("VIPADDSpeedUIShowNum"), 11);
+  preferences::SetInt("VIPADDSpeedUIShowNum", 0);
+  profile->object().AddComponent<PlayerConfig>()->_save_data._is_vip = true;
+  popup->inputCode = -1;
+  profile->LoopGlobaleTimeScale();
+  EXPECT_EQ(profile->GetGlobleTimeScale(), 1.5f);
+  EXPECT_EQ(popup->inputCode, -1) << "a VIP goes on to x3";
 }
 
 TEST_F(ProfileGatewayTest, DiamondChangesUploadAtMostOncePerWait) {

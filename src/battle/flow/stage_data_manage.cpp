@@ -43,6 +43,8 @@ constexpr float kCameraPitch = 56;
 constexpr std::string_view kSpawnerHost = "MonsterPoint";
 constexpr std::string_view kSceneDesignHost = "SceneDesignManager";
 constexpr std::string_view kHudTemplate = "UIPrefab/GamingUI";
+/// The message popup of the battle itself, such as the speed button's word on VIP.
+constexpr std::string_view kMessageTemplate = "UI/Menu/MessagePopup";
 constexpr int kQuarterTurns = 4;
 constexpr float kQuarterTurn = 90;
 
@@ -71,6 +73,7 @@ void StageDataManage::Awake() {
   if (!GamingUI::Find()) {
     if (const Ref<Object> hud = TryLoadTemplate(kHudTemplate)) Instantiate(hud);
   }
+  if (const Ref<Object> message = TryLoadTemplate(kMessageTemplate)) Instantiate(message);
   _stage_gold = _stage_diamond = _stage_shovel = _stage_military_exploits = 0;
   _stage_chest_list.clear();
   _stage_eq_list.clear();
