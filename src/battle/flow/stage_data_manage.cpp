@@ -20,6 +20,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "menu/guide/naval_guide_controler.h"
 #include "modes/cavern/cavern_monster_manage.h"
 #include "modes/guard/defense_monster_manage.h"
 #include "modes/survival/survive_monster_manage.h"
@@ -73,7 +74,10 @@ void StageDataManage::Awake() {
   if (!GamingUI::Find()) {
     if (const Ref<Object> hud = TryLoadTemplate(kHudTemplate)) Instantiate(hud);
   }
-  if (const Ref<Object> message = TryLoadTemplate(kMessageTemplate)) Instantiate(message);
+  // The guided first battle stands still under its guide, where a message could not close.
+  if (!NavalGuideControler::IsLevelOneGuide()) {
+    if (const Ref<Object> message = TryLoadTemplate(kMessageTemplate)) Instantiate(message);
+  }
   _stage_gold = _stage_diamond = _stage_shovel = _stage_military_exploits = 0;
   _stage_chest_list.clear();
   _stage_eq_list.clear();

@@ -222,10 +222,6 @@ void LoadingScene::BackRequestResult(const std::string& _data) {
   }
 }
 
-}  // namespace muster
-
-namespace muster {
-
 bool LoadingScene::OpenFirstGuidedStage() {
   // A player who has not begun the guide learns in a battle before seeing the menu.
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
