@@ -29,3 +29,11 @@ foreach(area ${scenario_areas})
   cmake_path(GET area FILENAME name)
   add_test(NAME scenarios_${name} COMMAND playtest run ${area})
 endforeach()
+
+# Random taps and drags from an early, a middle and a late player's saves, four game minutes each.
+add_test(NAME monkey COMMAND playtest monkey --minutes 12 ${PROJECT_SOURCE_DIR}/tests/monkey)
+# The program itself in a window on a virtual display: it draws, takes a key and a click, and
+# ends cleanly.
+add_test(NAME real_window
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/app/real_window.sh $<TARGET_FILE:last-muster>
+                 ${PROJECT_SOURCE_DIR}/tests/monkey/early)

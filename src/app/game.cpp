@@ -1,7 +1,10 @@
 #include "app/game.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -120,10 +123,28 @@ int RunGame(const CommandLine& commandLine) {
     return Refuse(kBadUsage, fmt::format("{}\nSee --help for the settings.", error.what()));
   }
 
+  options.resourceFolder = ResourceFolder();
+  if (!std::filesystem::is_directory(options.resourceFolder)) {
+    return Refuse(kFailure, fmt::format("the game's content is missing: there is no folder {}; "
+                                        "./play builds it",
+                                        options.resourceFolder.string()));
+  }
+
   std::error_code ignored;
   std::filesystem::create_directories(options.dataFolder, ignored);
-  const FolderLock lock(options.dataFolder);
-  if (lock.taken_by_another()) {
+  std::unique_ptr<FolderLock> lock;
+  try {
+    lock = std::make_unique<FolderLock>(options.dataFolder);
+    // A folder that cannot take a new file would lose every change made in the game.
+    if (::access(options.dataFolder.c_str(), W_OK | X_OK) != 0) {
+      throw Error("{} cannot be written", options.dataFolder.string());
+    }
+  } catch (const Error& error) {
+    return Refuse(kFailure, fmt::format("the saves cannot be kept: {}; give --data-dir a folder "
+                                        "that can be written",
+                                        error.what()));
+  }
+  if (lock->taken_by_another()) {
     return Refuse(kFailure, fmt::format("another copy of the game is already using {}; close it "
                                         "first, or give this one --data-dir",
                                         options.dataFolder.string()));
@@ -131,7 +152,6 @@ int RunGame(const CommandLine& commandLine) {
   std::filesystem::create_directories(logFolder, ignored);
   log::OpenFile(logFolder / kLogFileName);
 
-  options.resourceFolder = ResourceFolder();
   options.seed = std::random_device()();
   options.useSoundDevice = true;
   options.device = DeviceInfo::OfThisMachine();

@@ -22,9 +22,10 @@ std::filesystem::path GameProgram() {
 }
 
 /// Runs the game with its output and errors, and no display, so that it can never open a window.
-Outcome RunGame(const std::string& arguments) {
+Outcome RunGame(const std::string& arguments,
+                const std::filesystem::path& program = GameProgram()) {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none " +
-                              GameProgram().string() + " " + arguments + " 2>&1";
+                              program.string() + " " + arguments + " 2>&1";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
@@ -73,6 +74,29 @@ TEST_F(GameProcessTest, ASecondCopyOnTheSameDataFolderSaysSoAndEnds) {
   const Outcome outcome = RunGame("--data-dir " + data.string());
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("another copy"), std::string::npos) << outcome.output;
+}
+
+TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenIsAClearError) {
+  // Neither can hold a save: a file stands where the folder would be, or inside its path.
+  const std::filesystem::path file = folder_ / "file";
+  ReplaceFile(file, "not a folder");
+  for (const std::filesystem::path& data : {file, file / "data"}) {
+    const Outcome outcome = RunGame("--data-dir " + data.string());
+    EXPECT_EQ(outcome.status, 1) << data << ": " << outcome.output;
+    EXPECT_NE(outcome.output.find("the saves cannot be kept"), std::string::npos) << outcome.output;
+  }
+  EXPECT_EQ(ReadFile(file), "not a folder");
+}
+
+TEST_F(GameProcessTest, WithoutItsContentTheGameSaysWhatIsMissing) {
+  // The program alone, without the resources that the build puts beside it.
+  const std::filesystem::path program = folder_ / "bin" / "last-muster";
+  std::filesystem::create_directories(program.parent_path());
+  std::filesystem::copy_file(GameProgram(), program);
+  const Outcome outcome = RunGame("--data-dir " + (folder_ / "data").string(), program);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("content is missing"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find((folder_ / "resources").string()), std::string::npos);
 }
 
 TEST_F(GameProcessTest, WithoutADisplayTheGameSaysItCannotOpenAWindow) {

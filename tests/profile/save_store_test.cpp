@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 #include "engine/data/cipher.h"
@@ -182,6 +185,37 @@ TEST_F(SaveStoreTest, DeferredSavesWriteOnce) {
   EXPECT_FALSE(storage::Exists("PurseStore.json"));
   StepFrames(2);
   EXPECT_EQ(store->GetData(), R"({"_gold":1050,"name":"captain","_past":[]})");
+}
+
+// A full disk stops a save halfway through writing it; the file keeps the save before it, and the
+// next save once there is room writes the record as it stands by then.
+TEST_F(SaveStoreTest, ASaveThatRunsOutOfRoomLeavesTheLastOneWhole) {
+  const Ref<PurseStore> store = StartStore();
+  store->_save_data._gold = 5;
+  store->SaveData(false);
+  store->_save_data._gold = 7;
+  store->_save_data.name = std::string(4000, 'x');
+  {
+    // Past this size a write fails as on a full disk, but for the signal that it also raises.
+    rlimit room{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &room), 0);
+    const rlimit full{1024, room.rlim_max};
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    store->SaveData(false);
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, signal);
+  }
+  EXPECT_EQ(store->GetData(), R"({"_gold":5,"name":"captain","_past":[]})");
+  std::vector<std::string> files;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(storage::FileOf("PurseStore.json").parent_path()))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"PurseStore.json"}) << "a part-written file is left";
+
+  store->_save_data.name = "captain";
+  store->SaveData(false);
+  EXPECT_EQ(store->GetData(), R"({"_gold":7,"name":"captain","_past":[]})");
 }
 
 // A child process saves two records by turns until it is killed at a random moment. Whenever

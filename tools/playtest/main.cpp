@@ -23,6 +23,7 @@ Verbs:
   bench [SCENE]          print performance figures, one "name value" a line
   campaign --to-chapter ID
                          play a new profile by touch alone to the end of the chapter
+  monkey [PROFILE]...    random taps, drags and back presses from save folders, for --minutes
 
 Options:
   --seed N               the random seed (default 1)
@@ -31,13 +32,12 @@ Options:
   --lang CODE            the machine's language, such as en, de or zh_CN (default en)
   --frames N             frames that bench steps (default 600)
   --to-chapter ID        the chapter that campaign plays to the end of
+  --minutes N            game minutes that monkey plays (default 10)
 )";
 
-const std::map<std::string_view, int (*)(const VerbArguments&)> kVerbs{{"check", CheckContent},
-                                                                       {"run", RunScenarios},
-                                                                       {"gallery", MakeGallery},
-                                                                       {"bench", Bench},
-                                                                       {"campaign", PlayCampaign}};
+const std::map<std::string_view, int (*)(const VerbArguments&)> kVerbs{
+    {"check", CheckContent}, {"run", RunScenarios},      {"gallery", MakeGallery},
+    {"bench", Bench},        {"campaign", PlayCampaign}, {"monkey", PlayMonkey}};
 
 VerbArguments ParseArguments(int argc, char** argv) {
   VerbArguments parsed;
@@ -60,6 +60,9 @@ VerbArguments ParseArguments(int argc, char** argv) {
       parsed.frames = std::max(1, std::stoi(value()));
     } else if (argument == "--to-chapter") {
       parsed.toChapter = std::stoi(value());
+    } else if (argument == "--minutes") {
+      parsed.minutes = std::stof(value());
+      if (!(parsed.minutes > 0)) throw Error("--minutes needs a number above 0");
     } else if (argument.starts_with("--")) {
       throw Error("unknown option {}", argument);
     } else {

@@ -16,6 +16,8 @@ struct VerbArguments {
   int frames = 600;
   /// The chapter that `campaign` plays to the end of.
   int toChapter = 0;
+  /// Game minutes that monkey plays.
+  float minutes = 10;
 };
 
 /// Each prints its findings, then a one-line summary, and answers the exit status.
@@ -24,6 +26,7 @@ int RunScenarios(const VerbArguments& arguments);
 int MakeGallery(const VerbArguments& arguments);
 int Bench(const VerbArguments& arguments);
 int PlayCampaign(const VerbArguments& arguments);
+int PlayMonkey(const VerbArguments& arguments);
 
 /// Prints a fault as a line of its own.
 void Report(std::string_view fault);
