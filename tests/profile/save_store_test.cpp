@@ -67,7 +67,7 @@ TEST_F(SaveStoreTest, TheCipherMatchesOpensslBothWays) {
   EXPECT_EQ(RSAEncryption::Encrypt(kOpensslPlain), kOpensslCipher);
   EXPECT_EQ(RSAEncryption::Decipher(kOpensslCipher), kOpensslPlain);
   EXPECT_EQ(RSAEncryption::Encrypt("0123456789abcdef"), kOpensslBlockCipher);
-  EXPECT_EQ(Base64Decode(kOpensslBlockCipher)->size(), 32u);
+  EXPECT_EQ(Base64Decode(kOpensslBlockCipher).value_or("").size(), 32u);
   EXPECT_EQ(RSAEncryption::Decipher("not base64 at all!"), std::nullopt);
   EXPECT_EQ(RSAEncryption::Decipher(kOpensslCipher, "another key of thirty-two chars!"),
             std::nullopt);
@@ -92,7 +92,7 @@ TEST_F(SaveStoreTest, OpensslDeciphersOurFile) {
 TEST_F(SaveStoreTest, AFileHoldsOneLineOfBase64AndReadsBackTheSameText) {
   const std::string json = R"({"_gold":12345678901,"name":"中文 names"})";
   ASSERT_TRUE(WriteReadDJsonData::ForceSaveJson(json, "A.json", false));
-  const std::string file = *storage::Read("A.json");
+  const std::string file = storage::Read("A.json").value_or("");
   EXPECT_EQ(
       file.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
       std::string::npos);
