@@ -56,7 +56,8 @@ int PlayedStage() {
 void SoldierMgr::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("_col", _col)("_soliderGameObject", _soliderGameObject)("_joystick", _joystick);
-  field("_follow_camera", _follow_camera);
+  field("_follow_camera", _follow_camera)("_merge_count", _merge_count);
+  field("_death_count", _death_count);
 }
 
 RoleController& SoldierMgr::ControllerOf(const Soldier& soldier) {
@@ -337,6 +338,7 @@ void SoldierMgr::JoinRole(Ref<Object> obj) {
     formationChange_.Remove(&newcomer);
     ControllerOf(**equal).RoleSynthesis();
     role.RoleSynthesisDisappear();
+    ++_merge_count;
     RoleSynthesis(role._role_type);
   } else {
     _soldiers.push_back(newcomer);
@@ -370,6 +372,7 @@ void SoldierMgr::RoleSynthesis(RoleType type) {
       if (first._role_synthesis_level != second._role_synthesis_level) continue;
       first.RoleSynthesis();
       second.RoleSynthesisDisappear();
+      ++_merge_count;
       formationChange_.Remove(_soldiers[places[j]].get());
       _soldiers.erase(_soldiers.begin() + static_cast<std::ptrdiff_t>(places[j]));
       return;
@@ -474,6 +477,7 @@ Ref<Soldier> SoldierMgr::InitEndPointRoleByPoint(Vec3 point) {
 void SoldierMgr::DieCaptain() {
   if (_soldiers.empty()) return;
   Soldier& dead = *_soldiers.front();
+  ++_death_count;
   formationChange_.Remove(&dead);
   _BirthPoint = dead.position();
   _soldiers.erase(_soldiers.begin());
@@ -500,6 +504,7 @@ void SoldierMgr::DieCaptain() {
 
 void SoldierMgr::DiePlayer(Ref<Object> obj) {
   Soldier& dead = obj->Require<Soldier>();
+  ++_death_count;
   formationChange_.Remove(&dead);
   Destroy(dead.holder(), kMemberRemovalDelay);
   std::erase(_soldiers, Ref<Soldier>(dead));

@@ -91,6 +91,9 @@ class SoldierMgr : public Singleton<SoldierMgr> {
   float _revive_effect_time = 0;
   float _bang_time = 0.2f;
   bool _is_bang = false;
+  /// Members merged into another and members fallen, this battle.
+  int _merge_count = 0;
+  int _death_count = 0;
 
  private:
   static constexpr float kParkHeight = 10000;
