@@ -10,13 +10,35 @@ Vec3 ReadPoint(const Json& value) {
   return {value.At(0).AsFloat(), value.At(1).AsFloat(), value.At(2).AsFloat()};
 }
 
-/// A picture of a model, posed `time` into one of its clips.
+BakedModel NeedModel(Job& job, const std::string& path) {
+  return ReadModel(job.Need("models", path).data, path.substr(path.rfind('/') + 1));
+}
+
+bool SameSkeleton(const BakedModel& a, const BakedModel& b) {
+  if (a.bones.size() != b.bones.size()) return false;
+  for (size_t i = 0; i < a.bones.size(); ++i) {
+    if (a.bones[i].name != b.bones[i].name || a.bones[i].parent != b.bones[i].parent) return false;
+  }
+  return true;
+}
+
+/// A picture of a model, posed `time` into one of its clips, with the pieces it wears: models
+/// on the same skeleton, drawn in the same pose.
 void BakePortrait(const Recipe& recipe, Job& job) {
   const Json& data = recipe.data;
-  CheckKeys(data, {"model", "clip", "time", "size", "yaw", "pitch", "center", "span", "outline"});
+  CheckKeys(data,
+            {"model", "worn", "clip", "time", "size", "yaw", "pitch", "center", "span", "outline"});
   const std::string modelPath = data.At("model").AsString();
-  const BakedModel model =
-      ReadModel(job.Need("models", modelPath).data, modelPath.substr(modelPath.rfind('/') + 1));
+  BakedModel model = NeedModel(job, modelPath);
+  if (const Json* worn = data.Find("worn")) {
+    for (const Json& entry : worn->items()) {
+      BakedModel piece = NeedModel(job, entry.AsString());
+      if (!SameSkeleton(model, piece)) {
+        throw Error("{} is not on the skeleton of {}", entry.AsString(), modelPath);
+      }
+      for (BakedMesh& mesh : piece.meshes) model.meshes.push_back(std::move(mesh));
+    }
+  }
   const BakedClip* clip = nullptr;
   if (const Json* name = data.Find("clip")) {
     for (const BakedClip& candidate : model.clips) {
