@@ -52,26 +52,7 @@ class Bosses : public MonsterTest {
     return base;
   }
 
-  SoldierMgr& Squad() {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    return *squad_;
-  }
-
-  RoleController& Member(Vec3 at) {
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = 100000;
-    Squad()._soldiers.push_back(member->AddComponent<Soldier>());
-    return role;
-  }
+  RoleController& Member(Vec3 at) { return SquadMember(at, 100000); }
 
   /// Keeps the boss where it stands, so that distances stay as set.
   static void Hold(BossMonster& boss) {
@@ -83,8 +64,6 @@ class Bosses : public MonsterTest {
   static S& Skill(BossMonster& boss) {
     return boss.object().Require<S>();
   }
-
-  SoldierMgr* squad_ = nullptr;
 };
 
 TEST_F(Bosses, SkillsComeOnByHpPhaseOnceWithTheScaledAttack) {

@@ -59,29 +59,12 @@ class MineBoss : public GuardTowerTest<MonsterTest> {
     return base;
   }
 
-  RoleController& Member(Vec3 at) {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = kFull;
-    squad_->_soldiers.push_back(member->AddComponent<Soldier>());
-    return role;
-  }
+  RoleController& Member(Vec3 at) { return SquadMember(at, kFull); }
 
   template <class S>
   static S& Skill(BossMonster& boss) {
     return boss.object().Require<S>();
   }
-
-  SoldierMgr* squad_ = nullptr;
 };
 
 TEST_F(MineBoss, TheThrowReachesItsDistanceTheLobAndLeapOnlyBelowIt) {

@@ -55,24 +55,7 @@ class Minions : public MonsterTest {
     return made;
   }
 
-  RoleController& Member(Vec3 at) {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = int64_t{1} << 40;
-    squad_->_soldiers.push_back(member->AddComponent<Soldier>());
-    return role;
-  }
-
-  SoldierMgr* squad_ = nullptr;
+  RoleController& Member(Vec3 at) { return SquadMember(at, int64_t{1} << 40); }
 };
 
 TEST_F(Minions, AWolfKeepsToItsBossUntilItsTargetComesBackWithinTheGuardRadius) {

@@ -73,34 +73,10 @@ class NewerBossTest : public MonsterTest {
     return base;
   }
 
-  SoldierMgr& Squad() {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    return *squad_;
-  }
-
-  /// A squad member with 10000 HP, listed in the squad.
-  RoleController& Member(Vec3 at) {
-    RoleController& role = Role(at);
-    Squad()._soldiers.push_back(role.object().AddComponent<Soldier>());
-    return role;
-  }
-
-  static RoleController& Role(Vec3 at) {
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = 10000;
-    return role;
-  }
-
-  SoldierMgr* squad_ = nullptr;
+  /// Squad members, listed in the squad or standing on their own.
+  static constexpr int64_t kRoleHp = 10000;
+  RoleController& Member(Vec3 at) { return SquadMember(at, kRoleHp); }
+  static RoleController& Role(Vec3 at) { return MonsterTest::Role(at, kRoleHp); }
 };
 
 }  // namespace muster

@@ -89,26 +89,7 @@ class NumberedBosses : public MonsterTest {
     return base;
   }
 
-  SoldierMgr& Squad() {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    return *squad_;
-  }
-
-  RoleController& Member(Vec3 at) {
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = 100000;
-    Squad()._soldiers.push_back(member->AddComponent<Soldier>());
-    return role;
-  }
+  RoleController& Member(Vec3 at) { return SquadMember(at, 100000); }
 
   /// A wall of the obstacle layer, standing from x0 to x1 across z.
   static void Wall(float z, float x0 = -40, float x1 = 40) {
@@ -131,8 +112,6 @@ class NumberedBosses : public MonsterTest {
   static int64_t Lost(const RoleController& role) { return 100000 - role._role_hp; }
 
   DefenseTowerManager& GuardMode();
-
-  SoldierMgr* squad_ = nullptr;
 };
 
 constexpr const char* kBrideSkills = R"("No2Skill_1": {"SkillIDMark": 21},

@@ -55,22 +55,7 @@ class TwoWeaponBoss : public GuardTowerTest<MonsterTest> {
     return base;
   }
 
-  RoleController& Member(Vec3 at) {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = 100000;
-    squad_->_soldiers.push_back(member->AddComponent<Soldier>());
-    return role;
-  }
+  RoleController& Member(Vec3 at) { return SquadMember(at, 100000); }
 
   static void Hold(BossMonster& boss) {
     boss.baseAttribute.Speed = boss.baseAttribute.Run_Speed = 0;
@@ -86,8 +71,6 @@ class TwoWeaponBoss : public GuardTowerTest<MonsterTest> {
     change.IsSkillCD = true;
     change.OnSkill1_Over();
   }
-
-  SoldierMgr* squad_ = nullptr;
 };
 
 TEST_F(TwoWeaponBoss, TheBowReachesTenWhateverTheRowAndTheSwordItsAttackRange) {

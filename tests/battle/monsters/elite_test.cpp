@@ -56,34 +56,10 @@ class Elites : public MonsterTest {
     return base;
   }
 
-  /// A squad manager that only lists its members: what elites look through.
-  SoldierMgr& Squad() {
-    if (!squad_) {
-      const Ref<Object> holder = Object::Create("SoldierMgr");
-      holder->SetActive(false);
-      squad_ = holder->AddComponent<SoldierMgr>().get();
-      holder->SetActive(true);
-    }
-    return *squad_;
-  }
-
-  RoleController& Member(Vec3 at) {
-    RoleController& role = Role(at);
-    Squad()._soldiers.push_back(role.object().AddComponent<Soldier>());
-    return role;
-  }
-
-  SoldierMgr* squad_ = nullptr;
-
-  static RoleController& Role(Vec3 at) {
-    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
-        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
-        "RoleController": {}})");
-    member->SetPosition(at);
-    RoleController& role = member->Require<RoleController>();
-    role._role_max_hp = role._role_hp = 1000;
-    return role;
-  }
+  /// Squad members, listed in the squad or standing on their own.
+  static constexpr int64_t kRoleHp = 1000;
+  RoleController& Member(Vec3 at) { return SquadMember(at, kRoleHp); }
+  static RoleController& Role(Vec3 at) { return MonsterTest::Role(at, kRoleHp); }
 };
 
 TEST_F(Elites, ScalingIsCrosswiseAndStopsAtTheEnd) {

@@ -2,6 +2,9 @@
 
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
+#include "battle/squad/role_controller.h"
+#include "battle/squad/soldier.h"
+#include "battle/squad/squad_manager.h"
 #include "engine/data/files.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/templates.h"
@@ -74,7 +77,39 @@ class MonsterTest : public EngineTest {
     return member;
   }
 
+  /// A squad member with a role and `hp`, standing on its own, outside the squad's list.
+  static RoleController& Role(Vec3 at, int64_t hp) {
+    Ref<Object> member = Build(R"({"name": "Member", "tag": "Player", "layer": "Player",
+        "CapsuleCollider": {"radius": 0.6, "height": 3, "center": [0, 1.5, 0]},
+        "RoleController": {}})");
+    member->SetPosition(at);
+    RoleController& role = member->Require<RoleController>();
+    role._role_max_hp = role._role_hp = hp;
+    return role;
+  }
+
+  /// A squad manager that only lists its members: what elites and bosses look through.
+  SoldierMgr& Squad() {
+    if (!squad_) {
+      const Ref<Object> holder = Object::Create("SoldierMgr");
+      holder->SetActive(false);
+      squad_ = holder->AddComponent<SoldierMgr>().get();
+      holder->SetActive(true);
+    }
+    return *squad_;
+  }
+
+  /// A squad member with a role and `hp`, listed in the squad.
+  RoleController& SquadMember(Vec3 at, int64_t hp) {
+    RoleController& role = Role(at, hp);
+    Squad()._soldiers.push_back(role.object().AddComponent<Soldier>());
+    return role;
+  }
+
   Ref<Object> arena_;
+
+ private:
+  SoldierMgr* squad_ = nullptr;
 };
 
 }  // namespace muster
