@@ -10,6 +10,7 @@
 #include "battle/squad/role_base.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/scene_look/interaction_grass.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -128,6 +129,9 @@ void RoleController::Start() {
   _role_obj->SetPosition(_is_land ? _start_land_point : position());
   _role_obj->SetRotation(object().rotation());
   _role_base = _role_obj->GetComponent<RoleBase>();
+  // The grass bends away from the model as it walks through.
+  if (const Ref<InteractionGrass> grass = InteractionGrass::Find())
+    grass->AddNewObjectTransform(_role_obj);
   SetRoleData();
   if (_role_base) {
     _role_base->SetRoleData(_role_type);

@@ -7,6 +7,7 @@
 #include "battle/squad/role_sounds.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/scene_look/interaction_grass.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
@@ -73,6 +74,8 @@ Routine RoleController::HitFlash() {
 void RoleController::Death() {
   PlaySquadSound(DeathSoundOf(_role_type));
   ShowOnly(_synthesis_range, false);
+  if (const Ref<InteractionGrass> grass = InteractionGrass::Find())
+    grass->RemoveObjectTransform(_role_obj);
   ShowOnly(_arrow_obj, false);
   if (_role_base) _role_base->RoleDeath();
   SoldierMgr& squad = SoldierMgr::Instance();
