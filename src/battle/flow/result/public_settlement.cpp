@@ -8,6 +8,7 @@
 #include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/scenes/loading_scene.h"
 #include "core/sound/sound_manager.h"
+#include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "modes/cavern/cavern_monster_manage.h"
+#include "modes/guard/defense_static_helper.h"
 #include "modes/survival/survive_monster_manage.h"
 #include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
@@ -48,6 +50,24 @@ const Color kDefeatDark = Color::Bytes(18, 42, 87);
 const Color kDefeatLight = Color::Bytes(12, 82, 145);
 const Color kVictoryTip{0.87f, 0.27f, 0.72f, 1};
 const Color kDefeatTip = Color::Bytes(88, 168, 240);
+
+bool IsGuardRun() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->_play_mode == PlayType::DEFENSE;
+}
+
+/// A guard run posts the layers of the rank reached to the guard ranking.
+void PostGuardRank() {
+  const int rank = DefenseStaticHelper::Instance().GetCurrCanRewardId();
+  int layers = 0;
+  for (const MilitaryRankData& row :
+       ReadDefenseRelateData::Instance().militaryRankDataClass.MilitaryRankData) {
+    if (row.ID != rank) continue;
+    layers = std::max(row.Layers, 0);
+    break;
+  }
+  SdkFuc::PostScore(layers, SdkLeaderboard::GuardMode3);
+}
 
 /// The title's place without and with the difficulty line below it.
 constexpr float kTitleRise = 16;
@@ -126,8 +146,12 @@ void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
   if (ui && ui->gameState != GameState::Gaming) return;
   const Ref<StageDataManage> stage = StageDataManage::Find();
-  // A survival run always ends as a victory: it pays whatever level it reached.
+  // Survival and guard runs always end as a victory: they pay whatever they reached.
   if (stage && IsSurvival(stage->_now_play_type)) state = GameSettlementState::Victory;
+  if (IsGuardRun()) {
+    state = GameSettlementState::Victory;
+    PostGuardRank();
+  }
   gameState = state;
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find()) sound->SlowDownMusic();
   if (LevelType != 0 || !stage) {
@@ -250,7 +274,11 @@ void PublicSettlement::SuperStageUI() {
             : fmt::format("{}/{}", std::min(level, kLevels), kLevels);
     rewardtip_text->SetText(UiText("PROGRESS") + "<color=#23FF4E>[" + reached + "]</color>");
   }
-  // The guard title joins with its spawner.
+  if (IsGuardRun()) {
+    rewardtip_text->SetText(UiText("PROGRESS") +
+                            fmt::format("<color=#23FF4E>[{}]</color>",
+                                        DefenseStaticHelper::Instance().GetDefenResult()));
+  }
 }
 
 void PublicSettlement::UpdataBG() {

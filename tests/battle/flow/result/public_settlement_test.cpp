@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
 #include "progress/task_data_manage.h"
@@ -113,6 +114,20 @@ TEST_F(PublicSettlementTest, ASurvivalRunEndsAsAVictoryEvenWhenGivenUp) {
   stage_->_now_play_type = PlayType::SURVIVE_2;
   result_->SetData(GameSettlementState::Defeated, 1);
   EXPECT_EQ(result_->gameState, GameSettlementState::Victory);
+}
+
+TEST_F(PublicSettlementTest, AGuardRunEndsAsAVictoryTitledWithTheLayersItWon) {
+  Build(R"({"name": "Profile", "PlayerDataManage": {}})")->Require<PlayerDataManage>()._play_mode =
+      PlayType::DEFENSE;
+  DefenseStaticHelper& run = DefenseStaticHelper::Instance();
+  run.enterLayer = 10;
+  run.currLayer = 13;
+  // The squad fell before the tower: the run counts all the same.
+  result_->SetData(GameSettlementState::Defeated, 0);
+  EXPECT_EQ(result_->gameState, GameSettlementState::Victory);
+  StepSeconds(5);
+  ASSERT_TRUE(result_->publicSettlement_Plane->active_self());
+  EXPECT_EQ(TextOf(Window(), "Title"), "PROGRESS<color=#23FF4E>[3]</color>");
 }
 
 }  // namespace
