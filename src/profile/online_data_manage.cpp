@@ -13,6 +13,7 @@
 #include "profile/save_time.h"
 #include "sdk/screens/cloud_pop.h"
 #include "sdk/screens/prevention_addiction_system.h"
+#include "sdk/screens/waiting_cover.h"
 #include "sdk/sdk_facade.h"
 
 namespace muster {
@@ -110,7 +111,16 @@ OnlineSaveData OnlineDataManage::NewRecord() const {
   return record;
 }
 
-void OnlineDataManage::Start() { _is_loading_over = true; }
+void OnlineDataManage::Start() {
+  _is_loading_over = true;
+  SdkFuc::SetLogoutCallback(&OnlineDataManage::LogoutResult);
+}
+
+void OnlineDataManage::LogoutResult(int code, const std::string& /*msg*/) {
+  if (code != kResultOk) return;
+  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->OpenADLoading(ADLoading::kConnecting);
+  SdkFuc::RestartApp();
+}
 
 void OnlineDataManage::Update() {
   _time_number += Time::delta();

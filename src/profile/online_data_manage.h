@@ -60,6 +60,8 @@ class OnlineDataManage : public SaveStore<OnlineDataManage, OnlineSaveData> {
   /// The result that the cloud popup shows for a download: 3 for a rejected bundle or none,
   /// else 2 (finished), whoever won the merge.
   static int DownloadResult(int code, std::string_view text, BundleMerge merge);
+  /// The channel account signed out: the game starts again, to a login.
+  static void LogoutResult(int code, const std::string& msg);
   /// The cloud popups' upload and download: the answer closes the waiting layer and shows its
   /// result in the cloud popup, where the scene has one.
   void SaveOnlineByButton();

@@ -149,7 +149,8 @@ void DesktopHost::DefinePlatform() {
     if (World* world = World::Find()) world->RequestExit(World::Exit::Quit);
   });
   platform->Define("hasExitGame", [] { return false; });
-  platform->Define("setLogoutListener", [](const HostRef&) {});
+  platform->Define("setLogoutListener",
+                   [this](const HostRef& listener) { logoutListener_ = listener; });
   platform->Define("queryMissOrder", [](const HostRef& callback) { Callback(callback, 1, ""); });
   platform->Define("getVerificationIntent", [] {});
   platform->Define("getVerificationIntent",
@@ -243,6 +244,10 @@ void DesktopHost::OpenUrl(const std::string& url) {
     return;
   }
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void DesktopHost::SignOut() {
+  if (logoutListener_) Callback(logoutListener_, 1, "");
 }
 
 }  // namespace muster

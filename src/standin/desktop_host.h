@@ -67,6 +67,9 @@ class DesktopHost : public Host {
 
   /// The id kept in the preferences of the saves, made on first use.
   static std::string KeptDeviceId();
+  /// The channel account signs out, as a phone's channel may: the game's listener hears it.
+  /// Nothing on the desktop signs out by itself.
+  void SignOut();
 
  private:
   void DefineUtil();
@@ -84,6 +87,7 @@ class DesktopHost : public Host {
   std::function<bool(const std::string&)> markPaid_;
   PaymentPrompt prompt_;
   VideoPlayer videoPlayer_;
+  HostRef logoutListener_;
 };
 
 }  // namespace muster

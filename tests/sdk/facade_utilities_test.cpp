@@ -2,6 +2,8 @@
 #include "engine/data/storage.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "profile/online_data_manage.h"
+#include "profile/save_store.h"
 #include "sdk/host/platform_center.h"
 #include "sdk/sdk_facade.h"
 #include "sdk/sdk_id.h"
@@ -54,6 +56,29 @@ TEST_F(FacadeUtilitiesTest, TheHostsExitEndsTheRun) {
   Launch(false);
   SdkFuc::Quit();
   EXPECT_EQ(World::Find()->exit_request(), World::Exit::Quit);
+}
+
+// Only the one channel whose accounts can sign out has the game listen; a sign-out starts the
+// game again under the connecting cover.
+TEST_F(FacadeUtilitiesTest, AChannelSignOutStartsTheGameAgain) {
+  for (const char* channel : {"fennick", "wembo"}) {
+    SCOPED_TRACE(channel);
+    Restart();
+    auto owned = std::make_unique<DesktopHost>(
+        DesktopHost::Options{.packageId = "com.zeva.brimfallowtide.cn", .channel = channel});
+    DesktopHost* host = owned.get();
+    Host::Install(std::move(owned));
+    PlatformCenter::Forget();
+    SdkId::ReadChannel();
+    const Ref<Object> saves = Object::Create("LoadJsonData");
+    scenes::KeepAcrossScenes(*saves);
+    saves->AddComponent<WriteReadDJsonData>();
+    saves->AddComponent<OnlineDataManage>();
+    StepFrames(2);
+    host->SignOut();
+    const bool listens = std::string_view(channel) == "fennick";
+    EXPECT_EQ(World::Find()->exit_request(), listens ? World::Exit::Restart : World::Exit::None);
+  }
 }
 
 TEST_F(FacadeUtilitiesTest, AnalyticsStartOnceWithTheChannelsKeyBeforeTheFirstEvent) {
