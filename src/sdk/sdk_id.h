@@ -12,6 +12,15 @@ class SdkId {
  public:
   static constexpr std::string_view kOverseasPackage = "com.zeva.brimfallowtide";
   static constexpr std::string_view GameSave = "GameSvae_1";
+  /// The channels that the code treats apart, by number.
+  static constexpr int kZadraChannel = 3;
+  static constexpr int kUlmeChannel = 4;
+  static constexpr int kFennickChannel = 6;
+  static constexpr int kPlixChannel = 7;
+  static constexpr int kEpChannel = 11;
+  static constexpr int kLornChannel = 12;
+  static constexpr int kQoChannel = 14;
+  /// The one channel that plays ads.
   static constexpr int kAdChannel = 16;
 
   /// The channel's name from the host ("Channel" when it names none) and its number, or 0 for

@@ -3,17 +3,9 @@
 #include <fmt/format.h>
 
 #include "sdk/api/kestrow_login_manager.h"
+#include "sdk/sdk_id.h"
 
 namespace muster {
-namespace {
-
-constexpr int kZadra = 3;
-constexpr int kUlme = 4;
-constexpr int kEp = 11;
-constexpr int kLorn = 12;
-constexpr int kQo = 14;
-
-}  // namespace
 
 void ChannelOrder::Fields(FieldList& field) {
   field("orderid", orderid)("goodsname", goodsname)("goodsinfo", goodsinfo);
@@ -27,18 +19,18 @@ void ChannelOrder::Fields(FieldList& field) {
 }
 
 std::string ChannelOrder::getOrderId(int channel) const {
-  return channel == kEp ? cpOrderId : orderpayid;
+  return channel == SdkId::kEpChannel ? cpOrderId : orderpayid;
 }
 
 std::string ChannelOrder::getExtInfo(int channel) const {
   switch (channel) {
-    case kEp:
+    case SdkId::kEpChannel:
       return fmt::format("{},{},{},{}", orderid, accountId, sign, callbackInfo);
-    case kLorn: {
+    case SdkId::kLornChannel: {
       const auto secret = KestrowLoginManager::GetGetDecryptDESWithoutToken(channellornappsecret);
       return goodsid + "," + secret.value_or(channellornappsecret);
     }
-    case kQo:
+    case SdkId::kQoChannel:
       return fmt::format("{},{},{},{},{},{}", appid, createtime, payType, productId, cpUserInfo,
                          sign);
     default:
@@ -48,11 +40,11 @@ std::string ChannelOrder::getExtInfo(int channel) const {
 
 std::string ChannelOrder::getNotifyUrl(int channel) const {
   switch (channel) {
-    case kZadra:
+    case SdkId::kZadraChannel:
       return zadraNotifyUrl;
-    case kUlme:
+    case SdkId::kUlmeChannel:
       return ulmenotifyurl;
-    case kEp:
+    case SdkId::kEpChannel:
       return notifyUrl;
     default:
       return "";

@@ -10,6 +10,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "sdk/api/publisher_protocol.h"
+#include "sdk/sdk_id.h"
 #include "sdk/time_tool.h"
 
 namespace muster {
@@ -275,10 +276,9 @@ void KestrowLoginManager::CommitArchive(const std::string& archiveStr, int64_t a
 void KestrowLoginManager::ChannelReOrder(const std::string& uid, const std::string& goodsid,
                                          const std::string& activityid, int channel,
                                          const OrderCallback& callback) {
-  constexpr int kZadra = 3;
-  constexpr int kEp = 11;
-  if (channel == kZadra) return ZadraReOrder(uid, goodsid, activityid, channel, callback);
-  if (channel == kEp) return EPReOrder(uid, goodsid, activityid, channel, callback);
+  if (channel == SdkId::kZadraChannel)
+    return ZadraReOrder(uid, goodsid, activityid, channel, callback);
+  if (channel == SdkId::kEpChannel) return EPReOrder(uid, goodsid, activityid, channel, callback);
   ChannelReOrder(goodsid, activityid, channel, callback);
 }
 

@@ -15,8 +15,6 @@
 namespace muster {
 namespace {
 
-constexpr int kPlix = 7;
-constexpr int kEp = 11;
 constexpr int kWebMargin = 10;
 /// The ranking page leaves the top of the screen to the menu's header, in screen units.
 constexpr int kWebTop = 160;
@@ -54,7 +52,7 @@ void SdkFuc::PublisherLogin(const UserGraph& graph, const ResultCallback& callba
 
 void SdkFuc::ALogin(int platfrom, const ResultCallback& callback) {
   const int channel = SdkId::ChannelInt();
-  if (channel == kPlix) {
+  if (channel == SdkId::kPlixChannel) {
     return PlatformCenter::plixLogin(platfrom, [callback](int code, const std::string& text) {
       if (code != kResultOk) return Answer(callback, kResultFailed, text);
       LogInfo("登录:{}", text);
@@ -65,12 +63,12 @@ void SdkFuc::ALogin(int platfrom, const ResultCallback& callback) {
   }
   PlatformCenter::Login([callback, channel](int code, const std::string& text) {
     // The ep channel's text is its login credential, which stays out of the log.
-    if (channel == kEp)
+    if (channel == SdkId::kEpChannel)
       LogInfo("PlatformCenter.Login : code {}", code);
     else
       LogInfo("PlatformCenter.Login : {}", text);
     if (code != kResultOk) return Answer(callback, kResultFailed, text);
-    if (channel == kEp) {
+    if (channel == SdkId::kEpChannel) {
       KestrowLoginManager::EPLoginVertify(
           text, [callback](int verified, const std::optional<UserGraph>& graph) {
             if (verified != kResultOk || !graph) {

@@ -12,11 +12,6 @@
 
 // The facade's object, its start-up, and what it tells of the build and the device.
 namespace muster {
-namespace {
-
-constexpr int kFennick = 6;
-
-}  // namespace
 
 void SdkFuc::Attach(Object& user) {
   if (Find()) return;
@@ -99,7 +94,7 @@ void SdkFuc::ExitGame() {
 }
 
 void SdkFuc::SetLogoutCallback(const ResultCallback& callback) {
-  if (SdkId::ChannelInt() == kFennick) PlatformCenter::SetLogoutCallback(callback);
+  if (SdkId::ChannelInt() == SdkId::kFennickChannel) PlatformCenter::SetLogoutCallback(callback);
 }
 
 void SdkFuc::AssessApp() { Host::Get().OpenUrl(SdkId::GameUrl()); }
