@@ -45,7 +45,7 @@ constexpr std::string_view kSpawnerHost = "MonsterPoint";
 constexpr std::string_view kSceneDesignHost = "SceneDesignManager";
 constexpr std::string_view kHudTemplate = "UIPrefab/GamingUI";
 /// The message popup of the battle itself, such as the speed button's word on VIP.
-constexpr std::string_view kMessageTemplate = "UI/Menu/MessagePopup";
+constexpr std::string_view kMessageTemplate = "UI/Battle/MessagePopup";
 constexpr int kQuarterTurns = 4;
 constexpr float kQuarterTurn = 90;
 
@@ -74,7 +74,7 @@ void StageDataManage::Awake() {
   if (!GamingUI::Find()) {
     if (const Ref<Object> hud = TryLoadTemplate(kHudTemplate)) Instantiate(hud);
   }
-  // The guided first battle stands still under its guide, where a message could not close.
+  // The guided first battle teaches the game: no word on VIP there.
   if (!NavalGuideControler::IsLevelOneGuide()) {
     if (const Ref<Object> message = TryLoadTemplate(kMessageTemplate)) Instantiate(message);
   }

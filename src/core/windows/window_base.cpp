@@ -44,9 +44,11 @@ Routine FadeOut(Ref<CanvasGroup> group) {
   group->object().SetActive(false);
 }
 
-/// Takes a copy, since a callback may set new callbacks.
-void CallIfSet(std::function<void()> callback) {
-  if (callback) callback();
+/// Calls a copy, since a callback may set new callbacks.
+void CallIfSet(const std::function<void()>& callback) {
+  if (!callback) return;
+  const std::function<void()> call = callback;
+  call();
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ void CallIfSet(std::function<void()> callback) {
 void UIBase::Fields(FieldList& field) {
   field("popup", popup)("layerType", layerType)("thisLayer", thisLayer)("Layermask", Layermask);
   field("moveOrigePos", moveOrigePos)("moveTargetPos", moveTargetPos);
+  field("closesWhileStill", closesWhileStill);
 }
 
 void UIBase::Actions(ActionList& action) {
@@ -140,11 +143,13 @@ void UIBase::CloseByScale() {
         if (thisLayer) thisLayer->SetActive(false);
         CallIfSet(close_end_back);
       });
+  if (closesWhileStill) scaleTransition_.SetUnscaled();
 
   if (!Layermask) return;
-  TweenAlpha(Layermask, 0, kMaskSeconds).OnComplete(Layermask, [mask = Layermask] {
+  auto fade = TweenAlpha(Layermask, 0, kMaskSeconds).OnComplete(Layermask, [mask = Layermask] {
     mask->object().SetActive(false);
   });
+  if (closesWhileStill) fade.SetUnscaled();
 }
 
 void UIBase::OpenByFade() {

@@ -26,7 +26,8 @@ class UIBase : public Component {
   /// "OpenLayer" and "CloseLayer", for buttons and animation events.
   void Actions(ActionList& action) override;
 
-  /// Opening by Scale plays also while the game is paused; every closing takes game time.
+  /// Opening by Scale plays also while the game is paused; every closing takes game time, but
+  /// for a window that `closesWhileStill`.
   virtual void OpenLayer();
   virtual void CloseLayer();
   bool is_open() const { return thisLayer && thisLayer->active_self(); }
@@ -47,6 +48,9 @@ class UIBase : public Component {
   Ref<Image> Layermask;
   Vec2 moveOrigePos{0};
   Vec2 moveTargetPos{0};
+  /// A window over a battle that its own game may stop (a first-encounter tip, the guide)
+  /// closes by Scale in real time, or its mask would hold every touch until the game goes on.
+  bool closesWhileStill = false;
 
  private:
   void ShowAtOnce(bool shown);
