@@ -64,14 +64,43 @@ portraits:
   EXPECT_GT(covered["Icon/Outlined"], covered["Icon/Resting"] + 2 * 96);
 }
 
+TEST_F(PortraitTest, DrawsTheWornPiecesInTheFiguresPose) {
+  Put("figure.yaml", std::string(kFigure) + R"(
+  Model/Glove:
+    bones: {root: {}, arm_l: {parent: root, at: [-0.5, 1.5, 0]}}
+    parts:
+      glove: {bone: arm_l, size: [0.3, 0.3, 0.3], at: [0, -1, 0], color: "#0000ff"}
+portraits:
+  Icon/Gloved: {model: Model/Figure, worn: [Model/Glove], clip: Raise, time: 1, size: [64, 96]}
+)");
+  ASSERT_TRUE(Bake().errors.empty());
+  const std::string bytes = Read("Icon/Gloved.png");
+  SDL_Surface* picture = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  ASSERT_NE(picture, nullptr);
+  // The raised arm carries the glove at its end, on top of the whole figure.
+  char topColor = 0;
+  for (int y = 0; y < picture->h && !topColor; ++y) {
+    for (int x = 0; x < picture->w && !topColor; ++x) {
+      if (Pixel(picture, x, y).first == 255) topColor = Pixel(picture, x, y).second;
+    }
+  }
+  EXPECT_EQ(topColor, 'b');
+  EXPECT_EQ(Pixel(picture, 32, 60), std::pair(255, 'r'));
+  SDL_FreeSurface(picture);
+}
+
 TEST_F(PortraitTest, NamesWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
+      {"{model: Model/Figure, worn: [Model/Box]}", "Model/Box is not on the skeleton of"},
       {"{model: Model/Figure, clip: Wave}", "Model/Figure has no clip Wave"},
       {"{model: Model/Figure, zoom: 2}", "there is no key zoom"},
       {"{model: Model/Figure, size: [0, 10]}", "1 to 2048 pixels"},
   };
   for (const auto& [portrait, message] : cases) {
-    Put("figure.yaml", std::string(kFigure) + "portraits:\n  Icon/Waving: " + portrait + "\n");
+    Put("figure.yaml", std::string(kFigure) +
+                           "  Model/Box: {parts: {box: {size: [1, 1, 1]}}}\n"
+                           "portraits:\n  Icon/Waving: " +
+                           portrait + "\n");
     const BakeReport report = Bake();
     ASSERT_EQ(report.errors.size(), 1u) << portrait;
     EXPECT_NE(report.errors[0].find(message), std::string::npos) << report.errors[0];
