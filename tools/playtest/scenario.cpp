@@ -79,6 +79,14 @@ Vec2 TapPoint(const std::string& path) {
   return *point;
 }
 
+// A surface that only scrolls takes no tap, yet a finger pressed on it drags it.
+Vec2 DragPoint(const std::string& path) {
+  const Object& object = Find(path);
+  if (std::optional<Vec2> point = TapPointOf(object)) return *point;
+  if (std::optional<Vec2> point = DragPointOf(object)) return *point;
+  return TapPoint(path);
+}
+
 Text& TextOf(const std::string& path) {
   const Ref<Text> text = Find(path).GetComponentInChildren<Text>();
   if (!text) throw Failure("\"{}\" shows no text", path);
@@ -147,7 +155,7 @@ std::optional<std::string> Check(const std::vector<std::string>& words) {
   if (what == "tappable" || what == "untappable") {
     need(2);
     const Ref<Object> object = scenes::FindObject(words[1]);
-    const bool tappable = object && TapPointOf(*object);
+    const bool tappable = object && FingerPointOf(*object);
     if (tappable == (what == "tappable")) return std::nullopt;
     return fmt::format("\"{}\" is {}tappable", words[1], tappable ? "" : "not ");
   }
@@ -318,7 +326,7 @@ void Player::Drag(const Words& words) {
   if (words.size() < 3) throw Failure("drag PATH DX DY [SECONDS]");
   const Vec2 offset{ReadNumber(words[1]), ReadNumber(words[2])};
   const float seconds = words.size() > 3 ? ReadNumber(words[3]) : kDefaultDragSeconds;
-  Finger(playthrough_).Drag(TapPoint(words[0]), offset, seconds);
+  Finger(playthrough_).Drag(DragPoint(words[0]), offset, seconds);
 }
 
 void Player::Scroll(const Words& words) {

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
@@ -22,6 +23,7 @@ std::optional<Vec2> WorldTapPoint(const Object& object) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !object.GetComponent<Collider>()) return std::nullopt;
   const Vec2 point = Vec2(camera->WorldToScreenPoint(object.position()));
+  if (!Rect{Vec2(0), kScreenSize}.Contains(point)) return std::nullopt;
   if (const Ref<Graphic> cover = GraphicAt(point);
       cover && cover->object().layer() != LayerNumber("MapDrag"))
     return std::nullopt;

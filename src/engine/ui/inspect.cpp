@@ -60,6 +60,18 @@ std::optional<Vec2> TapPointOf(const Object& object) {
   return std::nullopt;
 }
 
+std::optional<Vec2> DragPointOf(const Object& object) {
+  const Rect visible = VisibleRectOf(object);
+  if (visible.empty()) return std::nullopt;
+  for (const Vec2& point : CandidatePoints(visible)) {
+    // A drag goes to the handlers from the touched picture upward, whatever took the press.
+    const Ref<Graphic> touched = GraphicAt(point);
+    if (touched && (touched->object().IsChildOf(object) || object.IsChildOf(touched->object())))
+      return point;
+  }
+  return std::nullopt;
+}
+
 std::vector<Ref<Control>> ReachableControls() {
   std::vector<Ref<Control>> reachable;
   std::set<const Object*> seen;

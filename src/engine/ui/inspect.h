@@ -19,6 +19,9 @@ Rect VisibleRectOf(const Object& object);
 /// A point at which a press would reach the object's controls, or those inside it or round it,
 /// as near its centre as may be; none when it is covered, hidden or lets touches through.
 std::optional<Vec2> TapPointOf(const Object& object);
+/// A point at which a press would land on the object, or on something inside it or round it, so
+/// that a drag from there reaches the object's drag handlers; as near its centre as may be.
+std::optional<Vec2> DragPointOf(const Object& object);
 /// The controls that a tap would operate now, in drawing order.
 std::vector<Ref<Control>> ReachableControls();
 /// The texts that show on screen, covered or not, in drawing order.

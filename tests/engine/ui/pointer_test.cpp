@@ -302,6 +302,20 @@ TEST_F(ScrollTest, ADragScrollsAndCoastsWithoutClicking) {
   EXPECT_LT(scroll_->scroll_position(), 1);
 }
 
+TEST_F(ScrollTest, ASurfaceThatOnlyScrollsIsDraggedThoughNotTapped) {
+  // Without its rows there is only the view's own picture, which takes no press.
+  for (int i = 0; i < 16; ++i) content_->Find(fmt::format("Row{}", i))->SetActive(false);
+  StepFrames();
+  EXPECT_FALSE(TapPointOf(*view_));
+  const Vec2 start = DragPointOf(*view_).value_or(Vec2(-1));
+  ASSERT_NE(start, Vec2(-1));
+  Drag(start, start + Vec2(0, 200), 4);
+  EXPECT_GT(content_->local_position().y, 100);
+  // Covered by a picture that catches touches, it is out of reach of a drag too.
+  AddBox("Cover", {800, 1400})->AddComponent<Image>()->SetCatchesTouches(true);
+  EXPECT_FALSE(DragPointOf(*view_));
+}
+
 TEST_F(ScrollTest, ASecondFingerCannotTakeTheListFromTheFirst) {
   Press({360, 500}, 0);
   MoveTo({360, 600}, 0);
