@@ -445,8 +445,7 @@ Ref<Object> ChapterControl::GetRewardButton(int _chpater_id) const {
 }
 
 void ChapterControl::TintBackdrops(const Color& color) const {
-  if (const Ref<MapControl> map = MapControl::Find(); map && map->ui_map_bg)
-    if (const Ref<Image> image = map->ui_map_bg->GetComponent<Image>()) image->SetColor(color);
+  if (const Ref<MapControl> map = MapControl::Find()) map->TintBackdrop(color);
   if (BG_Mask)
     if (const Ref<Object> backdrop = BG_Mask->Find("背景底图"))
       if (const Ref<Image> image = backdrop->GetComponent<Image>()) image->SetColor(color);

@@ -14,10 +14,12 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
@@ -381,6 +383,13 @@ void MapControl::BeginSurvival() {
 void MapControl::LaunchSurvival() {
   if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) ui->OpenLoad(launchScene_);
   if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
+}
+
+void MapControl::TintBackdrop(const Color& color) const {
+  if (!ui_map_bg) return;
+  if (const Ref<Image> image = ui_map_bg->GetComponent<Image>()) image->SetColor(color);
+  if (const Ref<MeshRenderer> sea = ui_map_bg->GetComponent<MeshRenderer>())
+    sea->material()->SetColor("_MainColor", color);
 }
 
 bool MapControl::IsPointerOverUIObject(Vec2 point) {

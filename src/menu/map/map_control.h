@@ -64,6 +64,9 @@ class MapControl : public Singleton<MapControl> {
   /// Whether a touch at that point of the screen would reach the interface, rather than the map's
   /// own scroll surface.
   static bool IsPointerOverUIObject(Vec2 point);
+  /// Tints the map's backdrop by the campaign's mode: a picture takes the colour as it is, the
+  /// sea's mesh takes it as its light's colour.
+  void TintBackdrop(const Color& color) const;
 
   Ref<Object> map_slider;
   Ref<Object> map_Content;

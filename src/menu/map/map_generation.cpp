@@ -468,9 +468,7 @@ void MapGeneration::OpenHard() {
 
 void MapGeneration::ChangeChapterColor() {
   const Ref<MapControl> screen = MapControl::Find();
-  if (screen && screen->ui_map_bg)
-    if (const Ref<Image> image = screen->ui_map_bg->GetComponent<Image>())
-      image->SetColor(kHardBackdrop);
+  if (screen) screen->TintBackdrop(kHardBackdrop);
   if (const Ref<ChapterControl> list = ChapterControl::Find(); list && list->BG_Mask)
     if (const Ref<Object> backdrop = list->BG_Mask->Find("背景底图"))
       if (const Ref<Image> image = backdrop->GetComponent<Image>()) image->SetColor(kHardBackdrop);

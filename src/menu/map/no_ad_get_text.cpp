@@ -4,9 +4,11 @@
 #include "core/text/language.h"
 #include "core/text/text_table.h"
 #include "engine/animation/tween/tweens.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/sprite.h"
 #include "engine/ui/graphics/text.h"
+#include "menu/daily/no_ad_day_gift.h"
 #include "menu/map/chapter_control.h"
 #include "profile/player_data_manage.h"
 
@@ -34,6 +36,11 @@ void NoADGetText::Start() {
     if (const Ref<ChapterControl> chapters = ChapterControl::Find();
         chapters && chapters->SwitchButton)
       zjButton = chapters->SwitchButton->GetComponent<Image>();
+  // The caption is the one under the menu's button of the no-ads pack's daily gift.
+  if (!NoADGetButtonText)
+    if (const Ref<NoAdDayGift> gift = NoAdDayGift::Find(); gift && gift->mainButton)
+      if (const Ref<Object> name = gift->mainButton->object().Find("Name"))
+        NoADGetButtonText = name->GetComponent<Text>();
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (profile && profile->_save_data.IsHard == 1) DressButton();
 }

@@ -134,5 +134,17 @@ TEST_F(HellShowTest, AMenuThatStartsInHardModeDressesTheSwitchAtOnce) {
   EXPECT_TRUE(hell->image->active_self() == false);
 }
 
+// The show's caption is the one under the menu's button of the no-ads pack's daily gift: the
+// shop's text refresh names that button "Daily gift".
+TEST_F(HellShowTest, TheCaptionIsTheDailyGiftButtonsName) {
+  Instantiate("UI/Daily/Daily");
+  StepFrames();
+  const Ref<NoADGetText> hell = Show();
+  ASSERT_TRUE(hell->NoADGetButtonText);
+  EXPECT_EQ(hell->NoADGetButtonText->object().parent()->name(), "NoAdsGiftButton");
+  hell->GetText();
+  EXPECT_EQ(hell->NoADGetButtonText->text(), UiText("DailyTitleGiftText"));
+}
+
 }  // namespace
 }  // namespace muster

@@ -6,8 +6,10 @@
 #include "core/ui/ui_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
+#include "menu/map/chapter_control.h"
 #include "menu/map/item_library_manage.h"
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
@@ -234,6 +236,26 @@ TEST_F(EngineTest, TheMenuMapScrollsToAFarRowAndStaysThere) {
   map->ToMove(1, false);
   StepSeconds(3);
   EXPECT_NEAR(map->map_Content->local_position().y, -640, 0.5f);
+}
+
+// The menu's sea is the map's backdrop: it takes the normal chapters' deep blue, the hard ones'
+// red when the player switches, and the blue again on the way back.
+TEST_F(EngineTest, TheMenuSeaTakesTheTintOfTheCampaignsMode) {
+  InstallDesktopServices();
+  scenes::Load(std::string(kMenuScene));
+  StepSeconds(3);
+  const Ref<MapControl> map = MapControl::Find();
+  const Ref<ChapterControl> chapters = ChapterControl::Find();
+  ASSERT_TRUE(map && chapters && map->ui_map_bg);
+  const Ref<MeshRenderer> sea = map->ui_map_bg->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(sea);
+  const auto tint = [&] { return sea->material()->GetColor("_MainColor"); };
+  EXPECT_NEAR(tint().b, 116 / 255.0f, 1e-3f);
+  chapters->HarderOpen();
+  EXPECT_NEAR(tint().r, 200 / 255.0f, 1e-3f);
+  EXPECT_EQ(tint().g, 0);
+  chapters->EasyOpen();
+  EXPECT_NEAR(tint().g, 57 / 255.0f, 1e-3f);
 }
 
 }  // namespace
