@@ -44,16 +44,11 @@ REGISTER_COMPONENT(ChallengeLayer);
 
 namespace {
 
-constexpr int kTrusted = 1;
-constexpr int kWatched = 1;
-constexpr int kNoNetworkMessage = 1;
-constexpr int kAdCover = 0;
 constexpr int kMaxPlays = CavernStageDataManage::kMaxPlays;
 constexpr float kRaisedOnTallScreens = -50;
 constexpr float kEntrySwell = 1.2f;
 constexpr float kOpenDelay = 0.3f;
 constexpr float kCloseButtonDelay = 0.6f;
-constexpr float kSweepDelay = 0.5f;
 constexpr float kLevelUpDelay = 0.8f;
 constexpr float kCloseButtonDrop = 100;
 constexpr float kCloseButtonSlide = 0.25f;
@@ -64,9 +59,6 @@ constexpr Color kPlaysTextColour = Color::Bytes(191, 54, 70);
 constexpr Color kNoPlaysColour = Color::Bytes(81, 75, 75);
 constexpr std::string_view kPlayCountdownColour = "FFE045";
 constexpr std::string_view kOfferCountdownColour = "F9E54B";
-constexpr std::string_view kAdName = "Epic Challenge Extra";
-constexpr int kScenePlaces = 3;
-constexpr int kSceneVariants = 4;
 /// The languages' sizes never go below what the screens can read.
 constexpr float kLeastReadable = 24;
 
@@ -80,11 +72,6 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 
 Ref<CavernStageDataManage> Store() { return CavernStageDataManage::Find(); }
 
-int PlaysLeft() {
-  const Ref<CavernStageDataManage> store = Store();
-  return store ? store->_save_data._play_number : 0;
-}
-
 bool Endless() {
   const Ref<CavernStageDataManage> store = Store();
   return store && store->_save_data._is_open_endless;
@@ -96,6 +83,11 @@ std::string Clock(double seconds) {
 }
 
 }  // namespace
+
+int ChallengeLayer::PlaysLeft() {
+  const Ref<CavernStageDataManage> store = Store();
+  return store ? store->_save_data._play_number : 0;
+}
 
 std::string ChallengeLayer::FightLabel(std::string_view fight, int plays) {
   return fmt::format("{}[{}/{}]", fight, plays, kMaxPlays);
@@ -492,145 +484,6 @@ Routine ChallengeLayer::StreamerAnimation() {
     face->OwnMaterial().SetFloat("_X", position);
     co_await Seconds(kFrame);
   }
-}
-
-// --- The difficulty climbing --------------------------------------------------------------------
-
-void ChallengeLayer::UpLevel() {
-  const Ref<CavernStageDataManage> store = Store();
-  if (!store) return;
-  const int difficulty = store->_save_data._difficulty;
-  // Both numbers stand where the layout put them until the first climb.
-  if (!restsTaken_ && difficultText && difficultTextAnim) {
-    numberRest_ = difficultText->object().local_position();
-    incomingRest_ = difficultTextAnim->object().local_position();
-    restsTaken_ = true;
-  }
-  SetText(difficultText, fmt::format("{}", difficulty - 1));
-  SetText(difficultTextAnim, fmt::format("{}", difficulty));
-  if (difficultTextAnim) difficultTextAnim->object().SetActive(true);
-  if (anim) {
-    anim->SetEnabled(true);
-    anim->Play("DifficultLevelUp");
-    return;
-  }
-  // Without a clip of its own the new number drops in over the old one.
-  if (!difficultText || !difficultTextAnim) return LevelUpEvent();
-  constexpr float kDrop = 0.4f;
-  const Ref<Object> old(&difficultText->object());
-  const Ref<Object> incoming(&difficultTextAnim->object());
-  constexpr float kFallBelow = 125;
-  Sequence(incoming)
-      .Append(TweenLocalY(old, numberRest_.y - kFallBelow, kDrop))
-      .Append(TweenLocalY(incoming, numberRest_.y, kDrop).SetEase(Ease::OutBack))
-      .AppendCallback([self = Ref<ChallengeLayer>(this)] {
-        if (self) self->LevelUpEvent();
-      });
-}
-
-void ChallengeLayer::LevelUpEvent() {
-  if (anim) {
-    anim->Play("None");
-    anim->SetEnabled(false);
-  }
-  if (difficultText && restsTaken_) {
-    difficultText->object().SetLocalPosition(numberRest_);
-    difficultText->SetColor(kWhite);
-  }
-  if (difficultTextAnim) {
-    if (restsTaken_) difficultTextAnim->object().SetLocalPosition(incomingRest_);
-    difficultTextAnim->SetColor(kWhite);
-    difficultTextAnim->object().SetActive(false);
-  }
-  if (const Ref<CavernStageDataManage> store = Store()) {
-    SetText(difficultText, fmt::format("{}", store->_save_data._difficulty));
-    store->is_difficultUp = false;
-  }
-  Invoke(&ChallengeLayer::StartSweep, kSweepDelay);
-}
-
-// --- Buttons ------------------------------------------------------------------------------------
-
-void ChallengeLayer::OnRankingButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  if (SdkFuc::IsChiese() && SdkFuc::GetPlatform() == Platform::Android) {
-    if (const Ref<H5Mask> mask = H5Mask::Find()) mask->Open();
-  }
-  SdkFuc::ShowLeaderboard(SdkLeaderboard::Infinite_Mode);
-}
-
-void ChallengeLayer::OnchangeButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  if (const Ref<ChallengePopUp> popup = ChallengePopUp::Find()) popup->OpenLayer();
-}
-
-void ChallengeLayer::ADShow() {
-  PlaySound(EffectSoundType::按钮_大);
-  if (PlaysLeft() > 0) return;
-  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->OpenADLoading(kAdCover);
-  SdkFuc::ClickAd(std::string(kAdName),
-                  WhileAlive([this](int code, const std::string&) { AdWatched(code); }));
-}
-
-void ChallengeLayer::AdWatched(int code) {
-  const Ref<ADLoading> cover = ADLoading::Find();
-  if (code != kWatched) {
-    // The cover turns into the failure notice, which the player dismisses.
-    if (cover) cover->OpenADLoadFailed(kAdCover);
-    return;
-  }
-  if (const Ref<CavernStageDataManage> store = Store()) {
-    store->AddTime();
-    store->_save_data._isshowad = true;
-    SetData(false, false);
-    store->SaveData(false);
-  }
-  if (cover) cover->CloseADLoading();
-}
-
-void ChallengeLayer::OnFightButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  if (PlaysLeft() <= 0 || fighting_) return;
-  const Ref<NetworkCheck> gate = NetworkCheck::Find();
-  if (!gate) return;
-  gate->CheckTime(WhileAlive([this](int code, const std::string&) { StartFight(code); }));
-}
-
-void ChallengeLayer::StartFight(int code) {
-  if (const Ref<ADLoading> cover = ADLoading::Find()) cover->CloseADLoading();
-  if (code != kTrusted) {
-    if (const Ref<ICloudPop> message = ICloudPop::Find())
-      message->OpenLayer_New_KVT(kNoNetworkMessage);
-    return;
-  }
-  const Ref<CavernStageDataManage> store = Store();
-  // A second answer while the first start is under way spends nothing.
-  if (!store || fighting_ || store->_save_data._play_number <= 0) return;
-  fighting_ = true;
-  if (fightingButton) fightingButton->SetInteractable(false);
-  store->StartPlay();
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (profile) profile->_play_mode = PlayType::CAVERN;
-  int scene = 0;
-  if (store->_save_data._is_open_endless) {
-    scene = EndlessScene(RandomInt(1, kScenePlaces + 1), RandomInt(1, kSceneVariants + 1));
-  } else {
-    scene = ReadCavernStageData::Instance()
-                .GetDataByLevel(store->_save_data._difficulty, store->_save_data._level)
-                .Type;
-  }
-  const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (ui) ui->OpenLoad(UIDatamManager::GetScenesName(static_cast<PlayScene>(scene)));
-  if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
-  if (ui) {
-    ui->ShowChallenge = true;
-    ui->Last_Select_Map.scence_pattern = PlayType::CAVERN;
-  }
-  if (!profile) return;
-  ++profile->_save_data.Play_Cavern;
-  profile->SaveData(false);
-  SdkFuc::LogEvent(SdkEventName::Play_Cavern,
-                   {{"Cavern", fmt::format("{}", profile->_save_data.Play_Cavern)}});
 }
 
 }  // namespace muster

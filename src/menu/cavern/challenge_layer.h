@@ -91,6 +91,9 @@ class ChallengeLayer : public Singleton<ChallengeLayer, UIBase> {
   Ref<Text> ExchangerefreshTime;
 
  private:
+  static constexpr float kSweepDelay = 0.5f;
+  static int PlaysLeft();
+
   void Awake() override;
   void Start() override;
   void Update() override;

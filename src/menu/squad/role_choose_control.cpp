@@ -28,27 +28,16 @@
 
 namespace muster {
 
-REGISTER_COMPONENT(RoleSelectedItem);
-REGISTER_COMPONENT(RoleUnSelectItem);
 REGISTER_COMPONENT(RoleChooseControl);
 
 namespace {
 
 constexpr int kGuideWindowOpened = 90;
-constexpr int kGuideFirstCard = 91;
 constexpr int kFirstChapter = 1000;
-constexpr float kCardScale = 0.78f;
-constexpr float kCardPressedScale = 0.85f;
 constexpr float kHintUp = 30;
 constexpr float kHintDown = -34;
 constexpr float kHintMove = 0.2f;
 constexpr float kHintStay = 0.5f;
-
-constexpr Color kOwnedBg{0.04f, 0.44f, 0.63f, 1};
-constexpr Color kAdvancedBg{0.41f, 0.07f, 0.45f, 1};
-constexpr Color kNotOwnedBg{0.32f, 0.32f, 0.32f, 1};
-constexpr Color kBannedShade{0, 0, 0, 0.5f};
-constexpr Color kChosenShade{0, 0, 0, 0.7f};
 constexpr Color kTitleGold{1, 235 / 255.0f, 97 / 255.0f, 1};
 constexpr Color kTitleRed{1, 25 / 255.0f, 62 / 255.0f, 1};
 
@@ -60,45 +49,7 @@ void Remove(std::vector<int>& list, int value) {
   list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void ShowImage(const Ref<Image>& image, bool shown) {
-  if (image) image->object().SetActive(shown);
-}
-
-// Plays a clip state of the cell when it has an animator; answers false when it has none.
-bool PlayState(Component& cell, std::string_view state, int layer) {
-  const Ref<Animator> animator = cell.GetComponent<Animator>();
-  if (!animator) return false;
-  animator->SetEnabled(true);
-  animator->Play(state, layer, 0.0f);
-  return true;
-}
-
-Asset<Sprite> QualitySprite(int quality) {
-  Asset<Sprite> badge = TryLoad<Sprite>(fmt::format("UI/公用/士兵品质{}", quality));
-  if (!badge) LogError("角色品质图标读取错误");
-  return badge;
-}
-
-void SetIconLook(Image& image, float blackOrWhite) {
-  Material& material = image.OwnMaterial();
-  material.SetFloat("_BlackOrWhite", blackOrWhite);
-  material.SetFloat("_White", 0);
-  material.SetFloat("_Translucent", 1);
-}
-
-Ref<RoleChooseControl> Window() { return RoleChooseControl::Find(); }
-
 RoleType Type(int role) { return static_cast<RoleType>(role); }
-
-int RoleLevel(int role) {
-  const Ref<RolesDataManage> roles = RolesDataManage::Find();
-  const RolesDataSave* save = roles ? roles->GetRoleDataByType(Type(role)) : nullptr;
-  return save ? save->_role_level : 0;
-}
 
 void Place(Object& cell, float scale) {
   cell.SetLocalEulerAngles({0, 0, 0});
@@ -107,203 +58,6 @@ void Place(Object& cell, float scale) {
 }
 
 }  // namespace
-
-// A slot or a chosen hero.
-
-void RoleSelectedItem::Fields(FieldList& field) {
-  Component::Fields(field);
-  field("_havedata_role_plane", _havedata_role_plane)("_havedata_role_icon", _havedata_role_icon);
-  field("_havedata_role_level", _havedata_role_level);
-  field("_havedata_locking_plane", _havedata_locking_plane);
-  field("_rolelevelicon_locking_plane", _rolelevelicon_locking_plane);
-  field("_nodata_role_plane", _nodata_role_plane)("_nodata_locking_plane", _nodata_locking_plane);
-}
-
-void RoleSelectedItem::Actions(ActionList& action) {
-  action("Click", &RoleSelectedItem::Click);
-  action("OpenSelectedEnd", &RoleSelectedItem::OpenSelectedEnd);
-  action("DestroyThis", &RoleSelectedItem::DestroyThis);
-}
-
-void RoleSelectedItem::SetData(int _role_type, bool _is_roldata, bool _is_lockrole,
-                               bool _is_unlock) {
-  _roletype = _role_type;
-  is_roldata = _is_roldata;
-  is_lockrole = _is_lockrole;
-  is_unlock = _is_unlock;
-  if (_roletype > 0) _role_quality = SetRoleQuality(_roletype);
-  SetSelectState(is_unlock, is_roldata, is_lockrole);
-  if (is_unlock && is_roldata) {
-    if (_havedata_role_icon)
-      if (const Asset<Sprite> portrait = UIDatamManager::GetRoleIcon(Type(_roletype), 3))
-        _havedata_role_icon->SetSprite(portrait);
-    if (_havedata_role_level)
-      _havedata_role_level->SetText(fmt::format("LV{}", RoleLevel(_roletype)));
-  }
-  Show(_nodata_locking_plane, !is_unlock);
-  if (is_frist) {
-    is_frist = false;
-    ToolControler::AddTriggersListener(object(), false, true);
-  }
-  if (_roletype > 0) SetRoleLevelIcon(_role_quality);
-}
-
-void RoleSelectedItem::SetSelectState(bool _is_unlock, bool _is_roldata, bool _is_lockrole) {
-  if (!_is_unlock || !_is_roldata) return;
-  Show(_havedata_role_plane, true);
-  Show(_nodata_role_plane, false);
-  Show(_havedata_locking_plane, _is_lockrole);
-}
-
-int RoleSelectedItem::SetRoleQuality(int _role_type) {
-  const Ref<RolesDataManage> roles = RolesDataManage::Find();
-  return roles ? roles->GetRoleStaticData(Type(_role_type)).Rarity : 0;
-}
-
-void RoleSelectedItem::SetRoleLevelIcon(int role_quality) {
-  if (!_rolelevelicon_locking_plane) return;
-  _rolelevelicon_locking_plane->SetActive(true);
-  if (const Asset<Sprite> badge = QualitySprite(role_quality))
-    if (const Ref<Image> image = _rolelevelicon_locking_plane->GetComponent<Image>())
-      image->SetSprite(badge);
-}
-
-void RoleSelectedItem::Click() {
-  if (is_lockrole || !is_unlock || !is_roldata || is_destory) return;
-  PlaySound(EffectSoundType::按钮_小);
-  if (const Ref<RoleChooseControl> window = Window()) window->CancelSelected(_roletype);
-}
-
-void RoleSelectedItem::CancelSelected() {
-  is_destory = true;
-  // Without its clip the cell has no end event to wait for.
-  if (!PlayState(*this, "CancelSelected", 1)) DestroyThis();
-}
-
-void RoleSelectedItem::OpenSelectedEnd() {
-  if (const Ref<Animator> animator = GetComponent<Animator>()) {
-    animator->Play("None", 1, 0.0f);
-    animator->SetEnabled(false);
-  }
-}
-
-void RoleSelectedItem::DestroyThis() { Destroy(Ref<Object>(object())); }
-
-// A roster card.
-
-void RoleUnSelectItem::Fields(FieldList& field) {
-  Component::Fields(field);
-  field("role_bg", role_bg)("role_icon", role_icon)("role_text", role_text);
-  field("lock_icon", lock_icon)("banned_icon", banned_icon)("gray_mask", gray_mask);
-  field("gougou_icon", gougou_icon)("rolelevel_icon", rolelevel_icon);
-}
-
-void RoleUnSelectItem::Actions(ActionList& action) {
-  action("Click", &RoleUnSelectItem::Click);
-  action("CancelSelectedEnd", &RoleUnSelectItem::CancelSelectedEnd);
-}
-
-void RoleUnSelectItem::SetData(const RoleChooseStruct& _data, int index) {
-  _index = index;
-  _roletype = _data._type;
-  _rolerank = _data._rank;
-  _rolelevel = _data._level;
-  _role_quality = _data._role_quality;
-  is_lockrole = _data.is_lockrole;
-  is_bannedrole = _data.is_bannedrole;
-  is_unlock = GetUnlock(_data);
-  if (is_frist) {
-    is_frist = false;
-    if (const Ref<Button> button = GetComponent<Button>())
-      ToolControler::AddButtonScaleAndLiget(button, ButtonDown::Scale, kCardPressedScale,
-                                            kCardScale);
-    if (role_icon) role_icon->OwnMaterial();
-  }
-  SetUI();
-  if (is_unlock) {
-    if (is_bannedrole) {
-      Show(banned_icon, true);
-      ShowImage(gray_mask, true);
-      if (gray_mask) gray_mask->SetColor(kBannedShade);
-    } else if (const Ref<RoleChooseControl> window = Window();
-               window && window->GetRoleSelectState(_roletype)) {
-      Show(gougou_icon, true);
-      ShowImage(gray_mask, true);
-      if (gray_mask) gray_mask->SetColor(kChosenShade);
-      Show(lock_icon, is_lockrole);
-      is_seleced = true;
-    } else {
-      is_seleced = false;
-    }
-  }
-  SetRoleLevelIcon(is_unlock, _role_quality);
-  if (const Ref<Animator> animator = GetComponent<Animator>())
-    animator->SetEnabled(!is_bannedrole && !is_lockrole);
-}
-
-bool RoleUnSelectItem::GetUnlock(const RoleChooseStruct& _data) {
-  const Ref<RolesDataManage> roles = RolesDataManage::Find();
-  return roles && roles->IsRoleUnLock(Type(_data._type));
-}
-
-void RoleUnSelectItem::SetUI() {
-  Show(lock_icon, false);
-  Show(banned_icon, false);
-  ShowImage(gray_mask, false);
-  Show(gougou_icon, false);
-  if (role_bg)
-    role_bg->SetColor(!is_unlock ? kNotOwnedBg : _rolerank <= 0 ? kOwnedBg : kAdvancedBg);
-  if (role_text) role_text->SetText(is_unlock ? fmt::format("LV{}", _rolelevel) : "LV??");
-  if (role_icon) {
-    SetIconLook(*role_icon, is_unlock ? 0.0f : 1.0f);
-    // A hero without a portrait keeps the card's stand-in picture.
-    if (const Asset<Sprite> portrait = UIDatamManager::GetRoleIcon(Type(_roletype), 3))
-      role_icon->SetSprite(portrait);
-  }
-}
-
-void RoleUnSelectItem::SetRoleLevelIcon(bool _is_unlock, int role_quality) {
-  if (!rolelevel_icon) return;
-  rolelevel_icon->SetActive(_is_unlock);
-  if (!_is_unlock) return;
-  if (const Asset<Sprite> badge = QualitySprite(role_quality))
-    if (const Ref<Image> image = rolelevel_icon->GetComponent<Image>()) image->SetSprite(badge);
-}
-
-void RoleUnSelectItem::Click() {
-  if (is_lockrole || !is_unlock || is_bannedrole) return;
-  PlaySound(EffectSoundType::按钮_大);
-  if (_index >= 1 && _index <= 3)
-    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
-      guide->StartGuideStep(kGuideFirstCard + _index - 1);
-  const Ref<RoleChooseControl> window = Window();
-  if (!window) return;
-  if (is_seleced)
-    window->CancelSelected(_roletype);
-  else
-    window->Selected(_roletype);
-}
-
-void RoleUnSelectItem::SetSelected() {
-  is_seleced = true;
-  ShowImage(gray_mask, true);
-  if (gray_mask) gray_mask->SetColor(kChosenShade);
-  Show(gougou_icon, true);
-  PlayState(*this, "OpenUnSelect", 0);
-}
-
-void RoleUnSelectItem::CancelSelected() {
-  is_seleced = false;
-  if (!PlayState(*this, "CancelUnSelect", 0)) CancelSelectedEnd();
-}
-
-void RoleUnSelectItem::CancelSelectedEnd() {
-  PlayState(*this, "None", 0);
-  Show(lock_icon, false);
-  Show(banned_icon, false);
-  ShowImage(gray_mask, false);
-  Show(gougou_icon, false);
-}
 
 // The window.
 
@@ -341,7 +95,7 @@ void RoleChooseControl::Awake() {
   if (role_unselect_obj && role_unselect_parent)
     for (int i = 0; i < unselect_number; ++i) {
       const Ref<Object> card = Instantiate(role_unselect_obj, role_unselect_parent);
-      Place(*card, kCardScale);
+      Place(*card, RoleUnSelectItem::kScale);
       card->SetName(fmt::format("Card{}", i + 1));
       unselect_list.push_back(card->GetComponent<RoleUnSelectItem>());
     }
@@ -400,7 +154,7 @@ void RoleChooseControl::SetData() {
   while (unselect_list.size() < unselect_data_list.size() && role_unselect_obj &&
          role_unselect_parent) {
     const Ref<Object> card = Instantiate(role_unselect_obj, role_unselect_parent);
-    Place(*card, kCardScale);
+    Place(*card, RoleUnSelectItem::kScale);
     card->SetName(fmt::format("Card{}", unselect_list.size() + 1));
     unselect_list.push_back(card->GetComponent<RoleUnSelectItem>());
   }
@@ -463,7 +217,10 @@ void RoleChooseControl::Selected(int role_type) {
   }
   AddSelectedData(role_type);
   if (const Ref<RoleSelectedItem> cell = NewChosenCell(role_type)) {
-    PlayState(*cell, "OpenSelected", 1);
+    if (const Ref<Animator> animator = cell->GetComponent<Animator>()) {
+      animator->SetEnabled(true);
+      animator->Play("OpenSelected", 1, 0.0f);
+    }
     selected_list.push_back(cell);
   }
   for (const Ref<RoleUnSelectItem>& card : unselect_list)
@@ -604,7 +361,7 @@ void RoleChooseControl::UpRoleChooseTitle() {
     top_tip_1->SetColor(kTitleGold);
     return;
   }
-  Show(alaibo_tip, false);
+  if (alaibo_tip) alaibo_tip->SetActive(false);
   const Ref<MapItem> tile =
       point._select_obj ? point._select_obj->GetComponent<MapItem>() : Ref<MapItem>{};
   if (!tile || tile->_line_id.size() < 2) {

@@ -68,6 +68,9 @@ class RoleSelectedItem : public Component {
 /// into the squad or takes it out.
 class RoleUnSelectItem : public Component {
  public:
+  /// The roster cards' own scale, to which a pressed card springs back.
+  static constexpr float kScale = 0.78f;
+
   void Fields(FieldList& field) override;
   /// "Click", and the clip event "CancelSelectedEnd".
   void Actions(ActionList& action) override;
