@@ -31,6 +31,8 @@ constexpr float kLongestLegMinutes = 10;
 /// The last steps that a fault report shows.
 constexpr size_t kStepsShown = 12;
 constexpr float kSecondsPerMinute = 60;
+/// A screen is read once it has stood this long, when the tweens that open it are over.
+constexpr float kSettledSeconds = 1;
 
 /// Tells a stall from play: a screen that nothing has left for too long, or a scene away from the
 /// menu that goes on for longer than any battle can. Times are game seconds.
@@ -146,13 +148,15 @@ class Monkey {
   void Wait(float seconds);
   /// Starts the game again after it asked to end, as its player would.
   void RelaunchIfEnded();
-  /// Throws a Failure for a stall or a negative balance.
+  /// Throws a Failure for a stall or a negative balance; reports each text that does not fit.
   void Look();
+  void ReadTexts(const std::string& screen);
   /// The scene and the controls in reach, in a line.
   static std::string Screen();
 
   void Note(std::string step);
   void WriteCrashReport();
+  /// Reports a fault with the last steps and a picture, and counts it.
   void ReportFault(const std::string& fault);
 
   const VerbArguments& arguments_;
@@ -164,8 +168,13 @@ class Monkey {
   std::deque<std::string> steps_;
   std::set<std::string> screensSeen_;
   std::set<std::string> scenesSeen_;
+  std::set<std::string> screensRead_;
+  std::set<std::string> textFaults_;
+  std::string lastScreen_;
+  float lastScreenSince_ = 0;
   int64_t actions_ = 0;
   int legs_ = 0;
+  int faults_ = 0;
 };
 
 int Monkey::PlayLeg(const std::filesystem::path& profile, float seconds) {
@@ -173,6 +182,7 @@ int Monkey::PlayLeg(const std::filesystem::path& profile, float seconds) {
   ++legs_;
   steps_.clear();
   stalls_.Reset();
+  faults_ = 0;
   try {
     Note("start from " + profileName_);
     playthrough_.UseProfile(profile);
@@ -185,9 +195,8 @@ int Monkey::PlayLeg(const std::filesystem::path& profile, float seconds) {
     playthrough_.End();
   } catch (const std::exception& error) {
     ReportFault(error.what());
-    return 1;
   }
-  return 0;
+  return faults_;
 }
 
 void Monkey::Act() {
@@ -286,11 +295,25 @@ void Monkey::Look() {
   const std::string screen = Screen();
   screensSeen_.insert(screen);
   scenesSeen_.insert(scenes::current());
+  if (screen != lastScreen_) {
+    lastScreen_ = screen;
+    lastScreenSince_ = now();
+  } else if (now() - lastScreenSince_ >= kSettledSeconds) {
+    ReadTexts(screen);
+  }
   if (std::optional<std::string> stall = stalls_.Note(scenes::current(), screen, now())) {
     throw Failure("{}", *stall);
   }
   const std::vector<std::string> negative = FindNegativeBalances();
   if (!negative.empty()) throw Failure("{}", fmt::join(negative, "; "));
+}
+
+void Monkey::ReadTexts(const std::string& screen) {
+  if (!screensRead_.insert(screen).second) return;
+  for (const std::string& fault : FindTextFaults()) {
+    // A text that does not fit is one fault, whatever it says at the time.
+    if (textFaults_.insert(fault.substr(0, fault.find(": "))).second) ReportFault(fault);
+  }
 }
 
 std::string Monkey::Screen() {
@@ -317,11 +340,12 @@ void Monkey::WriteCrashReport() {
 }
 
 void Monkey::ReportFault(const std::string& fault) {
+  ++faults_;
   std::string picture;
   try {
     const std::filesystem::path file =
         arguments_.out / "monkey" /
-        fmt::format("seed-{}-leg-{}-{}.png", seed_, legs_, profileName_);
+        fmt::format("seed-{}-leg-{}-{}-{}.png", seed_, legs_, profileName_, faults_);
     playthrough_.Picture().SavePng(file);
     picture = "\n  picture: " + file.string();
   } catch (const std::exception& error) {
