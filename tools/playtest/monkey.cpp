@@ -21,6 +21,7 @@
 #include "engine/ui/inspect.h"
 #include "playtest/failure.h"
 #include "playtest/verbs.h"
+#include "playtest/watchdog.h"
 #include "profile/player_data_manage.h"
 
 namespace muster::playtest {
@@ -109,6 +110,7 @@ void SayCrashReport(int signal) {
   [[maybe_unused]] ssize_t ignored = write(STDOUT_FILENO, head.data(), head.size());
   ignored = write(STDOUT_FILENO, name, std::strlen(name));
   ignored = write(STDOUT_FILENO, crashReport.data(), std::strlen(crashReport.data()));
+  ignored = write(STDOUT_FILENO, "\n", 1);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -117,6 +119,8 @@ void ReportCrashes() {
   for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     std::signal(signal, SayCrashReport);
   }
+  // A frame that never ends says the same.
+  FrameWatchdog::SetStallNote(crashReport.data());
 }
 
 /// One monkey on one playthrough.
@@ -332,7 +336,7 @@ void Monkey::Note(std::string step) {
 
 void Monkey::WriteCrashReport() {
   std::string report =
-      fmt::format(" (seed {}, profile {}, game second {:.1f})\n  last steps:\n    {}\n", seed_,
+      fmt::format(" (seed {}, profile {}, game second {:.1f})\n  last steps:\n    {}", seed_,
                   profileName_, now(), fmt::join(steps_, "\n    "));
   report.resize(std::min(report.size(), crashReport.size() - 1));
   std::ranges::copy(report, crashReport.begin());

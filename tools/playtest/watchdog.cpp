@@ -46,8 +46,9 @@ void FrameWatchdog::Watch() {
                             [&] { return ending_ || !inFrame_ || frame_ != watched; })) {
       continue;
     }
-    std::fputs(fmt::format("FAIL stalled: frame {} has run for {} s\nplaytest: stalled\n", watched,
-                           kLongestFrame.count())
+    const char* note = stallNote_;
+    std::fputs(fmt::format("FAIL stalled: frame {} has run for {} s{}\nplaytest: stalled\n",
+                           watched, kLongestFrame.count(), note ? note : "")
                    .c_str(),
                stdout);
     std::fflush(stdout);

@@ -23,6 +23,10 @@ class FrameWatchdog {
   void BeginFrame(int64_t frame);
   void EndFrame();
 
+  /// Text that goes on the line of a stall's fault, such as what led up to it; it must stay
+  /// readable for the rest of the process, and may change at any time but during a frame.
+  static void SetStallNote(const char* note) { stallNote_ = note; }
+
  private:
   void Watch();
 
@@ -34,6 +38,7 @@ class FrameWatchdog {
   int64_t frame_ = 0;
   std::chrono::steady_clock::time_point began_;
   std::thread watcher_;
+  static inline std::atomic<const char*> stallNote_ = nullptr;
 };
 
 }  // namespace muster::playtest
