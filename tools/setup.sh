@@ -25,9 +25,17 @@ muster_install_packages() {
   local missing
   missing=$(muster_missing_packages $(muster_packages "$1"))
   [ -z "$missing" ] && return 0
-  echo "Installing missing Debian packages:" $missing
   local sudo=
-  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing:" $missing >&2
+      echo "Installing them needs root: run this as root, or install sudo, or install them" \
+        "with apt-get as root, then run this again." >&2
+      return 1
+    fi
+    sudo=sudo
+  fi
+  echo "Installing missing Debian packages:" $missing
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq </dev/null
   # shellcheck disable=SC2086
