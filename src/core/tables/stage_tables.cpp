@@ -41,6 +41,12 @@ void ChapterStruct::Unpack(const PackedRow& row) {
   _reward_list = row.Items<RewardData>("Reward", Malformed::Skip);
 }
 
+void WeightedMonsterLists::UnpackMonsters(const PackedRow& row) {
+  _monster_list = row.Items<WeightedMonster>("Monster_Type", Malformed::Zero);
+  _elite_list = row.Items<WeightedMonster>("Elite_Type", Malformed::Zero);
+  _boss_list = row.Items<WeightedMonster>("BOSS_Type", Malformed::Zero);
+}
+
 void SurviveStageStruct::Fields(FieldList& field) {
   field("ID", ID)("Chapter", Chapter)("Level", Level)("Type", Type)("Brightness", Brightness);
   field("Degrees", Degrees)("Time", Time)("Monster_Type", Monster_Type)("Elite_Type", Elite_Type);
@@ -53,9 +59,7 @@ void SurviveStageStruct::Unpack(const PackedRow& row) {
   _min_level = ranges[0][0];
   _max_level = ranges[0][1];
   _survive_time = row.Items<SurviveTime>("Time", Malformed::Zero);
-  _monster_list = row.Items<WeightedMonster>("Monster_Type", Malformed::Zero);
-  _elite_list = row.Items<WeightedMonster>("Elite_Type", Malformed::Zero);
-  _boss_list = row.Items<WeightedMonster>("BOSS_Type", Malformed::Zero);
+  UnpackMonsters(row);
 }
 
 void CavernStageStruct::Fields(FieldList& field) {
@@ -67,9 +71,7 @@ void CavernStageStruct::Fields(FieldList& field) {
 
 void CavernStageStruct::Unpack(const PackedRow& row) {
   _time_list = row.Items<StageTime>("Time", Malformed::Zero);
-  _monster_list = row.Items<WeightedMonster>("Monster_Type", Malformed::Zero);
-  _elite_list = row.Items<WeightedMonster>("Elite_Type", Malformed::Zero);
-  _boss_list = row.Items<WeightedMonster>("BOSS_Type", Malformed::Zero);
+  UnpackMonsters(row);
 }
 
 ReadStageStaticData::ReadStageStaticData() { LoadTable(StageDataList); }

@@ -93,8 +93,20 @@ struct ChapterStruct {
   void Unpack(const PackedRow& row);
 };
 
+/// The three weighted monster lists of a survival or cavern row.
+struct WeightedMonsterLists {
+  std::string Monster_Type;
+  std::string Elite_Type;
+  std::string BOSS_Type;
+  std::vector<WeightedMonster> _monster_list;
+  std::vector<WeightedMonster> _elite_list;
+  std::vector<WeightedMonster> _boss_list;
+
+  void UnpackMonsters(const PackedRow& row);
+};
+
 /// A range of levels of one survival chapter.
-struct SurviveStageStruct {
+struct SurviveStageStruct : WeightedMonsterLists {
   static constexpr std::string_view kTable = "SurviveStageData";
 
   int ID = 0;
@@ -107,12 +119,6 @@ struct SurviveStageStruct {
   int Degrees = 0;
   std::string Time;
   std::vector<SurviveTime> _survive_time;
-  std::string Monster_Type;
-  std::string Elite_Type;
-  std::string BOSS_Type;
-  std::vector<SurviveMonster> _monster_list;
-  std::vector<SurviveMonster> _elite_list;
-  std::vector<SurviveMonster> _boss_list;
   float Create_Time = 0;
 
   void Fields(FieldList& field);
@@ -120,7 +126,7 @@ struct SurviveStageStruct {
 };
 
 /// One level of one cavern difficulty.
-struct CavernStageStruct {
+struct CavernStageStruct : WeightedMonsterLists {
   static constexpr std::string_view kTable = "CavernStageData";
 
   int ID = 0;
@@ -132,12 +138,6 @@ struct CavernStageStruct {
   int Degrees = 0;
   std::string Time;
   std::vector<StageTime> _time_list;
-  std::string Monster_Type;
-  std::string Elite_Type;
-  std::string BOSS_Type;
-  std::vector<CavernMonster> _monster_list;
-  std::vector<CavernMonster> _elite_list;
-  std::vector<CavernMonster> _boss_list;
   float Attack_Multiple = 0;
   float Hp_Multiple = 0;
   float Create_Time = 0;
