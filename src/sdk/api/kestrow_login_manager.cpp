@@ -399,6 +399,14 @@ void KestrowLoginManager::PurchaseRetrun(const ResultCallback& callback) {
       kNoTimeout);
 }
 
+void KestrowLoginManager::PostAnonymousCiphered(const std::string& path, Json body,
+                                                const ResultCallback& callback) {
+  AddAnonymousKeys(body);
+  PostJson(
+      path, Signed(std::move(body)),
+      [callback](const Reply& reply) { AnswerPlainCiphered(reply, callback); }, kNoTimeout);
+}
+
 void KestrowLoginManager::AnswerPlainCiphered(const Reply& reply, const ResultCallback& callback) {
   CheckErrcode(reply);
   if (reply.transportFailed) return Answer(callback, kResultFailed, reply.errorMessage);
@@ -414,10 +422,7 @@ void KestrowLoginManager::SverConfig(const ResultCallback& callback) {
   Json body = Json::MakeObject();
   body.Set("appVer", "0");
   body.Set("lastVer", 0);
-  AddAnonymousKeys(body);
-  PostJson(
-      "/api/Config/Sync", Signed(std::move(body)),
-      [callback](const Reply& reply) { AnswerPlainCiphered(reply, callback); }, kNoTimeout);
+  PostAnonymousCiphered("/api/Config/Sync", std::move(body), callback);
 }
 
 void KestrowLoginManager::ObtainItemByCode(const std::string& channel, const std::string& code,
@@ -425,10 +430,7 @@ void KestrowLoginManager::ObtainItemByCode(const std::string& channel, const std
   Json body = Json::MakeObject();
   body.Set("channel", channel);
   body.Set("redeemcode", code);
-  AddAnonymousKeys(body);
-  PostJson(
-      "/api/Redeem/Consume", Signed(std::move(body)),
-      [callback](const Reply& reply) { AnswerPlainCiphered(reply, callback); }, kNoTimeout);
+  PostAnonymousCiphered("/api/Redeem/Consume", std::move(body), callback);
 }
 
 void KestrowLoginManager::GetGameServerVersion(int channel, const ResultCallback& callback) {
@@ -461,10 +463,7 @@ void KestrowLoginManager::GetAnoncementRps(const std::string& channel, const std
   body.Set("channel", channel);
   body.Set("version", version);
   body.Set("language", language);
-  AddAnonymousKeys(body);
-  PostJson(
-      "/api/Anoncement/GameAnoncementsWithChannel", Signed(std::move(body)),
-      [callback](const Reply& reply) { AnswerPlainCiphered(reply, callback); }, kNoTimeout);
+  PostAnonymousCiphered("/api/Anoncement/GameAnoncementsWithChannel", std::move(body), callback);
 }
 
 void KestrowLoginManager::GetActivityRps(const std::string& channel, const std::string& language,
@@ -472,10 +471,7 @@ void KestrowLoginManager::GetActivityRps(const std::string& channel, const std::
   Json body = Json::MakeObject();
   body.Set("channel", channel);
   body.Set("language", language);
-  AddAnonymousKeys(body);
-  PostJson(
-      "/api/Activity/GetActivitiesWithChannel", Signed(std::move(body)),
-      [callback](const Reply& reply) { AnswerPlainCiphered(reply, callback); }, kNoTimeout);
+  PostAnonymousCiphered("/api/Activity/GetActivitiesWithChannel", std::move(body), callback);
 }
 
 void KestrowLoginManager::UploadScore(const std::string& rankingid, int score,

@@ -109,6 +109,9 @@ class KestrowLoginManager {
   static bool IsNumber200(const Reply& reply);
   /// The reply's "data" deciphered with the token-free key, for the number-200 endpoints.
   static void AnswerPlainCiphered(const Reply& reply, const ResultCallback& callback);
+  /// A signed request without a login whose answer is such deciphered data.
+  static void PostAnonymousCiphered(const std::string& path, Json body,
+                                    const ResultCallback& callback);
 
   static inline Ref<Component> holder_;
   static inline std::string apiUrl_;
