@@ -53,7 +53,9 @@ class PublisherFailuresTest : public PublisherTest {
 // Data that do not decipher are garbage, not the content: each endpoint gives its failure.
 TEST_F(PublisherFailuresTest, DataThatDoNotDecipherAreAFailureAtEveryEndpoint) {
   LogIn();
-  for (const char* data : {"not base64 at all!", "QUJDREVGR0g="}) {
+  // The second is Base64 of six bytes, never a whole cipher block: one of eight bytes would
+  // decipher by chance under some keys, and the token's key differs from login to login.
+  for (const char* data : {"not base64 at all!", "QUJDREVG"}) {
     http::SetTransport(std::make_unique<FixedReplyTransport>(
         std::string(R"({"code":200,"data":")") + data + "\"}"));
     for (const auto& [name, call] : CipheredEndpoints()) {
