@@ -6,11 +6,13 @@
 
 #include "battle/squad/squad_manager.h"
 #include "core/tables/stage_tables.h"
+#include "engine/data/resources.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/joystick.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/map/chapter_data_manager.h"
@@ -39,6 +41,7 @@ constexpr float kFightStep = 1;
 constexpr int kDefeatsBeforeWaiting = 3;
 /// Days waited in a row without a win, after which the campaign is stuck for good.
 constexpr int kMostDaysWaiting = 30;
+constexpr std::string_view kVictoryPicture = "UI/Result/Victory";
 /// The rating's levels, as the fight button shows them, from the easiest.
 constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", "grandmaster"};
 
@@ -69,6 +72,13 @@ std::string DescribeScreen() {
 }
 
 bool InBattle() { return bool(SoldierMgr::Find()); }
+
+/// Whether the result screen shows the picture of a victory.
+bool ShowsVictory() {
+  const Ref<Object> icon = scenes::FindObject("GamingUI/Settlement/Plane/结算界面/结束图标");
+  const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+  return image && image->sprite() && resources::PathOf(image->sprite().get()) == kVictoryPicture;
+}
 bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
 
 class Campaign {
@@ -170,15 +180,9 @@ void Campaign::PlayBattle() {
     }
   }
   battle.seconds = seconds() - began;
-  // Won when the stage now counts as passed in its chapter.
-  if (const Ref<ChapterDataManager> after = ChapterDataManager::Find()) {
-    for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
-      if (std::ranges::find(chapter._stage_list, battle.stage) == chapter._stage_list.end())
-        continue;
-      if (ChapterData* data = after->GetChapterDataByID(chapter.ID))
-        battle.won = data->IsHaveStageId(battle.stage);
-    }
-  }
+  // The result screen comes in with a show; a player reads it once it stands.
+  playthrough_.StepSeconds(kResultSeconds);
+  battle.won = ShowsVictory();
   LeaveResult();
   defeatsInARow_ = battle.won ? 0 : defeatsInARow_ + 1;
   if (battle.won) daysWaitedInARow_ = 0;
@@ -189,7 +193,6 @@ void Campaign::PlayBattle() {
 }
 
 void Campaign::LeaveResult() {
-  playthrough_.StepSeconds(kResultSeconds);
   const float began = seconds();
   while (InBattle()) {
     if (seconds() - began > kLeavePatience) Stall("the result screen does not lead back");

@@ -72,7 +72,7 @@ int CurrentTab() {
 
 bool MenuPlayer::Act() {
   return ReadGuide() || FollowGuidePointer() || ClaimRewards() || TrainHeroes() || AnswerPopup() ||
-         LookAtLists() || VisitMarkedTab() || ChooseSquad() || StartStage();
+         LookAtLists() || CloseChapterList() || VisitMarkedTab() || ChooseSquad() || StartStage();
 }
 
 void MenuPlayer::TapAt(Vec2 point, float settleSeconds) {
@@ -136,11 +136,11 @@ bool MenuPlayer::AnswerPopup() {
 }
 
 bool MenuPlayer::ClaimRewards() {
-  // Anything on the page that says it can be claimed, or carries a red point, is worth a tap.
+  // Anything on the page that can be claimed or opened, or carries a red point, is worth a tap.
   for (const Ref<Control>& control : ReachableControls()) {
     const Object& object = control->object();
     if (IsTab(object)) continue;
-    if (object.name() == "Claim" || HasRedPoint(object)) {
+    if (object.name() == "Claim" || object.name() == "Open" || HasRedPoint(object)) {
       if (TapFresh(object, 1.2f)) return true;
     }
   }
@@ -153,7 +153,22 @@ bool MenuPlayer::LookAtLists() {
     const Object& object = control->object();
     const Ref<Object> parent = object.parent();
     if (!parent || parent->name() != "Tabs") continue;
-    if (looked_.insert(object.path()).second) return TapFresh(object, 1);
+    if (looked_.contains(object.path()) || !TapFresh(object, 1)) continue;
+    looked_.insert(object.path());
+    return true;
+  }
+  return false;
+}
+
+bool MenuPlayer::CloseChapterList() {
+  // The card with the pin is the chapter being played: a tap on it closes the list onto its map,
+  // as a player does before going on, rather than leave the list over the map.
+  const Ref<Object> cards = scenes::FindObject("Chapters/List/View/Cards");
+  if (!cards || Shows("Guide/Hole") || Shows("Guide/Speech")) return false;
+  for (const Ref<Object>& card : cards->children()) {
+    const Ref<Object> pin = card->Find("背景/Here");
+    const Ref<Object> picture = card->Find("背景/Picture");
+    if (pin && pin->active_in_hierarchy() && picture && TapFresh(*picture, 1.6f)) return true;
   }
   return false;
 }
@@ -164,7 +179,9 @@ bool MenuPlayer::VisitMarkedTab() {
   for (int tab = 0; tab < kTabs; ++tab) {
     const Ref<Object> button = scenes::FindObject(fmt::format("TabBar/Buttons/Tab{}", tab));
     if (tab == current || !button || !HasRedPoint(*button)) continue;
-    if (looked_.insert(button->path()).second && TapFresh(*button, 1)) return true;
+    if (looked_.contains(button->path()) || !TapFresh(*button, 1)) continue;
+    looked_.insert(button->path());
+    return true;
   }
   return false;
 }
@@ -221,7 +238,8 @@ bool MenuPlayer::StartStage() {
 bool MenuPlayer::ChooseOpenTile() {
   // The points that wait to be played wear a ring; the lowest number of them comes next.
   const Ref<Object> map = scenes::FindObject("MapWorld/Map");
-  if (!map) return false;
+  // The map is not for tapping while the chapter list or the guide's pointer stands over it.
+  if (!map || Shows("Chapters/List") || Shows("Guide/Hole")) return false;
   std::vector<std::pair<int, Ref<Object>>> waiting;
   const std::function<void(const Object&)> visit = [&](const Object& node) {
     for (const Ref<Object>& child : node.children()) {

@@ -39,6 +39,7 @@ class MenuPlayer {
   bool FollowGuidePointer();
   bool ClaimRewards();
   bool LookAtLists();
+  bool CloseChapterList();
   bool VisitMarkedTab();
   bool TrainHeroes();
   bool ChooseSquad();
