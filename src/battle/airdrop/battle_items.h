@@ -43,7 +43,6 @@ class Turret : public Component {
  private:
   void Update() override;
   Routine Fire();
-  Ref<Object> NearestTarget() const;
   void Shoot(const Object& target);
 };
 

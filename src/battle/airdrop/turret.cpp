@@ -1,5 +1,3 @@
-#include <glm/geometric.hpp>
-
 #include "battle/airdrop/battle_items.h"
 #include "battle/airdrop/item_box_manager.h"
 #include "battle/airdrop/item_hits.h"
@@ -11,7 +9,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/object.h"
@@ -79,27 +76,11 @@ void Turret::Update() {
 
 Routine Turret::Fire() {
   while (_show_time > 0) {
-    if (const Ref<Object> target = NearestTarget()) Shoot(*target);
+    if (const Ref<Object> target = NearestLiveEnemy(position(), _turret_range)) Shoot(*target);
     co_await Seconds(kHalfCycle);
     if (_show_time > 0 && _animator) _animator->Play("idle");
     co_await Seconds(kHalfCycle);
   }
-}
-
-Ref<Object> Turret::NearestTarget() const {
-  Ref<Object> best;
-  float bestDistance = _turret_range;
-  for (const Ref<Collider>& collider :
-       Physics::Instance().OverlapSphere(position(), _turret_range)) {
-    Object& candidate = collider->object();
-    if (!IsEnemy(candidate) || IsDeadEnemy(candidate)) continue;
-    const float distance = glm::distance(position(), candidate.position());
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = Ref<Object>(&candidate);
-    }
-  }
-  return best;
 }
 
 void Turret::Shoot(const Object& target) {

@@ -7,6 +7,7 @@
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
+#include "battle/squad/kinds/weapon_hits.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -16,7 +17,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/fields.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -50,15 +50,6 @@ bool InFirstGuidedBattle() {
 }
 
 float Yaw(const Object& object) { return object.euler_angles().y; }
-
-bool IsDeadMonster(const Object& enemy) {
-  if (enemy.HasTag("Monster")) {
-    const Ref<CommonMonsterBase> zombie = enemy.GetComponentInParent<CommonMonsterBase>();
-    return zombie && zombie->_is_death;
-  }
-  const Ref<MonsterBase> boss = enemy.GetComponentInParent<MonsterBase>();
-  return boss && boss->_is_death;
-}
 
 }  // namespace
 
@@ -479,25 +470,8 @@ Routine RoleController::TargetScan() {
   }
 }
 
-Ref<Object> RoleController::NearestLiveEnemy() const {
-  Ref<Object> nearest;
-  float nearestGap = _role_attack_range * _role_attack_range;
-  for (const Ref<Collider>& collider :
-       Physics::Instance().OverlapSphere(position(), _role_attack_range)) {
-    Object& candidate = collider->object();
-    if (!candidate.HasTag("Monster") && !candidate.HasTag("MonsterBoss")) continue;
-    if (IsDeadMonster(candidate)) continue;
-    const float gap = SqrDistance(candidate.position(), position());
-    if (gap < nearestGap) {
-      nearestGap = gap;
-      nearest = &candidate;
-    }
-  }
-  return nearest;
-}
-
 void RoleController::Scan() {
-  const Ref<Object> target = NearestLiveEnemy();
+  const Ref<Object> target = NearestLiveEnemy(position(), _role_attack_range);
   if (target) {
     _attack_used_time = 0;
     if (!_is_attack_target) SetRoleState(RoleAnimationType::StartAttackState);

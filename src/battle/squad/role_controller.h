@@ -173,7 +173,6 @@ class RoleController : public Component {
 
   Routine TargetScan();
   void Scan();
-  Ref<Object> NearestLiveEnemy() const;
   void TurnTowards(Vec3 direction);
   void ShowOnly(Ref<Object> object, bool shown);
   void Death();

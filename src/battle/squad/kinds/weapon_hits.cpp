@@ -40,6 +40,19 @@ std::vector<Ref<Object>> EnemiesInSphere(Vec3 center, float radius, bool withDea
   return found;
 }
 
+Ref<Object> NearestLiveEnemy(Vec3 center, float radius) {
+  Ref<Object> nearest;
+  float nearestGap = radius * radius;
+  for (const Ref<Object>& enemy : EnemiesInSphere(center, radius, false)) {
+    const float gap = SqrDistance(enemy->position(), center);
+    if (gap < nearestGap) {
+      nearestGap = gap;
+      nearest = enemy;
+    }
+  }
+  return nearest;
+}
+
 int HitEnemiesInSphere(Vec3 center, float radius, int64_t attack, RoleType kind, float repel) {
   int struck = 0;
   for (const Ref<Object>& enemy : EnemiesInSphere(center, radius, true)) {

@@ -22,6 +22,9 @@ int64_t ScaleAttack(int64_t attack, float factor);
 /// The colliders of enemies within `radius` of `center`, in the order the physics query gives
 /// them, one entry a collider; dead ones only when `withDead`.
 std::vector<Ref<Object>> EnemiesInSphere(Vec3 center, float radius, bool withDead);
+/// The live enemy collider nearest to `center`, strictly within `radius`; the first found wins a
+/// tie. None when there is none.
+Ref<Object> NearestLiveEnemy(Vec3 center, float radius);
 
 /// The area hit: every enemy collider within `radius` is struck once, dead ones included, so a
 /// monster with two colliders in range takes two hits. Answers the number struck.
