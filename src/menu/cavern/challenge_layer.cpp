@@ -193,6 +193,8 @@ void ChallengeLayer::OpenChllengePop() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   const Ref<CavernStageDataManage> store = Store();
   if (!profile || !store) return;
+  // Offers on screen announce the cavern themselves once they close.
+  if (const Ref<PackagePopup> offers = PackagePopup::Find(); offers && offers->is_open()) return;
   const Ref<ShovolGiftManager> shovel = ShovolGiftManager::Find();
   const Ref<GiftPackageDataManager> gifts = GiftPackageDataManager::Find();
   const bool waiting = (shovel && shovel->GetShovolGift()) || (gifts && gifts->GetShowGift());

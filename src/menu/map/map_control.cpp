@@ -2,6 +2,7 @@
 
 #include "menu/daily/no_ad_day_gift.h"
 #include "menu/daily/seven_day_sign_pop.h"
+#include "offers/windows/package_popup.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -116,12 +117,13 @@ void MapControl::Start() {
   Move();
 }
 
-// The first menu of a run offers the day's sign-in, else the no-ads gift.
+// The first menu of a run offers the day's sign-in, else the no-ads gift, else the offers.
 void MapControl::OfferDailyPopups() {
   if (const Ref<SevenDaySignPop> signIn = SevenDaySignPop::Find();
       signIn && signIn->OpenThisLayer())
     return;
-  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->OpenThisLayer();
+  if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find(); noAds && noAds->OpenThisLayer()) return;
+  if (PackagePopup::HasOffer()) FreePackagePopupHelper::GetInstance().TryOpenPopupAfterEnterGame();
 }
 
 Ref<ScrollView> MapControl::Scroll() const {
