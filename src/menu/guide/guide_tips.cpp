@@ -26,9 +26,11 @@
 #include "menu/map/map_generation.h"
 #include "menu/map/map_item.h"
 #include "modes/escape/escape_game_rule.h"
+#include "offers/windows/limited_gift_pack_control.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "progress/reward_popups.h"
+#include "sdk/screens/notice_control.h"
 #include "sdk/sdk_facade.h"
 
 namespace muster {
@@ -74,6 +76,10 @@ void NavalGuideControler::StartShovelGuideStep() {
 }
 
 Routine NavalGuideControler::StartShovelGuide() {
+  // Nothing that the player opened may stand over the tip.
+  if (const Ref<LimitedGiftPackControl> packs = LimitedGiftPackControl::Find()) packs->ClosePlane();
+  if (const Ref<UINoticeControl> notices = UINoticeControl::Find()) notices->ClosePlane();
+  if (const Ref<UINoticePopUp> notice = UINoticePopUp::Find()) notice->ClosePlane();
   const PlayerSaveData* save = Save();
   // The tip waits for the reward popup that brought the shovel to be gone.
   const Ref<RewardPopUp> popup = RewardPopUp::Find();
