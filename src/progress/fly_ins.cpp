@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/layer_controler.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -207,7 +208,11 @@ void GetGoldDimondsControler::Arrive(Goal goal, const Ref<Object>& /*target*/) {
     menu->SetCurrencyText();
     if (guide) guide->StartGuideStep(kGuideAfterReward);
   }
-  if (goal == Goal::MapTab && guide && guide->is_getshovel) guide->StartGuideStep(kGuideShovel);
+  // Shovels ask for the digging lesson only while it is still to come.
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (goal == Goal::MapTab && guide && guide->is_getshovel && profile &&
+      !profile->_save_data._guideShovel)
+    guide->StartGuideStep(kGuideShovel);
 }
 
 // Chests.
