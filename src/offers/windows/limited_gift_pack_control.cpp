@@ -222,7 +222,7 @@ void LimitedGiftPackControl::OnBuyButton() {
   const limited_packs::LimitedPack pack = packs_[shown_];
   SdkFuc::BuyProductIdActivity(
       pack.priceId, pack.activityId, fmt::format("{}", pack.nowPrice),
-      WhileAlive([this](int code, const std::string& text) { OnPaid(code, text); }),
+      WhileAlive([this, pack](int code, const std::string& text) { OnPaid(pack, code, text); }),
       WhileAlive([this, pack](const std::string& orderId) { OnOrdered(pack, orderId); }));
 }
 
@@ -235,7 +235,8 @@ void LimitedGiftPackControl::OnOrdered(const limited_packs::LimitedPack& pack,
         limited_packs::PendingOf(pack, orderId, Now(), SdkFuc::IsChiese()));
 }
 
-void LimitedGiftPackControl::OnPaid(int code, const std::string& orderId) {
+void LimitedGiftPackControl::OnPaid(const limited_packs::LimitedPack& pack, int code,
+                                    const std::string& orderId) {
   buying_ = false;
   const Ref<ADLoading> cover = ADLoading::Find();
   if (code != kResultOk) {
@@ -244,12 +245,17 @@ void LimitedGiftPackControl::OnPaid(int code, const std::string& orderId) {
   }
   if (cover) cover->CloseADLoading();
   PlayerDataManage& profile = PlayerDataManage::Instance();
-  const LimitedGiftPackData_Back* waiting = profile.Get_now_buy_gift_data(orderId, "");
-  // Without its record (a second answer, or one whose record went with a redelivery) the pack
-  // was handed over already.
-  if (!waiting) return SetMainData();
-  const LimitedGiftPackData_Back record = *waiting;
-  profile.Remove_now_buy_gift_data(record._orderID, "");
+  // A redelivery that ran while the player paid forgets every waiting record, and hands over
+  // only the orders paid by then: the pack itself then says what to give, unless it went already.
+  LimitedGiftPackData_Back record;
+  if (const LimitedGiftPackData_Back* waiting = profile.Get_now_buy_gift_data(orderId, "")) {
+    record = *waiting;
+    profile.Remove_now_buy_gift_data(record._orderID, "");
+  } else if (profile.CheckHasActivitiesID(pack.activityId)) {
+    return SetMainData();
+  } else {
+    record = limited_packs::PendingOf(pack, orderId, Now(), SdkFuc::IsChiese());
+  }
   Ref<Object> buy;
   if (shown_ < card_count() && cards_[shown_]) buy = cards_[shown_]->Find("Buy");
   Deliver(record, buy ? buy.get() : nullptr);

@@ -70,7 +70,7 @@ class LimitedGiftPackControl : public Singleton<LimitedGiftPackControl, UIBase> 
   Routine CountDown();
   void ShowTimes();
   void OnOrdered(const limited_packs::LimitedPack& pack, const std::string& orderId);
-  void OnPaid(int code, const std::string& orderId);
+  void OnPaid(const limited_packs::LimitedPack& pack, int code, const std::string& orderId);
   /// Marks the pack bought and hands over its rewards, each flying to its counter.
   void Deliver(const LimitedGiftPackData_Back& pack, const Object* origin);
   void Grant(const std::string& orderId, const std::string& priceId);
