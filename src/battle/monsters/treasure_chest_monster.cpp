@@ -60,6 +60,8 @@ Routine TreasureChestMonster::DetectionPlayer() {
     }
     float best = 0;
     Ref<Object> target = ChooseAnyTarget(best);
+    // In the guard mode the tower's distance stands for the target's for the rest of the pass.
+    best = ReachDistance(best);
     const float reach = _attack_range * _attack_range + DefenseStaticHelper::GetExtScope(1);
     if (target && best > reach) {
       Play("Run");

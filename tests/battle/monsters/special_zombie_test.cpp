@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/bosses/guard_tower_fixture.h"
 #include "battle/monsters/die_effect_monster.h"
 #include "battle/monsters/jump_monster.h"
 #include "battle/monsters/long_range_monster.h"
@@ -205,6 +206,17 @@ TEST_F(SpecialZombies, ACarrierEatsMinesBehindItButNotOnesTakenAway) {
   Destroy(taken);
   StepSeconds(1.6f);
   EXPECT_EQ(zombie._chest_number, 11) << "removed during the bite";
+}
+
+// In the guard mode the carrier, like every zombie, measures its reach to the tower.
+using GuardedZombies = GuardTowerTest<SpecialZombies>;
+
+TEST_F(GuardedZombies, ACarrierMeasuresItsReachToTheTower) {
+  GuardTowerAt({0, 0, 40});
+  RoleController& member = Role({0, 0, 2});
+  InPlay<TreasureChestMonster>("TreasureChestMonster", 1029);
+  StepSeconds(3);
+  EXPECT_EQ(member._role_hp, 1000) << "the member beside it is not within reach of the tower";
 }
 
 // The boil bag.
