@@ -192,6 +192,23 @@ TEST_F(ProfileGatewayTest, TheChinaEditionKeepsPendingPurchasesOutOfTheProfile) 
   EXPECT_TRUE(profile_->GPurchaseOrder._now_buy_gift_data.empty());
 }
 
+TEST_F(ProfileGatewayTest, APaidPurchaseFeedsTheSpendingSums) {
+  Launch(kOverseas);
+  auto* host = dynamic_cast<DesktopHost*>(&Host::Get());
+  ASSERT_NE(host, nullptr);
+  host->SetMarkPaid([this](const std::string& id) { return publisher_->MarkPaid(id); });
+  std::optional<Result> bought;
+  SdkFuc::BuyProductId("9", Into(bought));
+  const Result paid = Await(bought);
+  ASSERT_EQ(paid.code, kResultOk) << paid.text;
+  EXPECT_FLOAT_EQ(profile_->_save_data.FBAddPaymentInfo, 1.99f);
+  EXPECT_FLOAT_EQ(profile_->_save_data.FBAddtoCart, 1.99f);
+  EXPECT_NE(Events().find(R"("event":"fb_mobile_add_payment_info")"), std::string::npos);
+  Restart();
+  Launch(kOverseas);
+  EXPECT_FLOAT_EQ(profile_->_save_data.FBAddtoCart, 1.99f) << "the sums are saved";
+}
+
 TEST_F(ProfileGatewayTest, SpendingStepsReportEachCrossingOnce) {
   Launch(kOverseas);
   profile_->UpdateFBAny(0);

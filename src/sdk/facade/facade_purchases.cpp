@@ -5,6 +5,7 @@
 #include "engine/data/json.h"
 #include "engine/scene/scenes.h"
 #include "profile/online_data_manage.h"
+#include "profile/player_data_manage.h"
 #include "sdk/api/kestrow_login_manager.h"
 #include "sdk/host/platform_center.h"
 #include "sdk/host/track_event.h"
@@ -78,8 +79,14 @@ void SdkFuc::OnPaid(const std::string& goodsId, const ChannelOrder& order,
         Answer(callback, code, text);
         if (code != kResultOk) return;
         OstriPay(order.orderid, order.goodsname, std::to_string(order.goodsPrice));
+        const float price = static_cast<float>(order.goodsPrice) * kCentsToUnits;
         if (const Ref<OnlineDataManage> online = OnlineDataManage::Find()) {
-          online->UpdateCurPutchase(static_cast<float>(order.goodsPrice) * kCentsToUnits);
+          online->UpdateCurPutchase(price);
+        }
+        // The ad networks hear of the spending in steps of the sums the profile keeps.
+        if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+          profile->UpdateFBAny(price);
+          profile->SaveData(false);
         }
       });
 }
