@@ -162,6 +162,22 @@ void CheckProgress(Faults& faults) {
       }
     }
   }
+  // A hidden hero is never drawn from a chest before it is owned: some pack must give it.
+  std::set<int> packedRoles;
+  for (const GiftStrct& gift : gifts.giftStaticStruct) {
+    for (const rewardStruct& item : gift.RewardList) {
+      if (item.type == ToInt(GiftType::Role)) packedRoles.insert(item.id);
+    }
+  }
+  std::set<int> hiddenRoles;
+  for (const RolesStruct& row : ReadRolesData::Instance().RolesDataList) {
+    if (row.Unlook_Type == 1) hiddenRoles.insert(ToInt(row.Type));
+  }
+  for (const int kind : hiddenRoles) {
+    if (!packedRoles.contains(kind)) {
+      faults.AddTable("GiftData", "hidden role {} is given by no pack", kind);
+    }
+  }
   const auto& tasks = ReadTaskData::Instance().TaskDataList;
   // Kills are reported per hero, never with target 0, so such a task must name its hero.
   for (const TaskStaticStruct& task : tasks) {

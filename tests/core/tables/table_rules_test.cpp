@@ -139,6 +139,8 @@ TEST_F(TableRulesTest, ValuesTheGameCannotUseAreFaults) {
       {"Json/AchievementData", R"("ID":2105,"Type":10,"Level":5,"Number":100,)",
        R"("ID":2105,"Type":10,"Level":5,"Number":150,)",
        "Json/AchievementData row 2105: kind 10 never reaches step 150"},
+      // The freezer comes only with pack 5: a chest never gives a hidden hero.
+      {"Json/GiftData", R"(;4\|1\|13;)", ";", "Json/GiftData: hidden role 13 is given by no pack"},
       {"Json/GiftData", R"("Reward":"0\|5000\|0;1\|100\|0")", R"("Reward":"0|5000|0;0|100|0")",
        "Json/GiftData row 1: reward kind 0 is in the pack twice",
        "Json/GiftData (ID 1): reward kind 0 is listed twice"},
