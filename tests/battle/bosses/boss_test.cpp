@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "battle/bosses/numbered/boss_monster.h"
 #include "battle/bosses/numbered/boss_one_skills.h"
 #include "battle/monsters/monster_fixture.h"
@@ -86,6 +88,14 @@ TEST_F(Bosses, SkillsComeOnByHpPhaseOnceWithTheScaledAttack) {
   boss.UpdateHp(10000);
   EXPECT_EQ(boss.CurrentHp, boss.TotleHp) << "a heal stops at full HP";
   EXPECT_EQ(boss.CurrentLoadSkills.size(), 3u) << "nothing is switched on twice";
+}
+
+TEST_F(Bosses, ASkillsScaledAttackStopsAtTheLargest64BitValue) {
+  // Late survival levels scale far beyond what 64 bits hold.
+  Member({0, 0, 40});
+  BossMonster& boss = MakeBoss({0, 0, 0}, 1e30);
+  StepFrames(2);
+  EXPECT_EQ(Skill<No1Skill_1>(boss).skillData.Attack, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(Bosses, TheLaterOfTwoMembersAtOneDistanceIsTheTarget) {

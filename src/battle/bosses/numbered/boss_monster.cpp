@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/scalar.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
@@ -58,7 +59,7 @@ void BossMonster::LoadSkills(Test passes) {
       if (!skill || skill->SkillIDMark != row.Type) continue;
       skill->skillData = row;
       skill->skillData.Attack =
-          static_cast<int64_t>(static_cast<double>(row.Attack) * _skill_attack_scale);
+          SaturateToInt64(static_cast<double>(row.Attack) * _skill_attack_scale);
       skill->IsSkillActive = true;
       CurrentLoadSkills.push_back(skill);
     }
