@@ -314,7 +314,7 @@ void Player::Tap(const Words& words) { Finger(playthrough_).Tap(TapPoint(words.a
 void Player::TapAny(const Words& words) {
   for (const std::string& path : words) {
     const Ref<Object> object = scenes::FindObject(path);
-    if (object && TapPointOf(*object)) {
+    if (object && FingerPointOf(*object)) {
       Tap({path});
       return;
     }
