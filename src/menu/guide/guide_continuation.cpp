@@ -129,15 +129,20 @@ void RunContinuation() {
       if (overlay && list && list->openchapter_button)
         overlay->PointToPoint(list->openchapter_button, kChapterHole);
     };
-  // A chapter tip that is over, or was never needed, closes with the next line of any kind.
+  // A chapter tip that is over, or was never needed, closes with the next line of any kind. When
+  // that line is the shovel's, its hole still follows, or the begin panel's buttons that the
+  // shovel tip locked would stay locked.
   if (save._chapterGuide == NavalGuideControler::kChapterTipSkipped) {
     profile->SetStep(&PlayerSaveData::_chapterGuide, NavalGuideControler::kChapterTipClosed);
-    tap = [] {
+    const bool shovelWaits = !save._guideShovel && g.GuideShovelStep == 1;
+    tap = [shovelWaits] {
       Close();
       if (const Ref<LayerControler> menu = LayerControler::Find()) menu->OpenAllButton();
       if (const Ref<ChapterControl> list = ChapterControl::Find())
         list->Notouch(3, ChapterDataManager::kFirstChapter);
       if (const Ref<Compolent> rate = Compolent::Find()) rate->OpenLayer();
+      if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find(); overlay && shovelWaits)
+        overlay->ShowThisGuideShovelMap();
     };
   }
   // The squad tip closes on its tap and is done at once, so that it catches no later line.
