@@ -167,8 +167,12 @@ void MapGeneration::SetData() {
   const Ref<MapControl> screen = MapControl::Find();
   if (screen) screen->AdaptationSlider(MapAllRow);
   if (!ui || !ui->Now_Select_Map.is_init || (list && list->is_open_updatamapitem)) {
+    const bool switched = ui && ui->Now_Select_Map.is_init;
     if (list) list->is_open_updatamapitem = false;
     InitClickMap();
+    // After a switch of chapter the open panel would still show the point chosen in the chapter
+    // left, while its fight button plays the one just chosen here.
+    if (switched && screen && screen->is_Openmap) screen->UpdateBeginGameData();
   } else {
     ClickMap();
     InitMapUnLockAnimal();
