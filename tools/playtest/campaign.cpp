@@ -47,6 +47,8 @@ constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", 
 
 /// What the campaign reports of one battle.
 struct BattleRecord {
+  /// Game minutes since the start when the battle ended.
+  float endedAt = 0;
   int stage = 0;
   bool won = false;
   float seconds = 0;
@@ -57,9 +59,9 @@ struct BattleRecord {
 };
 
 std::string Describe(const BattleRecord& battle) {
-  return fmt::format("battle {} {} {:.0f} s squad {} strength {}/{} {}", battle.stage,
+  return fmt::format("battle {} {} {:.0f} s squad {} strength {}/{} {} at {:.1f} min", battle.stage,
                      battle.won ? "won" : "lost", battle.seconds, fmt::join(battle.squad, ","),
-                     battle.strength, battle.asked, kRatings.at(battle.rating));
+                     battle.strength, battle.asked, kRatings.at(battle.rating), battle.endedAt);
 }
 
 /// The controls a tap would reach now, as a line, for the report of a stall.
@@ -105,7 +107,6 @@ class Campaign {
   Playthrough playthrough_;
   MenuPlayer menu_;
   std::vector<BattleRecord> battles_;
-  float firstChapterSeconds_ = 0;
   int defeatsInARow_ = 0;
   int daysWaited_ = 0;
   int daysWaitedInARow_ = 0;
@@ -180,14 +181,13 @@ void Campaign::PlayBattle() {
     }
   }
   battle.seconds = seconds() - began;
+  battle.endedAt = seconds() / 60;
   // The result screen comes in with a show; a player reads it once it stands.
   playthrough_.StepSeconds(kResultSeconds);
   battle.won = ShowsVictory();
   LeaveResult();
   defeatsInARow_ = battle.won ? 0 : defeatsInARow_ + 1;
   if (battle.won) daysWaitedInARow_ = 0;
-  if (battle.won && battle.stage / 1000 == 1 && firstChapterSeconds_ == 0 && Reached())
-    firstChapterSeconds_ = seconds();
   std::cout << Describe(battle) << std::endl;
   battles_.push_back(std::move(battle));
 }
@@ -240,11 +240,21 @@ void Campaign::Stall(const std::string& what) {
 
 void Campaign::PrintSummary(bool reached) const {
   const auto won = std::ranges::count_if(battles_, &BattleRecord::won);
+  // Victories against battles for each level of the rating that was fought at.
+  std::vector<std::string> byRating;
+  for (size_t rating = 0; rating < kRatings.size(); ++rating) {
+    const auto at = [&](const BattleRecord& battle) { return size_t(battle.rating) == rating; };
+    const auto fought = std::ranges::count_if(battles_, at);
+    const auto wins = std::ranges::count_if(
+        battles_, [&](const BattleRecord& battle) { return at(battle) && battle.won; });
+    if (fought > 0) byRating.push_back(fmt::format("{} {}/{}", kRatings[rating], wins, fought));
+  }
   std::cout << fmt::format(
-      "campaign: {} chapter {} after {} battles ({} won, {} lost), {:.1f} game minutes, {} days "
-      "waited\n",
+      "campaign: {} chapter {} after {} battles ({} won, {} lost; {}), {:.1f} game minutes, {} "
+      "days waited\n",
       reached ? "reached the end of" : "did not reach the end of", arguments_.toChapter,
-      battles_.size(), won, battles_.size() - won, seconds() / 60, daysWaited_);
+      battles_.size(), won, battles_.size() - won, fmt::join(byRating, ", "), seconds() / 60,
+      daysWaited_);
 }
 
 }  // namespace

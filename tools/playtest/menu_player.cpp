@@ -23,6 +23,8 @@ constexpr int kMapTab = 2;
 /// Drags of the map in one direction before turning back, and in all since the last battle.
 constexpr int kScrollsEachWay = 3;
 constexpr int kMostScrolls = 12;
+/// The buttons that take what is given: a reward, a chest, what a chest held.
+const std::set<std::string, std::less<>> kClaims = {"Claim", "Open", "Receive"};
 /// A button pressed this often since the last battle has shown that it leads nowhere.
 constexpr int kMostPresses = 4;
 /// Typed lines come a letter at a time; a player waits for the end before going on.
@@ -71,8 +73,16 @@ int CurrentTab() {
 }  // namespace
 
 bool MenuPlayer::Act() {
-  return ReadGuide() || FollowGuidePointer() || ClaimRewards() || TrainHeroes() || AnswerPopup() ||
-         LookAtLists() || CloseChapterList() || VisitMarkedTab() || ChooseSquad() || StartStage();
+  // What a tap would reach is looked up once a turn: finding it scans the whole screen.
+  reachable_ = ReachableControls();
+  return ReadGuide() || FollowGuidePointer() || ClaimRewards() || TrainHeroes() ||
+         AnswerPopupOnScreen() || LookAtLists() || CloseChapterList() || VisitMarkedTab() ||
+         ChooseSquad() || StartStage();
+}
+
+bool MenuPlayer::AnswerPopup() {
+  reachable_ = ReachableControls();
+  return AnswerPopupOnScreen();
 }
 
 void MenuPlayer::TapAt(Vec2 point, float settleSeconds) {
@@ -123,10 +133,10 @@ bool MenuPlayer::FollowGuidePointer() {
   return true;
 }
 
-bool MenuPlayer::AnswerPopup() {
+bool MenuPlayer::AnswerPopupOnScreen() {
   // What is shown over the screen goes with its close button or a tap on its dark, or is
   // answered with its confirm button.
-  for (const Ref<Control>& control : ReachableControls()) {
+  for (const Ref<Control>& control : reachable_) {
     const std::string& name = control->object().name();
     if (name == "Close" || name == "Mask" || name == "Confirm") {
       if (TapFresh(control->object(), 1)) return true;
@@ -137,10 +147,10 @@ bool MenuPlayer::AnswerPopup() {
 
 bool MenuPlayer::ClaimRewards() {
   // Anything on the page that can be claimed or opened, or carries a red point, is worth a tap.
-  for (const Ref<Control>& control : ReachableControls()) {
+  for (const Ref<Control>& control : reachable_) {
     const Object& object = control->object();
     if (IsTab(object)) continue;
-    if (object.name() == "Claim" || object.name() == "Open" || HasRedPoint(object)) {
+    if (kClaims.contains(object.name()) || HasRedPoint(object)) {
       if (TapFresh(object, 1.2f)) return true;
     }
   }
@@ -149,7 +159,7 @@ bool MenuPlayer::ClaimRewards() {
 
 bool MenuPlayer::LookAtLists() {
   // A page of lists may hold what is claimable on the list not shown.
-  for (const Ref<Control>& control : ReachableControls()) {
+  for (const Ref<Control>& control : reachable_) {
     const Object& object = control->object();
     const Ref<Object> parent = object.parent();
     if (!parent || parent->name() != "Tabs") continue;
@@ -189,7 +199,7 @@ bool MenuPlayer::VisitMarkedTab() {
 bool MenuPlayer::TrainHeroes() {
   // A hero's card shows an arrow while its next level is affordable; its window trains it.
   if (TapIfReachable("LevelUp", 1)) return true;
-  for (const Ref<Control>& control : ReachableControls()) {
+  for (const Ref<Control>& control : reachable_) {
     const Ref<Object> arrow = control->object().Find("Arrow");
     if (arrow && arrow->active_in_hierarchy() && TapFresh(control->object(), 1)) return true;
   }

@@ -3,12 +3,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/scene/ref.h"
 
 #include "engine/math/vector.h"
 
 namespace muster {
+class Control;
 class Object;
-}
+}  // namespace muster
 
 namespace muster::playtest {
 
@@ -35,6 +39,7 @@ class MenuPlayer {
   }
 
  private:
+  bool AnswerPopupOnScreen();
   bool ReadGuide();
   bool FollowGuidePointer();
   bool ClaimRewards();
@@ -54,6 +59,8 @@ class MenuPlayer {
   void TapAt(Vec2 point, float settleSeconds);
 
   Playthrough& playthrough_;
+  /// The controls that a tap reaches, as the turn began.
+  std::vector<Ref<Control>> reachable_;
   /// How often each button was tapped since the last battle.
   std::map<std::string, int> pressed_;
   /// The lists looked at since the last battle.
