@@ -230,6 +230,7 @@ void LimitedGiftPackControl::OnBuyButton() {
 // payment and its answer still finds it when the server gives the order back.
 void LimitedGiftPackControl::OnOrdered(const limited_packs::LimitedPack& pack,
                                        const std::string& orderId) {
+  orderUnderWay_ = orderId;
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
     profile->Set_now_buy_gift_data(
         limited_packs::PendingOf(pack, orderId, Now(), SdkFuc::IsChiese()));
@@ -238,6 +239,7 @@ void LimitedGiftPackControl::OnOrdered(const limited_packs::LimitedPack& pack,
 void LimitedGiftPackControl::OnPaid(const limited_packs::LimitedPack& pack, int code,
                                     const std::string& orderId) {
   buying_ = false;
+  orderUnderWay_.clear();
   const Ref<ADLoading> cover = ADLoading::Find();
   if (code != kResultOk) {
     if (cover) cover->OpenADLoadFailed(ADLoading::kPurchase);
@@ -245,8 +247,8 @@ void LimitedGiftPackControl::OnPaid(const limited_packs::LimitedPack& pack, int 
   }
   if (cover) cover->CloseADLoading();
   PlayerDataManage& profile = PlayerDataManage::Instance();
-  // A redelivery that ran while the player paid forgets every waiting record, and hands over
-  // only the orders paid by then: the pack itself then says what to give, unless it went already.
+  // Without its record (a second answer, or a record lost with its file) the pack itself says
+  // what to give, unless it went already.
   LimitedGiftPackData_Back record;
   if (const LimitedGiftPackData_Back* waiting = profile.Get_now_buy_gift_data(orderId, "")) {
     record = *waiting;
@@ -289,7 +291,15 @@ void LimitedGiftPackControl::GetbackSignedGift(const std::vector<std::string>& o
   const bool chinese = SdkFuc::IsChiese();
   for (const std::string& id : priceIds)
     if (!id.empty()) Grant("", limited_packs::StoreId(id, chinese));
+  // The order being paid right now is not paid yet, but its record must outlive this answer: a
+  // game that ends before the payment's own answer finds it again at the next start.
+  std::optional<LimitedGiftPackData_Back> underWay;
+  if (buying_ && !orderUnderWay_.empty())
+    if (const LimitedGiftPackData_Back* waiting =
+            profile->Get_now_buy_gift_data(orderUnderWay_, ""))
+      underWay = *waiting;
   profile->Clear_now_buy_gift_data();
+  if (underWay) profile->Set_now_buy_gift_data(*underWay);
   SetMainData();
 }
 

@@ -34,7 +34,7 @@ class LimitedGiftPackControl : public Singleton<LimitedGiftPackControl, UIBase> 
   void OnBuyButton();
 
   /// Grants each waiting pack whose order id or price id is named, then forgets every waiting
-  /// pack: one whose order is not named was never paid.
+  /// pack but the one of the purchase under way: one whose order is not named was never paid.
   void GetbackSignedGift(const std::vector<std::string>& orderIds,
                          const std::vector<std::string>& priceIds);
   /// The purchase-return bonus: once a profile, the channel's rebates come back as diamonds.
@@ -83,6 +83,8 @@ class LimitedGiftPackControl : public Singleton<LimitedGiftPackControl, UIBase> 
   Vec3 cardHome_{0};
   int shown_ = 0;
   bool buying_ = false;
+  /// The order of the purchase under way, once the server has made it.
+  std::string orderUnderWay_;
   bool askedRebates_ = false;
   TaskHandle countDown_;
 };
