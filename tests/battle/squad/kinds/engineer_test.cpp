@@ -107,5 +107,28 @@ TEST_F(HeroTest, AWalkingMineThatWakesBesideAnEnemyBurstsAtOnceWithTheSkillFacto
   EXPECT_FALSE(walker);
 }
 
+TEST_F(HeroTest, AWalkingMineLeavesABossBurrowedUnderGroundAloneUntilItComesUp) {
+  MakeHero<EngineerLogic>(kEngineer);
+  RolesStruct row;
+  row.Attack = 100;
+  row.Boom = 3;
+  row.Attack_Distance = 20;
+  const Ref<Object> walker = Instantiate("Prefab/Bullet/WalkingMine");
+  walker->SetPosition({40, 0, 40});
+  EngineerSkillWeapon& mine = walker->Require<EngineerSkillWeapon>();
+  mine.SetWeaponData(row);
+  const Vec3 landing = mine._jump_target_position;
+  // A burrowing boss wears another tag while it is under ground, here right under the mine.
+  DummyBoss& boss = Boss(landing - Vec3(0, 1.4f, 0), 100000);
+  boss.object().SetTag("Mouse");
+  StepSeconds(3);
+  EXPECT_FALSE(mine._target_obj);
+  EXPECT_TRUE(boss.changes.empty());
+  ASSERT_TRUE(walker);
+  boss.object().SetTag("MonsterBoss");
+  ASSERT_TRUE(StepUntil([&] { return !boss.changes.empty(); }, 3));
+  EXPECT_EQ(boss.changes[0], -100);
+}
+
 }  // namespace
 }  // namespace muster

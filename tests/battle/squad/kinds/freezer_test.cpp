@@ -50,6 +50,26 @@ TEST_F(FreezerTest, AVolleyOfThreeGrenadesLandsOnTheTargetAndHurtsAllRound) {
   EXPECT_GE(beside.hits.size(), 3u);
 }
 
+TEST_F(FreezerTest, AVolleyWhoseTargetIsRemovedThrowsNoMoreAndTheNextTargetIsServed) {
+  FrozenLogic& freezer = MakeHero<FrozenLogic>(kFreezer);
+  freezer.StopUsedSkill();
+  const auto thrown = [] {
+    int count = 0;
+    for (const Ref<Object>& child : scenes::FindObject("AllBullet")->children())
+      count += child->name() == "Frost" ? 1 : 0;
+    return count;
+  };
+  DummyZombie& first = Zombie(Home() + Vec3(0, 0, 8), 1000000);
+  ASSERT_TRUE(StepUntil([&] { return thrown() >= 1; }, 2));
+  Destroy(first.object());
+  StepFrames();
+  const int inFlight = thrown();
+  StepSeconds(0.45f);
+  EXPECT_LE(thrown(), inFlight) << "no grenade goes after a target that is gone";
+  DummyZombie& next = Zombie(Home() + Vec3(0, 0, -8), 1000000);
+  ASSERT_TRUE(StepUntil([&] { return !next.hits.empty(); }, 3));
+}
+
 TEST_F(FreezerTest, AGrenadeHittingFourHealsTheWoundedByTheRootOfFourTimesItsShare) {
   // Recovery 500: a share of 0.05, twice over for four hits.
   SetRow(kFreezer, R"("Recovery_Pro": 500)");
