@@ -51,7 +51,9 @@ void ChestSaveData::UpdateChestTime() {
 void ChestDataManage::Start() { landDay = DateTime::Now().day(); }
 
 int64_t ChestDataManage::AddChestByID(int _id) {
-  int64_t onceId = device_clock::UnixSeconds();
+  // The nearest whole second of the UTC clock, then the next value that no held chest carries.
+  constexpr int64_t kHalfSecond = 500;
+  int64_t onceId = (device_clock::UnixMilliseconds() + kHalfSecond) / 1000;
   while (GetChestByData(onceId)) ++onceId;
   const ChestStruct& row = ReadChestData::Instance().GetDataByID(_id);
   const DateTime now = DateTime::Now();

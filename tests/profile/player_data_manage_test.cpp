@@ -37,6 +37,57 @@ std::string StageRow(int id, int taskLevel, int boss) {
   return row + "}";
 }
 
+// The profile's file and its part of the cloud bundle: every field in its declared place, lists
+// empty rather than absent, the social-login text null until there is one, floats as decimals.
+TEST(PlayerSaveDataTest, ANewRecordIsWrittenFieldByFieldInItsOrder) {
+  EXPECT_EQ(
+      ToJson(PlayerSaveData{}).Dump(),
+      R"({"_user_level":1,"_user_exp":0,"_reward_level":1,"_reward_pro":[],"_unlock_level":300,)"
+      R"("_task_level":1,"_gold":0,"_diamond":0,"_shovel":0,"_military_exploits":0,)"
+      R"("_tacticalGuide":0,"_past_stage_list":[],"IsHard":0,"_stage_mode_list":[],"_sign_day":0,)"
+      R"("_music":true,"_sound_effect":true,"_effect":true,"_eq_chest_open_number":0,)"
+      R"("_task_update_number":0,"systemLanguage":10,"_guideStep":0,"_guideShovel":false,)"
+      R"("_guideChanlenge":false,"_firstClickBoss":false,"_firstVectoryBoss":false,)"
+      R"("_firstClickEndless":false,"_downDifficult":false,"_unlockOneRole":false,)"
+      R"("_freeGetLevelReward":false,"_buyFreeGetLevelReward":false,"_chapterGuide":0,)"
+      R"("_roleSelectionGuide":0,"_isClickTwoFight":false,"_is_comment":false,)"
+      R"("_is_land_facebook":false,"fb_data":null,"_no_see_eq":[],"Day_Reward":0,)"
+      R"("Complete_Task":0,"Used_Shovl":0,"Used_Ten_Shovl":0,"Level_Reward":0,"Play_Survive":0,)"
+      R"("Play_Cavern":0,"Play_DEFENSE":0,"Touch_loading_level":0,"Get_Eq_Chest_number":0,)"
+      R"("Open_Eq_Chest_number":0,"Login_number":0,"_select_role_list":[],)"
+      R"("_is_receive_old_player":false,"_is_show_old_player":false,"_giftCode":[],)"
+      R"("_AnoncementIDs":[],"_ActivitiesIDs":[],"_PurchaseIAPIDList":[],"_now_buy_gift_data":[],)"
+      R"("FBAddPaymentInfo":0.0,"FBAddtoCart_num":0,"FBAddtoCart":0.0,"FBAddtoWishList_num":0,)"
+      R"("FBAddtoWishList":0.0,"FBSearch_num":0,"FBSearch":0.0,"FBContentView_num":0,)"
+      R"("FBContentView":0.0,"FBInitiatedCheckout_num":0,"FBInitiatedCheckout":0.0,)"
+      R"("FBTutorialCompletion_num":0,"FBTutorialCompletion":0.0,"GlobleTimeScale":1.0,)"
+      R"("DoubleBackReward":0.0})");
+
+  // Nested records keep their own fields, an icon kind and a role kind as their numbers.
+  const std::string nested =
+      R"({"_stage_mode_list":[{"_mode":{"_type":2,"_type_index":1,"_is_up_public":true,)"
+      R"("_up_mode":3,"_is_down_public":false,"_down_mode":4},"_point":{"_stage_x":5,)"
+      R"("_stage_y":-6}}],"_select_role_list":[3,1],"_now_buy_gift_data":[{"_orderID":"o",)"
+      R"("_onceID":"n","_surplus_timer":4294967296,"_init_price":2.99,"_now_price":1.5,)"
+      R"("_priceID":"p","_reward_list":[{"_reward_type":2,"_reward_id":"id",)"
+      R"("_reward_number":7,"_reward_des":"队长"}]}],"fb_data":"abc","_shovel":3000000000})";
+  const PlayerSaveData read = FromJson<PlayerSaveData>(*Json::TryParse(nested));
+  EXPECT_EQ(read._shovel, 3000000000);
+  EXPECT_EQ(read._unlock_level, 300) << "keys the text lacks keep their defaults";
+  EXPECT_TRUE(read._music);
+  const std::string again = ToJson(read).Dump();
+  for (const std::string_view part :
+       {R"("_stage_mode_list":[{"_mode":{"_type":2,"_type_index":1,"_is_up_public":true,)"
+        R"("_up_mode":3,"_is_down_public":false,"_down_mode":4},"_point":{"_stage_x":5,)"
+        R"("_stage_y":-6}}])",
+        R"("_select_role_list":[3,1])", R"("_surplus_timer":4294967296,)",
+        R"("_reward_list":[{"_reward_type":2,"_reward_id":"id","_reward_number":7,)"
+        R"("_reward_des":"队长"}])",
+        R"("fb_data":"abc")"}) {
+    EXPECT_NE(again.find(part), std::string::npos) << part;
+  }
+}
+
 class PlayerDataManageTest : public EngineTest {
  protected:
   PlayerDataManageTest() {

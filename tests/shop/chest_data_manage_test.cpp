@@ -43,7 +43,10 @@ class ChestDataManageTest : public EngineTest {
 
 TEST_F(ChestDataManageTest, ChestsGetFreeOnceIdsAndSurviveARestart) {
   Launch();
+  const DateTime added(2026, 5, 31, 23, 0, 0);
+  device_clock::Set(added.AddSeconds(0.6));
   const int64_t first = chests_->AddChestByID(1001);
+  EXPECT_EQ(first, added.ToUnixSeconds() + 1) << "the nearest whole second";
   EXPECT_EQ(chests_->AddChestByID(1001), first + 1);
   EXPECT_EQ(chests_->AddChestByID(4001), first + 2);
   EXPECT_EQ(profile_->_save_data.Get_Eq_Chest_number, 1);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "engine/data/storage.h"
 #include "engine/time/clock.h"
 #include "offers/score_manager.h"
@@ -90,6 +91,32 @@ TEST_F(ItemLibraryManageTest, ShovelsGrantWhatTheyFindAndCountMisses) {
   Restart();
   Launch();
   EXPECT_EQ(library_->_save_data._shovel_library, misses);
+}
+
+TEST_F(ItemLibraryManageTest, FarEnoughOnTheMapAShovelOpensTheCavernInsteadOfItsFind) {
+  Launch();
+  const Ref<CavernStageDataManage> cavern =
+      Object::Create("Cavern")->AddComponent<CavernStageDataManage>();
+  StepFrames();
+  library_->_save_data._is_shovel_Gift = true;  // no gift in the way
+  for (int stage = 1001; stage < 1015; ++stage)
+    profile_->_save_data._past_stage_list.push_back(stage);
+  const RewardData early = library_->GetItemIDByType(ItemLibraryType::Shovel);
+  EXPECT_NE(early._type, ItemLibraryManage::kCavernOpened) << "14 stages are not enough";
+  EXPECT_FALSE(cavern->IsChallengeStage());
+
+  profile_->_save_data._past_stage_list.push_back(1015);
+  const int64_t gold = profile_->GetGoldNumber();
+  const int64_t diamonds = profile_->GetDiamondNumber();
+  const RewardData found = library_->GetItemIDByType(ItemLibraryType::Shovel);
+  EXPECT_EQ(found._type, ItemLibraryManage::kCavernOpened);
+  EXPECT_TRUE(found._number == 100 || found._number == 3) << "the number drawn stays";
+  EXPECT_TRUE(cavern->IsChallengeStage());
+  EXPECT_EQ(profile_->GetGoldNumber(), gold) << "nothing else is granted";
+  EXPECT_EQ(profile_->GetDiamondNumber(), diamonds);
+  const RewardData next = library_->GetItemIDByType(ItemLibraryType::Shovel);
+  EXPECT_NE(next._type, ItemLibraryManage::kCavernOpened) << "once open, shovels dig as before";
+  EXPECT_GT(profile_->GetGoldNumber() + profile_->GetDiamondNumber(), gold + diamonds);
 }
 
 TEST_F(ItemLibraryManageTest, TheShovelGiftReArmsOnANewCalendarDay) {

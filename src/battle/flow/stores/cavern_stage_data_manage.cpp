@@ -198,6 +198,8 @@ void CavernStageDataManage::UpdateDateByNew() {
     }
   }
   for (int made = 0; made < kOffers;) {
+    // Without a role to offer, the set ends once every diamond offer is in it.
+    if (eligible.empty() && _save_data._reward_state.size() == size_t{kDiamondKeys}) break;
     if (RandomFloat(0, 1) < kGuideChance && _save_data._tacticalGuide_state.empty()) {
       _save_data._tacticalGuide_state[kGuideKey] = false;
     } else if (RandomFloat(0, 1) < kDiamondChance) {

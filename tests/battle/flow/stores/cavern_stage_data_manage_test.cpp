@@ -45,6 +45,19 @@ TEST_F(CavernStageDataManageTest, ANewPlayerGetsAnOfferSetOfEight) {
   EXPECT_NE(cavern_->GetData(), "");
 }
 
+TEST_F(CavernStageDataManageTest, WithoutARoleToOfferTheSetHoldsTheDiamondOffers) {
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  holder->AddComponent<WriteReadDJsonData>();
+  holder->AddComponent<PlayerDataManage>();
+  cavern_ = holder->AddComponent<CavernStageDataManage>();  // no role store: no eligible role
+  StepFrames();
+  const CavernSave& s = cavern_->_save_data;
+  EXPECT_EQ(s._reward_state.size(), 4u);
+  EXPECT_TRUE(s._reward_role_state.empty());
+  EXPECT_LE(s._tacticalGuide_state.size(), 1u);
+  EXPECT_EQ(s._update_time, "2026-02-28 12:00:00");
+}
+
 TEST_F(CavernStageDataManageTest, TheLevelFallsBackADayLaterAndPlaysRefillEveryEightHours) {
   Launch();
   cavern_->OpenCavernStage();
