@@ -153,7 +153,10 @@ void ICloudPop::OpenLayer_New_KVT(int code) {
   switch (code) {
     case 0:
       message = UiText("ICloudPop");
-      if (china || plainChinese) message = kChatGroupNotice.value();
+      // The chat group's notice stands in for the backup hint only once one is set: an unset
+      // notice would leave the popup blank.
+      if ((china || plainChinese) && !kChatGroupNotice.value().empty())
+        message = kChatGroupNotice.value();
       if (china) confirm = "复制";
       break;
     case 1:
@@ -184,7 +187,7 @@ void ICloudPop::OpenLayer_New_KVT(int code) {
 
 void ICloudPop::CloseLayer() {
   const bool plainChinese = ReadTextConfig::Instance().language() == SystemLanguage::Chinese;
-  if (inputCode == 0 && (SdkFuc::IsChiese() || plainChinese))
+  if (inputCode == 0 && (SdkFuc::IsChiese() || plainChinese) && !kChatGroupNumber.value().empty())
     Input::SetClipboard(kChatGroupNumber.value());
   PlayGame();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/sub_records.h"
+#include "core/text/text_table.h"
 #include "engine/ui/graphics/text.h"
 #include "menu/roles/role_details.h"
 #include "menu/roles/role_equip.h"
@@ -98,6 +99,18 @@ TEST_F(MessagePopupTest, ASecondRequestLeavesTheMessageButTakesItsKind) {
   popup_->CloseLayer();
   StepSeconds(0.5f);
   EXPECT_FALSE(popup_->is_open());
+}
+
+TEST_F(MessagePopupTest, WithNoChatGroupSetAChineseReaderStillSeesTheBackupHint) {
+  ReadTextConfig& texts = ReadTextConfig::Instance();
+  const SystemLanguage before = texts.language();
+  texts.UseLanguage(SystemLanguage::Chinese);
+  popup_->OpenLayer_New_KVT(0);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(popup_->des->text().empty());
+  EXPECT_EQ(popup_->des->text(), UiText("ICloudPop"));
+  popup_->CloseLayer();
+  texts.UseLanguage(before);
 }
 
 }  // namespace
