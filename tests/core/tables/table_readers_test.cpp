@@ -56,6 +56,9 @@ TEST_F(TableReadersTest, ABadRowEndsTheLoadAndKeepsTheRowsBefore) {
       {"an empty plain list",
        StageRow(1001, "1|0|0|0") + "," + std::string(R"({"ID": 1002, "Position": ""})"),
        "row 2 (ID 1002): Position: \"\" is not a whole number"},
+      // Only the role and guard tables let a null stand for the default.
+      {"a null number", StageRow(1001, "1|0|0|0") + "," + R"({"ID": 1002, "HP_Multiple": null})",
+       "row 2 (ID 1002): HP_Multiple"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
