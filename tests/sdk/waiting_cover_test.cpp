@@ -1,6 +1,7 @@
 #include "sdk/screens/waiting_cover.h"
 
 #include "core/text/text_table.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
 #include "support/engine_test.h"
@@ -54,6 +55,28 @@ TEST_F(WaitingCoverTest, TheAdIconShowsForAdsAndKeepsItsStateForUnknownKinds) {
   EXPECT_EQ(TextOf("adloading_plane/Line"), Ui("Connecting"));
   Destroy(cover_);
   StepFrames();
+}
+
+// Each opening plays its move from the start, also when the cover is already up.
+TEST_F(WaitingCoverTest, WaitingAndFailingEachPlayTheirMoveFromTheStart) {
+  ADLoading& cover = ADLoading::Instance();
+  const Ref<Animator> animator = cover_->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  cover.OpenADLoading(ADLoading::kPurchase);
+  StepFrames();
+  EXPECT_TRUE(animator->IsInState("ADLoading_Open"));
+  EXPECT_LT(cover_->Find("adloading_plane")->local_scale().x, 1.0f);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(cover_->Find("adloading_plane")->local_scale().x, 1.0f);
+  cover.OpenADLoadFailed(ADLoading::kPurchase);
+  StepFrames();
+  EXPECT_TRUE(animator->IsInState("ADLoading_Close"));
+  EXPECT_LT(cover_->Find("adloadfailed_plane")->local_scale().x, 1.0f);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(cover_->Find("adloadfailed_plane")->local_scale().x, 1.0f);
+  cover.OpenADLoadFailed(ADLoading::kPurchase);
+  StepFrames();
+  EXPECT_LT(cover_->Find("adloadfailed_plane")->local_scale().x, 1.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdk/screens/waiting_cover.h"
 
 #include "core/text/text_table.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -38,11 +39,13 @@ void ADLoading::OpenADLoading(int type) {
     if (const Ref<Object> icon = adloading_plane->Find(kAdIcon)) icon->SetActive(type == kAd);
   }
   Show(false);
+  PlayFromStart("ADLoading_Open");
   GetText(type == kConnecting || type == kVipOnly ? type : kAd);
 }
 
 void ADLoading::OpenADLoadFailed(int type) {
   Show(true);
+  PlayFromStart("ADLoading_Close");
   GetText(type);
 }
 
@@ -57,6 +60,10 @@ void ADLoading::Show(bool failed) {
   gray_mask->SetActive(true);
   adloading_plane->SetActive(true);
   adloadfailed_plane->SetActive(failed);
+}
+
+void ADLoading::PlayFromStart(std::string_view state) {
+  if (const Ref<Animator> animator = GetComponent<Animator>()) animator->Play(state, -1, 0.0f);
 }
 
 void ADLoading::GetText(int type) {

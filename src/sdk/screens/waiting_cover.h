@@ -6,6 +6,7 @@
 
 namespace muster {
 
+class Animator;
 class Text;
 
 /// The cover over the whole screen while an ad, a purchase or a server call is under way, which
@@ -29,6 +30,7 @@ class ADLoading : public Singleton<ADLoading> {
  private:
   void Awake() override;
   void Show(bool failed);
+  void PlayFromStart(std::string_view state);
 
   Ref<Object> gray_mask;
   Ref<Object> adloading_plane;
