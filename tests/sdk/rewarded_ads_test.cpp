@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/data/storage.h"
 #include "engine/scene/scenes.h"
 #include "offers/ad_gift_data_manager.h"
@@ -132,6 +134,46 @@ TEST_F(RewardedAdsTest, TheAdButtonShowsByTheOddsOfItsCallCount) {
   Launch("Quorbin");
   profile_->_save_data._past_stage_list = {1001, 1002, 1003, 1004};
   EXPECT_FALSE(SdkFuc::ShowAdButton(0)) << "no ads on this channel";
+}
+
+// The server's switches for this version (1.0.0): a version the list leaves out has its codes on
+// and its purchases off, only an exact "true" turns a switch on, and a failed or faulty reply
+// turns the codes off while keeping what was read before the fault.
+TEST_F(RewardedAdsTest, TheServerSwitchesFollowTheVersionAndAFaultTurnsTheCodesOff) {
+  Launch("wembo");
+  const auto reply = [](std::string_view redeem, std::string_view iap, std::string_view rest) {
+    return fmt::format(R"({{"Map":{{"redeeminfo":"{}","iapswitch":"{}",{}}}}})", redeem, iap, rest);
+  };
+  constexpr std::string_view kTowers =
+      R"("towerInitAd":"true","towerScrollAd":"True","oneKeyOpenChest":"true")";
+  struct Case {
+    const char* name;
+    int code;
+    std::string text;
+    bool codes, iap, towerInit, towerScroll, chests;
+  };
+  const Case cases[] = {
+      {"versions it leaves out", kResultOk, reply("0.9.5:false,0.9.6:true", "0.9.6:true", kTowers),
+       true, false, true, false, true},
+      {"its own version", kResultOk, reply("1.0.0:false", "1.0.0:true", kTowers), false, true, true,
+       false, true},
+      {"a purchase switch without a colon", kResultOk, reply("1.0.0:true", "1.0.0", kTowers), false,
+       true, true, false, true},
+      {"a member missing", kResultOk,
+       reply("1.0.0:true", "1.0.0:true", R"("towerInitAd":"","towerScrollAd":"true")"), false, true,
+       false, true, true},
+      {"a failed request", kResultFailed, "", false, true, false, true, true},
+      {"garbage", kResultOk, "{", false, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdkFuc::DealCodeShowData(c.code, c.text);
+    EXPECT_EQ(SdkFuc::IsOpenTime(), c.codes);
+    EXPECT_EQ(SdkFuc::IsIapOn(), c.iap);
+    EXPECT_EQ(SdkFuc::IsTowerDefenseInitStrengthAd(), c.towerInit);
+    EXPECT_EQ(SdkFuc::IsTowerDefenseScrollPropAd(), c.towerScroll);
+    EXPECT_EQ(SdkFuc::OpenChestBtn(), c.chests);
+  }
 }
 
 }  // namespace
