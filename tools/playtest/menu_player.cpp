@@ -27,6 +27,8 @@ constexpr int kMostScrolls = 12;
 const std::set<std::string, std::less<>> kClaims = {"Claim", "Open", "Receive"};
 /// A button pressed this often since the last battle has shown that it leads nowhere.
 constexpr int kMostPresses = 4;
+/// A show that a tap carries on is left for good after this many taps since the last battle.
+constexpr int kMostShowTaps = 40;
 /// Typed lines come a letter at a time; a player waits for the end before going on.
 constexpr float kReadSeconds = 1.5f;
 
@@ -75,9 +77,9 @@ int CurrentTab() {
 bool MenuPlayer::Act() {
   // What a tap would reach is looked up once a turn: finding it scans the whole screen.
   reachable_ = ReachableControls();
-  return ReadGuide() || FollowGuidePointer() || ClaimRewards() || TrainHeroes() ||
-         AnswerPopupOnScreen() || LookAtLists() || CloseChapterList() || VisitMarkedTab() ||
-         ChooseSquad() || StartStage();
+  return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || OpenChests() ||
+         TrainHeroes() || AnswerPopupOnScreen() || LookAtLists() || CloseChapterList() ||
+         VisitMarkedTab() || ChooseSquad() || StartStage();
 }
 
 bool MenuPlayer::AnswerPopup() {
@@ -153,6 +155,34 @@ bool MenuPlayer::ClaimRewards() {
     if (kClaims.contains(object.name()) || HasRedPoint(object)) {
       if (TapFresh(object, 1.2f)) return true;
     }
+  }
+  return false;
+}
+
+bool MenuPlayer::WatchShow() {
+  // A show that covers the whole screen and offers nothing but itself goes on with a tap on it,
+  // as a chest turns its cards one by one and then lays them out.
+  if (reachable_.size() != 1 || showTaps_ >= kMostShowTaps) return false;
+  const Object& show = reachable_.front()->object();
+  const Rect area = VisibleRectOf(show);
+  if (area.width() < kScreenSize.x - 1 || area.height() < kScreenSize.y - 1) return false;
+  const std::optional<Vec2> point = FingerPointOf(show);
+  if (!point) return false;
+  ++showTaps_;
+  TapAt(*point, 1.2f);
+  return true;
+}
+
+bool MenuPlayer::OpenChests() {
+  // A chest that has run its time glows and takes a tap; one that waits or runs lets it pass.
+  // The guide's chest says on its button that it opens for nothing.
+  for (const Ref<Control>& control : reachable_) {
+    const Object& object = control->object();
+    const Ref<Object> cell = object.parent();
+    if (!cell || !cell->name().starts_with("CardCell")) continue;
+    const Ref<Object> free = object.Find("Free");
+    const bool opens = object.name() == "Back" || (free && free->active_in_hierarchy());
+    if (opens && TapFresh(object, 1)) return true;
   }
   return false;
 }

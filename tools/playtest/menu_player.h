@@ -36,6 +36,7 @@ class MenuPlayer {
     pressed_.clear();
     looked_.clear();
     scrolls_ = 0;
+    showTaps_ = 0;
   }
 
  private:
@@ -43,6 +44,8 @@ class MenuPlayer {
   bool ReadGuide();
   bool FollowGuidePointer();
   bool ClaimRewards();
+  bool OpenChests();
+  bool WatchShow();
   bool LookAtLists();
   bool CloseChapterList();
   bool VisitMarkedTab();
@@ -66,6 +69,8 @@ class MenuPlayer {
   /// The lists looked at since the last battle.
   std::set<std::string> looked_;
   int scrolls_ = 0;
+  /// Taps that went on through a show since the last battle.
+  int showTaps_ = 0;
 };
 
 }  // namespace muster::playtest
