@@ -222,19 +222,25 @@ void LayerControler::ComeAndOutLayer(int index) {
   if (index == kShopTab)
     if (const Ref<ShopControler> shop = ShopControler::Find())
       shop->ShowThisLayer(lastButtonIndex != kShopTab);
-  if (index == kMapTab)
-    if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
-      offer->SetMainGiftData();
   if (index == kChestTab)
     if (const Ref<ChestControler> chests = ChestControler::Find()) {
       // The page slides in from the side of the tab it leaves.
       const int from = lastButtonIndex < kChestTab ? 1 : (lastButtonIndex > kChestTab ? 2 : 0);
       chests->ShowThisLayer(from);
     }
-  if (index == kMapTab && map) {
-    map->OpenMapPlane();
-    map->DisPlayMap();
+  if (index == kMapTab) {
+    if (map) {
+      map->OpenMapPlane();
+      map->DisPlayMap();
+    }
     if (guide) guide->StartGuideStep(kGuideMapTab);
+    // The map comes back as itself: a chapter list left open would stand over the tiles that a
+    // guide pointer, or the player, goes for next.
+    if (const Ref<ChapterControl> chapters = ChapterControl::Find();
+        chapters && chapters->is_open_chapter)
+      chapters->CloseChapterPlane();
+    if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
+      offer->SetMainGiftData();
   }
   if (lastButtonIndex == index) return;
   LogInfo("Menu: leave tab {}", lastButtonIndex);
