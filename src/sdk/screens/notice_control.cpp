@@ -196,6 +196,7 @@ void UINoticeControl::ClosePlane() {
 
 void UINoticeItem::Fields(FieldList& field) {
   field("_tiele_text", _tiele_text)("_timer_text", _timer_text)("reward_list", reward_list);
+  field("red_point", red_point);
 }
 
 void UINoticeItem::Start() {
@@ -210,6 +211,7 @@ void UINoticeItem::SetData(const NoticeDataStruct& m_data) {
   _onceid = m_data._onceID;
   if (_tiele_text) _tiele_text->SetText(m_data._title_str);
   if (_timer_text) _timer_text->SetText("");
+  SetActive(red_point, notice_rules::WaitsToBeClaimed(m_data));
   for (size_t i = 0; i < reward_list.size(); ++i) {
     if (!reward_list[i]) continue;
     const bool has = i < m_data._notice_reward_list.size();

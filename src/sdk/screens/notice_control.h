@@ -79,6 +79,8 @@ class UINoticeItem : public Component {
   Ref<Text> _tiele_text;
   Ref<Text> _timer_text;
   std::vector<Ref<Object>> reward_list;
+  /// Shown while the row's gifts wait to be claimed: the button's red point leads to it.
+  Ref<Object> red_point;
 
  private:
   void Start() override;

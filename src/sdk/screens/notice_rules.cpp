@@ -68,10 +68,12 @@ NoticeDataStruct ReadNotice(const Anoncement& notice, bool claimed) {
 
 int GiftId(const UIRewardStruct& gift) { return ParseInt(gift._reward_id).value_or(0); }
 
+bool WaitsToBeClaimed(const NoticeDataStruct& notice) {
+  return !notice._is_receive_reward && !notice._notice_reward_list.empty();
+}
+
 bool HasUnclaimedGifts(const std::vector<NoticeDataStruct>& notices) {
-  return std::ranges::any_of(notices, [](const NoticeDataStruct& notice) {
-    return !notice._is_receive_reward && !notice._notice_reward_list.empty();
-  });
+  return std::ranges::any_of(notices, WaitsToBeClaimed);
 }
 
 IconPlacement RowIconPlacement(AllResouresIcon kind) {

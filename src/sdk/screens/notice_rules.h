@@ -36,6 +36,8 @@ NoticeDataStruct ReadNotice(const Anoncement& notice, bool claimed);
 /// The gift's id as a number: 0 for an empty one.
 int GiftId(const UIRewardStruct& gift);
 /// Whether some announcement has gifts that are not claimed yet.
+/// Whether the announcement has gifts that are not yet claimed.
+bool WaitsToBeClaimed(const NoticeDataStruct& notice);
 bool HasUnclaimedGifts(const std::vector<NoticeDataStruct>& notices);
 
 /// Where a gift's picture sits in its slot, and how large it is drawn.
