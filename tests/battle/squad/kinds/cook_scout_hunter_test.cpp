@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "battle/squad/kinds/cook_logic.h"
 #include "battle/squad/kinds/hero_fixture.h"
 #include "battle/squad/kinds/hunter_logic.h"
 #include "battle/squad/kinds/scout_logic.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -129,6 +131,20 @@ TEST_F(HeroTest, AHuntersTrapArmsInASecondThenHoldsEveryLiveEnemyWithinTen) {
   EXPECT_FALSE(laid);
   EXPECT_TRUE(hunter.TempSkillObj.empty());
 }
+
+class HunterBows : public HeroTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HunterBows, TheTwoBowSetComesOnlyAtTheWeaponLevelsThatCarryTwo) {
+  const int level = GetParam();
+  SetRow(kHunter, fmt::format(R"("Weapon_Level": {})", level));
+  HunterLogic& hunter = MakeHero<HunterLogic>(kHunter);
+  const bool two = level == 3 || level == 5 || level == 6 || level == 7 || level >= 9;
+  ASSERT_TRUE(hunter._two_weapon);
+  EXPECT_EQ(hunter.Require<Animator>().controller() == hunter._two_weapon, two);
+  EXPECT_EQ(hunter._role_data.Attack, 100) << "a second bow shoots no harder";
+}
+
+INSTANTIATE_TEST_SUITE_P(WeaponLevels, HunterBows, testing::Range(1, 11));
 
 }  // namespace
 }  // namespace muster
