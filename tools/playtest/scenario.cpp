@@ -71,6 +71,27 @@ Object& Find(const std::string& path) {
   return *found;
 }
 
+/// How many active objects a path names: every active object of its first name, anywhere in the
+/// tree, that has the rest of the path active beneath it.
+int CountActive(const std::string& path) {
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  int count = 0;
+  const auto visit = [&](auto& self, const Object& object) -> void {
+    if (!object.active_in_hierarchy()) return;
+    if (object.name() == first) {
+      const Ref<Object> rest =
+          slash == std::string::npos ? Ref<Object>() : object.Find(path.substr(slash + 1));
+      if (slash == std::string::npos || (rest && rest->active_in_hierarchy())) ++count;
+    }
+    for (const Object* child : object.raw_children()) self(self, *child);
+  };
+  for (const Ref<Object>& root : scenes::Roots()) {
+    if (root) visit(visit, *root);
+  }
+  return count;
+}
+
 Vec2 TapPoint(const std::string& path) {
   const Object& object = Find(path);
   const std::optional<Vec2> point = FingerPointOf(object);
@@ -166,6 +187,14 @@ std::optional<std::string> Check(const std::vector<std::string>& words) {
   if (what == "field-at-least") {
     need(4);
     return CheckField(words[1], words[2], words[3], Comparison::AtLeast);
+  }
+  if (what == "count" || what == "count-at-least") {
+    need(3);
+    const int count = CountActive(words[1]);
+    const auto wanted = static_cast<int>(ReadNumber(words[2]));
+    if (what == "count" ? count == wanted : count >= wanted) return std::nullopt;
+    return fmt::format("{} active \"{}\", not {}{}", count, words[1],
+                       what == "count" ? "" : "at least ", wanted);
   }
   if (what == "ended") {
     need(1);
