@@ -6,6 +6,7 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
 #include "engine/data/fields.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
@@ -59,12 +60,15 @@ void NinjaLogic::StartAttack() {
 }
 
 void NinjaLogic::Update() {
-  if (_is_skill) return;
-  _skill_time += Time::delta();
-  if (_skill_time >= _skill_cd) {
-    _is_skill = true;
-    _skill_time = 0;
+  if (!_is_skill) {
+    _skill_time += Time::delta();
+    if (_skill_time >= _skill_cd) {
+      _is_skill = true;
+      _skill_time = 0;
+    }
   }
+  // A development build throws a big shuriken on demand, to tune its flight.
+  if (Input::DeveloperKeyPressed(Key::S)) Skill_0();
 }
 
 Routine NinjaLogic::Attack() {
