@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
+#include "menu/cavern/challenge_layer.h"
 #include "menu/chest/chest_controler.h"
 #include "menu/daily/vip_controlor.h"
 #include "menu/guide/naval_guide_controler.h"
@@ -242,6 +243,12 @@ void LayerControler::ComeAndOutLayer(int index) {
     if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
       offer->SetMainGiftData();
   }
+  // A chapter list left open on the way out is put away on the way back, so that the map and
+  // the buttons on it show.
+  if (index == kMapTab)
+    if (const Ref<ChapterControl> chapters = ChapterControl::Find();
+        chapters && chapters->is_open_chapter)
+      chapters->CloseChapterPlane();
   if (lastButtonIndex == index) return;
   LogInfo("Menu: leave tab {}", lastButtonIndex);
   if (lastButtonIndex == kMapTab && map) map->CloseMapPlane();
@@ -250,6 +257,10 @@ void LayerControler::ComeAndOutLayer(int index) {
     information->StopRefresh();
     for (const Ref<TastUnit>& row : information->taskunitList)
       if (row) row->StopLiuguangIE();
+    // The page is found as it was first shown: the full level track shut, the achievements up.
+    if (information->is_showDetailedLayer) information->OnDetailedButton();
+    information->taskAnimTime = -1;
+    information->OnAchiveButton(false);
   }
 }
 
@@ -340,12 +351,15 @@ void LayerControler::OnLevelButton() {
 void LayerControler::OnGoldButton() {
   PlaySound(EffectSoundType::按钮_大);
   goleOrGem = 1;
+  // The page slide scrolls only when the shop comes in from another tab; here it is up already.
+  if (lastButtonIndex == kShopTab) ScrollShop();
   OnButtonChangeLayer(kShopTab, {}, true);
 }
 
 void LayerControler::OnDimondButton() {
   PlaySound(EffectSoundType::按钮_大);
   goleOrGem = 2;
+  if (lastButtonIndex == kShopTab) ScrollShop();
   OnButtonChangeLayer(kShopTab, {}, true);
 }
 
@@ -470,7 +484,10 @@ void LayerControler::SetTopButtonsOn(bool on) {
   for (const Ref<Button>& button : _buttonList)
     if (button)
       if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
-  for (const Ref<Button>& button : {levelButton, goldButton, dimondButton, setUpButton}) {
+  // The cavern's entry on the map is locked with the bars.
+  Ref<Button> cavern;
+  if (const Ref<ChallengeLayer> lobby = ChallengeLayer::Find()) cavern = lobby->mainIconButton;
+  for (const Ref<Button>& button : {levelButton, goldButton, dimondButton, setUpButton, cavern}) {
     if (!button) continue;
     if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
     button->SetInteractable(on);

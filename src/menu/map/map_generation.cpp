@@ -93,6 +93,8 @@ void MapGeneration::Fields(FieldList& field) {
   field("streetsign", streetsign)("boss_one_streetsign", boss_one_streetsign);
   field("boss_three_streetsign", boss_three_streetsign)("click_effect", click_effect);
   field("surround_effect", surround_effect)("mining_effect", mining_effect);
+  field("mining_guangzhu_effect", mining_guangzhu_effect);
+  field("mining_guangzhu_effect_gift", mining_guangzhu_effect_gift);
   field("mapItem_Ver", mapItem_Ver)("public_map_scale", public_map_scale);
   field("boss_map_scale", boss_map_scale)("boss_material", boss_material);
   field("elite_material", elite_material);

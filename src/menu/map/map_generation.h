@@ -86,6 +86,9 @@ class MapGeneration : public Singleton<MapGeneration> {
   Ref<Object> click_effect;
   Ref<Object> surround_effect;
   Ref<Object> mining_effect;
+  /// The columns of light over a rare find: equipment or medals, and a gift pack.
+  Ref<Object> mining_guangzhu_effect;
+  Ref<Object> mining_guangzhu_effect_gift;
   Ref<Object> map_boss;
   /// The looks of the squad window's boss and elite previews; each preview takes a copy.
   Asset<Material> boss_material;

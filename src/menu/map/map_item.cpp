@@ -7,6 +7,7 @@
 #include "core/tables/monster_tables.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
+#include "devtools/gm.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kPropTurn = 180;
 constexpr Vec3 kClickEffectAt{0, 0.1f, 0};
 constexpr Vec3 kRingAt{0, -0.7f, 0};
+constexpr Vec3 kBeamAt{0, -1, 0};
 constexpr int kFirstSurvival = 101;
 constexpr int kLastSurvival = 128;
 constexpr float kBounceGrow = 0.15f;
@@ -150,6 +152,9 @@ void MapItem::MakeMarks(const MapGeneration& map) {
   temp_MapClickEffect = MakeChild(map.click_effect, kClickEffectAt, false);
   temp_MiningEffect = MakeChild(map.mining_effect, Vec3(0), false);
   temp_MapSurroundEffect = MakeChild(map.surround_effect, kRingAt, false);
+  // The columns of light stand ready; their particles rise only for a rare find.
+  temp_Mining_Eq_Effect = MakeChild(map.mining_guangzhu_effect, kBeamAt, true);
+  temp_Mining_Gift_Effect = MakeChild(map.mining_guangzhu_effect_gift, kBeamAt, true);
   const Ref<Object>& sign = map_BossPoint < 1   ? map.streetsign
                             : !_line_id.empty() ? map.boss_three_streetsign
                                                 : map.boss_one_streetsign;
@@ -188,6 +193,8 @@ bool MapItem::MapUnlock() const {
 }
 
 bool MapItem::MapComplete() const {
+  // The developer's open map shows every point as not yet played.
+  if (GM::Flags()._unlock_map) return false;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   return profile && HasPoint(profile->GetCompletePoint(), Coordinate);
 }

@@ -47,6 +47,9 @@ class MapItem : public Component {
   void InitTenMiningAnimal();
   /// The resource of the box that rises for a reward.
   static std::string MiningBoxPath(const RewardData& reward);
+  /// Which column of light a single find raises: none, the rare one or the gift pack's.
+  enum class Beam { None, Rare, Gift };
+  static Beam BeamOf(const RewardData& reward);
   /// After a boss stage is won: the beaten boss's figure dies on its tile, and on a line the
   /// next stage's boss drops onto it.
   void BossReplaceAnimal();
@@ -72,6 +75,8 @@ class MapItem : public Component {
   Ref<Object> temp_MapClickEffect;
   Ref<Object> temp_MapSurroundEffect;
   Ref<Object> temp_MiningEffect;
+  Ref<Object> temp_Mining_Eq_Effect;
+  Ref<Object> temp_Mining_Gift_Effect;
   Ref<Object> temp_MiningBox;
   Ref<Object> temp_MapBoss_Down;
   Ref<Object> temp_OldBoss;
@@ -107,6 +112,7 @@ class MapItem : public Component {
   void ShakeDig();
   Ref<Object> GetMiningBox(const RewardData& reward);
   static void PlayMiningSound(const RewardData& reward);
+  void PlayBeam(Beam beam);
   static void OpenRewardPlane(const RewardData& reward);
   void DestroyMiningBox();
   /// The figure of a boss, made on this tile as its own or as the one being replaced.

@@ -12,6 +12,7 @@
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
 #include "engine/math/random.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "menu/guide/naval_guide_controler.h"
@@ -90,6 +91,23 @@ std::string MapItem::MiningBoxPath(const RewardData& reward) {
       break;
   }
   return {};
+}
+
+MapItem::Beam MapItem::BeamOf(const RewardData& reward) {
+  if (reward._type == kExploits) return Beam::Rare;
+  if (reward._type == kShovelGift) return Beam::Gift;
+  if (reward._type != kChest) return Beam::None;
+  const ChestStruct* chest = ReadChestData::Instance().ChestDataList.Find(reward._number);
+  return chest && chest->Type == ChestType::ROLE_EQ ? Beam::Rare : Beam::None;
+}
+
+void MapItem::PlayBeam(Beam beam) {
+  const Ref<Object>& column = beam == Beam::Rare   ? temp_Mining_Eq_Effect
+                              : beam == Beam::Gift ? temp_Mining_Gift_Effect
+                                                   : Ref<Object>{};
+  if (!column) return;
+  if (const Ref<ParticleSystem> particles = column->GetComponent<ParticleSystem>())
+    particles->Play();
 }
 
 Ref<Object> MapItem::GetMiningBox(const RewardData& reward) {
@@ -177,6 +195,7 @@ Routine MapItem::Mining() {
   const Ref<ItemLibraryManage> library = ItemLibraryManage::Find();
   mining_data = library ? library->GetItemIDByType(ItemLibraryType::Shovel) : RewardData{};
   temp_MiningBox = GetMiningBox(mining_data);
+  PlayBeam(BeamOf(mining_data));
   PlayMiningSound(mining_data);
   TweenLocalPosition(temp_MiningBox, temp_MiningBox->local_position() + kBoxRise, kBoxRiseSeconds)
       .SetEase(Ease::OutElastic);
@@ -196,6 +215,7 @@ Routine MapItem::TenMining() {
   if (const Ref<ItemLibraryManage> library = ItemLibraryManage::Find())
     for (int dig = 0; dig < kTenDigs; ++dig)
       found.push_back(library->GetItemIDByType(ItemLibraryType::Shovel));
+  if (MiningAwardPopUp::ISSurperReward(found)) PlayBeam(Beam::Gift);
   PlaySound(EffectSoundType::挖掘掉落3);
   co_await Seconds(kTenDigPause);
   if (const Ref<MapControl> map = MapControl::Find()) map->CloseNoTouch();

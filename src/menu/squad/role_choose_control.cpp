@@ -79,6 +79,7 @@ void RoleChooseControl::Actions(ActionList& action) {
   UIBase::Actions(action);
   action("ChooseRoleEnd", &RoleChooseControl::ChooseRoleEnd);
   action("CloseRoleChoosePlane", &RoleChooseControl::CloseRoleChoosePlane);
+  action("Notuch", &RoleChooseControl::Notuch);
 }
 
 void RoleChooseControl::Awake() {

@@ -168,6 +168,22 @@ TEST(MiningBoxTest, EachRewardRisesInItsOwnBox) {
     EXPECT_EQ(MapItem::MiningBoxPath(reward), path) << "kind " << reward._type;
 }
 
+// Equipment chests and medals raise the gold column, a gift pack the blue one; common finds none.
+// The chests are told apart by their rows in the table.
+class MiningBeamTest : public EngineTest {};
+
+TEST_F(MiningBeamTest, OnlyARareFindRaisesAColumnOfLight) {
+  const std::pair<RewardData, MapItem::Beam> finds[] = {
+      {{1, 120}, MapItem::Beam::None},   {{2, 5}, MapItem::Beam::None},
+      {{0, 0}, MapItem::Beam::None},     {{4, 1001}, MapItem::Beam::None},
+      {{4, 2003}, MapItem::Beam::None},  {{4, 4001}, MapItem::Beam::Rare},
+      {{5, 3}, MapItem::Beam::Rare},     {{6, 3005}, MapItem::Beam::Gift},
+      {{4, 99999}, MapItem::Beam::None},
+  };
+  for (const auto& [reward, beam] : finds)
+    EXPECT_EQ(MapItem::BeamOf(reward), beam) << "kind " << reward._type << " " << reward._number;
+}
+
 }  // namespace
 }  // namespace muster
 
