@@ -366,7 +366,11 @@ void LayerControler::OnDimondButton() {
 void LayerControler::OnSetUpButton() {
   PlaySound(EffectSoundType::按钮_大);
   LogInfo("Menu: settings");
-  if (const Ref<SetUp> settings = SetUp::Find()) settings->OpenLayer();
+  const Ref<SetUp> settings = SetUp::Find();
+  if (!settings) return;
+  settings->OpenLayer();
+  // The developer's page, in builds that carry it.
+  if (SdkFuc::IsOpenGM()) settings->OpenGMSetting();
 }
 
 void LayerControler::SetLevelAndPro() {

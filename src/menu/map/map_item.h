@@ -50,6 +50,8 @@ class MapItem : public Component {
   /// Which column of light a single find raises: none, the rare one or the gift pack's.
   enum class Beam { None, Rare, Gift };
   static Beam BeamOf(const RewardData& reward);
+  /// Shows what a single dig found, which the draw has already paid.
+  static void OpenRewardPlane(const RewardData& reward);
   /// After a boss stage is won: the beaten boss's figure dies on its tile, and on a line the
   /// next stage's boss drops onto it.
   void BossReplaceAnimal();
@@ -113,7 +115,6 @@ class MapItem : public Component {
   Ref<Object> GetMiningBox(const RewardData& reward);
   static void PlayMiningSound(const RewardData& reward);
   void PlayBeam(Beam beam);
-  static void OpenRewardPlane(const RewardData& reward);
   void DestroyMiningBox();
   /// The figure of a boss, made on this tile as its own or as the one being replaced.
   Ref<Object> MakeBossFigure(int boss_id);

@@ -141,6 +141,11 @@ void MapItem::PlayMiningSound(const RewardData& reward) {
 void MapItem::OpenRewardPlane(const RewardData& reward) {
   // Medals, a cavern found and a gift pack were granted with the draw. A find of the cavern or
   // of a gift pack is announced, and its icon flies to the button that now leads to it.
+  if (reward._type == kExploits) {
+    // The single-reward popup knows no medals; the list that ten digs fill shows them.
+    if (const Ref<MiningAwardPopUp> window = MiningAwardPopUp::Find()) window->SetData({reward});
+    return;
+  }
   if (reward._type == kCavernOpened || reward._type == kShovelGift) {
     if (const Ref<OpenChallengePop> popup = OpenChallengePop::Find()) {
       const bool gift = reward._type == kShovelGift;

@@ -14,6 +14,7 @@
 #include "menu/map/map_item.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
+#include "progress/reward_popups.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -252,6 +253,23 @@ TEST_F(EngineTest, TheMenuMapScrollsToAFarRowAndStaysThere) {
   map->ToMove(1, false);
   StepSeconds(3);
   EXPECT_NEAR(map->map_Content->local_position().y, -640, 0.5f);
+}
+
+// Medals dug up one at a time are shown, as ten digs show them, in the list of finds.
+TEST_F(EngineTest, ASingleDigOfMedalsShowsThemInTheListOfFinds) {
+  InstallDesktopServices();
+  scenes::Load(std::string(kMenuScene));
+  StepSeconds(3);
+  const Ref<MiningAwardPopUp> finds = MiningAwardPopUp::Find();
+  ASSERT_TRUE(finds && finds->item_parent);
+  ASSERT_FALSE(finds->is_open());
+  MapItem::OpenRewardPlane({5, 40});
+  StepSeconds(1);
+  EXPECT_TRUE(finds->is_open());
+  int shown = 0;
+  for (int i = 0; i < finds->item_parent->child_count(); ++i)
+    if (finds->item_parent->child(i)->active_self()) ++shown;
+  EXPECT_EQ(shown, 1);
 }
 
 // The menu's sea is the map's backdrop: it takes the normal chapters' deep blue, the hard ones'
