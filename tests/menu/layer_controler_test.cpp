@@ -6,6 +6,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
+#include "profile/player_data_manage.h"
+#include "profile/save_store.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -80,6 +84,61 @@ TEST_F(ChallengeLayoutTest, LeavingWithoutEnteringMovesNothing) {
   StepSeconds(1);
   EXPECT_FLOAT_EQ(menu_->fiveButtonNode->local_position().y, kButtonsY);
   EXPECT_FLOAT_EQ(menu_->TopNode->local_position().y, kTopY);
+}
+
+// The top bar's level badge, over a short table of levels that ends at 3.
+class TopBarTest : public EngineTest {
+ protected:
+  TopBarTest() {
+    AddResource("Json/userData.json", R"({"userData":[
+      {"ID":1,"Level":1,"MaxLevel":3,"Exp":100,"Reward":""},
+      {"ID":2,"Level":2,"MaxLevel":3,"Exp":200,"Reward":""},
+      {"ID":3,"Level":3,"MaxLevel":3,"Exp":300,"Reward":""}]})");
+    const Ref<Object> holder = Object::Create("LoadJsonData");
+    holder->AddComponent<WriteReadDJsonData>();
+    profile_ = holder->AddComponent<PlayerDataManage>();
+    const Ref<Object> root = Object::Create("MainMenu");
+    root->SetActive(false);
+    menu_ = root->AddComponent<LayerControler>();
+    menu_->levelText = Object::Create("Level", root)->AddComponent<Text>();
+    const Ref<Object> bar = Object::Create("Bar", root);
+    bar->AddComponent<RectTransform>();
+    menu_->levelPro = bar->AddComponent<Image>();
+    menu_->levelProText = Object::Create("Exp", root)->AddComponent<Text>();
+    menu_->levelStart = Object::Create("Star", root)->AddComponent<Image>();
+    root->SetActive(true);
+    StepFrames();
+  }
+
+  float BarWidth() const { return menu_->levelPro->GetComponent<RectTransform>()->width(); }
+
+  Ref<PlayerDataManage> profile_;
+  Ref<LayerControler> menu_;
+};
+
+TEST_F(TopBarTest, TheBarFillsByTheLevelsNeedAndReadsMaxAtTheTop) {
+  profile_->_save_data._user_level = 1;
+  profile_->_save_data._user_exp = 25;
+  menu_->SetLevelAndPro();
+  EXPECT_EQ(menu_->levelText->text(), "1");
+  EXPECT_EQ(menu_->levelProText->text(), "25/100");
+  EXPECT_FLOAT_EQ(BarWidth(), 39.5f);
+
+  profile_->_save_data._user_level = 3;
+  profile_->_save_data._user_exp = 40;
+  menu_->SetLevelAndPro();
+  EXPECT_EQ(menu_->levelProText->text(), "MAX");
+  EXPECT_FLOAT_EQ(BarWidth(), 158);
+}
+
+TEST_F(TopBarTest, ANewLevelRunsTheBarFullThenFromNothingToWhatIsLeft) {
+  menu_->SetLevelAndProByAnim(1, 2, 90, 50);
+  StepSeconds(0.1f);
+  EXPECT_EQ(menu_->levelText->text(), "1") << "the old level fills first";
+  StepSeconds(1);
+  EXPECT_EQ(menu_->levelText->text(), "2");
+  EXPECT_EQ(menu_->levelProText->text(), "50/200");
+  EXPECT_FLOAT_EQ(BarWidth(), 39.5f);
 }
 
 }  // namespace
