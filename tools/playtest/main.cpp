@@ -24,6 +24,8 @@ Verbs:
   campaign --to-chapter ID
                          play a new profile by touch alone to the end of the chapter
   monkey [PROFILE]...    random taps, drags and back presses from save folders, for --minutes
+  sweep                  fight every stage and the guard mode once with a squad of the stage's
+                         strength; name the skills and monsters that no battle showed
 
 Options:
   --seed N               the random seed (default 1)
@@ -31,13 +33,13 @@ Options:
   --out FOLDER           where pictures go
   --lang CODE            the machine's language, such as en, de or zh_CN (default en)
   --frames N             frames that bench steps (default 600)
-  --to-chapter ID        the chapter that campaign plays to the end of
+  --to-chapter ID        the chapter that campaign plays to the end of; sweep's last chapter
   --minutes N            game minutes that monkey plays (default 10)
 )";
 
 const std::map<std::string_view, int (*)(const VerbArguments&)> kVerbs{
-    {"check", CheckContent}, {"run", RunScenarios},      {"gallery", MakeGallery},
-    {"bench", Bench},        {"campaign", PlayCampaign}, {"monkey", PlayMonkey}};
+    {"check", CheckContent},    {"run", RunScenarios},  {"gallery", MakeGallery}, {"bench", Bench},
+    {"campaign", PlayCampaign}, {"monkey", PlayMonkey}, {"sweep", PlaySweep}};
 
 VerbArguments ParseArguments(int argc, char** argv) {
   VerbArguments parsed;

@@ -6,8 +6,6 @@
 #include <map>
 #include <optional>
 
-#include "core/tables/stage_tables.h"
-#include "core/ui/ui_data.h"
 #include "engine/base/text.h"
 #include "engine/data/files.h"
 #include "engine/input/input.h"
@@ -17,12 +15,12 @@
 #include "engine/time/clock.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
+#include "playtest/battle_entry.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"
 #include "playtest/https_files.h"
 #include "playtest/screen_faults.h"
 #include "playtest/touch.h"
-#include "profile/player_data_manage.h"
 
 namespace muster::playtest {
 namespace {
@@ -307,35 +305,7 @@ void Player::Play(const Step& step) {
 }
 
 void Player::EnterStage(const Words& words) {
-  // As the begin-game panel's fight button does for the point a player chose on the map.
-  const int id = static_cast<int>(ReadNumber(words.at(0)));
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (!profile || !ui) throw Failure("no profile yet to enter stage {} from", id);
-  const ReadStageStaticData& stages = ReadStageStaticData::Instance();
-  if (!stages.IsHaveByID(id)) throw Failure("no stage {}", id);
-  const StageStaticStruct& row = stages.GetDataByID(id);
-  profile->_play_mode = row.Play_Type;
-  profile->_play_stage_id = id;
-  // The point as a tap on its map tile chooses it: the battle reads the chosen point (its
-  // damage, its speed button), and the map picks up from the remembered one on the way back.
-  SelectMapData point;
-  point._id = id;
-  point.Coordinate = row._position;
-  point.is_init = true;
-  point.scence_pattern = row.Play_Type;
-  point._index = row.Play_Scene;
-  point._boss_point = row.BOSS_Point;
-  if (row.BOSS_Point > 0 && !row._boss_list.empty() && !row._boss_list[0].empty())
-    point._boss_id = row._boss_list[0][0];
-  for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
-    if (std::ranges::find(chapter._stage_list, id) != chapter._stage_list.end())
-      point._chapter_id = chapter.ID;
-  }
-  ui->Now_Select_Map = point;
-  ui->Last_Select_Map = point;
-  ui->OpenLoad(UIDatamManager::GetScenesName(row.Play_Scene));
-  playthrough_.StepFrames(1);
+  playtest::EnterStage(playthrough_, static_cast<int>(ReadNumber(words.at(0))));
 }
 
 void Player::Tap(const Words& words) { Finger(playthrough_).Tap(TapPoint(words.at(0))); }

@@ -14,7 +14,7 @@ struct VerbArguments {
   std::vector<std::string> paths;
   std::filesystem::path out;
   int frames = 600;
-  /// The chapter that `campaign` plays to the end of.
+  /// The chapter that `campaign` plays to the end of, and the last that `sweep` fights.
   int toChapter = 0;
   /// Game minutes that monkey plays.
   float minutes = 10;
@@ -27,6 +27,7 @@ int MakeGallery(const VerbArguments& arguments);
 int Bench(const VerbArguments& arguments);
 int PlayCampaign(const VerbArguments& arguments);
 int PlayMonkey(const VerbArguments& arguments);
+int PlaySweep(const VerbArguments& arguments);
 
 /// Prints a fault as a line of its own.
 void Report(std::string_view fault);

@@ -1,0 +1,358 @@
+// Every stage and mode fought once by the battle bot with a squad of the stage's reference
+// strength, to find the hero skills, monsters and elite and boss skills that no battle shows.
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "battle/bosses/newer/boss_controller.h"
+#include "battle/bosses/numbered/boss_monster.h"
+#include "battle/bosses/numbered/skill_base.h"
+#include "battle/flow/hud/gaming_role_skill.h"
+#include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/elite_monster_base.h"
+#include "battle/monsters/monster_base.h"
+#include "core/tables/monster_tables.h"
+#include "core/tables/role_tables.h"
+#include "core/tables/stage_tables.h"
+#include "engine/scene/scenes.h"
+#include "menu/guard/guard_mode_control.h"
+#include "playtest/battle_entry.h"
+#include "playtest/bot.h"
+#include "playtest/failure.h"
+#include "playtest/menu_player.h"
+#include "playtest/verbs.h"
+#include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
+
+namespace muster::playtest {
+namespace {
+
+/// Game time that the profile may take to reach the menu.
+constexpr float kMenuPatience = 30;
+/// Game time that a battle may take to stand up once entered.
+constexpr float kEntryPatience = 30;
+/// A battle still going after this much game time is left; it has shown what it shows.
+constexpr float kBattleSeconds = 480;
+/// A guard battle holds until its tower falls: this much of it is enough.
+constexpr float kGuardSeconds = 240;
+constexpr float kFightStep = 1;
+/// Frames between two looks at the field: skills and clips last longer.
+constexpr int kFramesPerLook = 6;
+/// Squad slots when a stage lets the player choose none: its squad is every role owned.
+constexpr int kSquadWithoutChoice = 3;
+
+std::string ClassNameOf(const Component& component) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 ? demangled : typeid(component).name();
+  std::free(demangled);
+  return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+}
+
+/// What is looked for and what was seen, of one kind of thing.
+struct Tally {
+  std::set<std::string> expected;
+  std::set<std::string> seen;
+
+  void Expect(const std::string& name) { expected.insert(name); }
+  void See(const std::string& name) {
+    expected.insert(name);
+    seen.insert(name);
+  }
+  std::vector<std::string> Missing() const {
+    std::vector<std::string> missing;
+    std::ranges::set_difference(expected, seen, std::back_inserter(missing));
+    return missing;
+  }
+};
+
+/// What the field shows, looked at as the battles go.
+struct Sightings {
+  Tally heroSkills;
+  Tally monsters;
+  Tally eliteSkills;
+  Tally bossSkills;
+
+  void Look();
+};
+
+std::string MonsterName(const MosterBaseAttribute& row) {
+  return fmt::format("{} {}", NameOf(row.Type), row.Key);
+}
+
+void Sightings::Look() {
+  // A hero's skill shows as its portrait's closing flash in the skill column.
+  if (const Ref<GamingRoleSkill> column = GamingRoleSkill::Find()) {
+    for (const Ref<GamingRoleSkillItem>& item : column->_roleskill_list) {
+      if (item && item->is_close_animal) heroSkills.See(NameOf(item->roleType));
+    }
+  }
+  const RowsById<MosterBaseAttribute>& table = ReadMonsterTable::Instance().AllMonsterDataDic;
+  for (const Ref<CommonMonsterBase>& zombie : scenes::FindComponents<CommonMonsterBase>()) {
+    if (!zombie || zombie->_is_death || !zombie->is_ActivationState) continue;
+    if (const MosterBaseAttribute* row = table.Find(zombie->_monster_id))
+      monsters.See(MonsterName(*row));
+  }
+  for (const Ref<MonsterBase>& monster : scenes::FindComponents<MonsterBase>()) {
+    if (!monster || monster->_is_death || !monster->is_ActivationState) continue;
+    const std::string name = MonsterName(monster->baseAttribute);
+    monsters.See(name);
+    if (const auto* elite = dynamic_cast<const Elite::EliteMonsterBase*>(monster.get())) {
+      for (const auto& [state, skill] : elite->m_EliteSkills) {
+        if (!skill) continue;
+        const std::string what = fmt::format("{} {}", name, ClassNameOf(*skill));
+        eliteSkills.Expect(what);
+        if (elite->m_EliteState == state) eliteSkills.See(what);
+      }
+    }
+    if (dynamic_cast<const BossNew::BossController*>(monster.get())) {
+      for (const Ref<BossNew::BossSkillBase>& skill :
+           monster->object().GetComponents<BossNew::BossSkillBase>()) {
+        if (!skill || !skill->m_SkillEnable) continue;
+        const std::string what = fmt::format("{} {} {}", name, ClassNameOf(*skill), skill->m_Id);
+        bossSkills.Expect(what);
+        if (skill->Playing()) bossSkills.See(what);
+      }
+    }
+    if (dynamic_cast<const BossMonster*>(monster.get())) {
+      for (const Ref<SkillBase>& skill : monster->object().GetComponents<SkillBase>()) {
+        if (!skill) continue;
+        const std::string what = fmt::format("{} {}", name, ClassNameOf(*skill));
+        bossSkills.Expect(what);
+        if (skill->IsSkillActive || skill->IsSkillCD) bossSkills.See(what);
+      }
+    }
+  }
+}
+
+/// One battle of the sweep: a stage, or a mode entered by its own door.
+struct Battle {
+  /// 0 for the guard mode.
+  int stage = 0;
+  int slots = kSquadWithoutChoice;
+  int64_t asked = 0;
+};
+
+std::vector<Battle> BattlesToFight(int lastChapter) {
+  std::vector<Battle> battles;
+  const ReadStageStaticData& stages = ReadStageStaticData::Instance();
+  for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
+    if (lastChapter != 0 && chapter.ID > lastChapter) continue;
+    for (const int id : chapter._stage_list) {
+      if (!stages.IsHaveByID(id)) continue;
+      const StageStaticStruct& row = stages.GetDataByID(id);
+      battles.push_back({id, row.Choice_Number > 0 ? row.Choice_Number : kSquadWithoutChoice,
+                         row.Difficulty_Number});
+    }
+  }
+  std::ranges::sort(battles, {}, &Battle::stage);
+  const auto [first, last] = std::ranges::unique(battles, {}, &Battle::stage);
+  battles.erase(first, last);
+  battles.push_back({0, kSquadWithoutChoice, 0});
+  return battles;
+}
+
+/// The monsters that a stage's lists send.
+void ExpectMonstersOf(int stage, Tally& monsters) {
+  const StageStaticStruct& row = ReadStageStaticData::Instance().GetDataByID(stage);
+  const RowsById<MosterBaseAttribute>& table = ReadMonsterTable::Instance().AllMonsterDataDic;
+  for (const auto* lists : {&row._monster_list, &row._elite_list, &row._boss_list}) {
+    for (const std::vector<int>& group : *lists) {
+      for (const int id : group) {
+        if (const MosterBaseAttribute* monster = table.Find(id))
+          monsters.Expect(MonsterName(*monster));
+      }
+    }
+  }
+}
+
+/// The role kinds that fight, in turns, so that every kind takes part.
+std::vector<RoleType> Kinds() {
+  std::vector<RoleType> kinds = ReadRolesData::Instance().GetAllTypeRole();
+  std::ranges::sort(kinds);
+  const auto [first, last] = std::ranges::unique(kinds);
+  kinds.erase(first, last);
+  return kinds;
+}
+
+/// A role kind's steps of rank and level, from the first.
+std::vector<const RolesStruct*> StepsOf(RoleType kind) {
+  std::vector<const RolesStruct*> steps;
+  for (const RolesStruct& row : ReadRolesData::Instance().RolesDataList) {
+    if (row.Type == kind) steps.push_back(&row);
+  }
+  std::ranges::sort(steps, [](const RolesStruct* a, const RolesStruct* b) {
+    return std::pair(a->Rank, a->Level) < std::pair(b->Rank, b->Level);
+  });
+  return steps;
+}
+
+/// Owns only the squad's kinds, all on one share of their tracks, the lowest whose combat power
+/// reaches the stage's reference strength; answers that power.
+int64_t MakeSquad(const std::vector<RoleType>& squad, int64_t asked) {
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (!roles || !profile) throw Failure("the profile has no roles");
+  for (RolesDataSave& role : roles->_save_data) role._role_level = 0;
+  // A stage that lets the player choose takes the chosen squad; any other, every role owned.
+  profile->_save_data._select_role_list = squad;
+  std::map<RoleType, std::vector<const RolesStruct*>> tracks;
+  for (const RoleType kind : squad) {
+    tracks[kind] = StepsOf(kind);
+    if (!roles->GetRoleDataByType(kind)) roles->AddNewType(kind);
+  }
+  const auto setShare = [&](int share) {
+    for (auto& [kind, steps] : tracks) {
+      if (steps.empty()) continue;
+      const RolesStruct& step =
+          *steps[std::min<size_t>(share * (steps.size() - 1) / 1000, steps.size() - 1)];
+      RolesDataSave& role = *roles->GetRoleDataByType(kind);
+      role._role_rank = step.Rank;
+      role._role_level = std::max(step.Level, 1);
+      // Only the piece that brings the skill, at its first level: the track sets the power.
+      role._role_eq = {step.Skill_Eq};
+      role._role_eq_level = {{step.Skill_Eq, 1}};
+    }
+    return roles->GetUnlockRoleNumber();
+  };
+  int low = 0;
+  int high = 1000;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (setShare(middle) >= asked) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return setShare(low);
+}
+
+class Sweep {
+ public:
+  /// Starts on the late player's saves, which later battles start from again.
+  explicit Sweep(const VerbArguments& arguments)
+      : playthrough_(arguments.playthrough), menu_(playthrough_) {
+    playthrough_.UseProfile(Profile());
+  }
+
+  /// Looks for the skill of each of these kinds.
+  void ExpectSkillsOf(const std::vector<RoleType>& kinds) {
+    for (const RoleType kind : kinds) sightings_.heroSkills.Expect(NameOf(kind));
+  }
+
+  void Fight(const Battle& battle, const std::vector<RoleType>& squad);
+  int Report() const;
+
+ private:
+  void WaitFor(const std::function<bool()>& done, float patience, std::string_view what);
+  static std::filesystem::path Profile() {
+    return std::filesystem::path(MUSTER_MONKEY_PROFILES) / "late";
+  }
+  float seconds() const { return float(playthrough_.frames()) * Playthrough::kFrameSeconds; }
+
+  Playthrough playthrough_;
+  MenuPlayer menu_;
+  Sightings sightings_;
+  int battles_ = 0;
+  int won_ = 0;
+};
+
+void Sweep::WaitFor(const std::function<bool()>& done, float patience, std::string_view what) {
+  const float began = seconds();
+  while (!done()) {
+    if (seconds() - began > patience) throw Failure("{} within {:.0f} s", what, patience);
+    playthrough_.StepFrames(1);
+  }
+}
+
+void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
+  playthrough_.UseProfile(Profile());
+  WaitFor([] { return scenes::current() == "MainUIScene" && PlayerDataManage::Find(); },
+          kMenuPatience, "no menu");
+  const int64_t strength = MakeSquad(squad, battle.asked);
+  if (battle.stage != 0) {
+    ExpectMonstersOf(battle.stage, sightings_.monsters);
+    EnterStage(playthrough_, battle.stage);
+  } else {
+    LoadGuardArena();
+  }
+  WaitFor([] { return InBattle(); }, kEntryPatience, "no battle began");
+  const float began = seconds();
+  const float length = battle.stage != 0 ? kBattleSeconds : kGuardSeconds;
+  Bot bot(playthrough_);
+  int frame = 0;
+  while (InBattle() && !ShowsResult() && seconds() - began < length) {
+    if (menu_.AnswerPopup()) continue;
+    bot.Fight(kFightStep, [&] {
+      if (frame++ % kFramesPerLook == 0) sightings_.Look();
+      return ShowsResult();
+    });
+  }
+  const bool ended = ShowsResult();
+  playthrough_.StepSeconds(1);
+  const bool won = ended && ShowsVictory();
+  ++battles_;
+  won_ += won ? 1 : 0;
+  std::vector<std::string> names;
+  for (const RoleType kind : squad) names.push_back(NameOf(kind));
+  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{}\n",
+                           battle.stage != 0 ? fmt::format("{}", battle.stage) : "guard",
+                           won ? "won" : (ended ? "lost" : "held"), seconds() - began,
+                           fmt::join(names, ","), strength, battle.asked);
+  playthrough_.ThrowOnEngineErrors();
+}
+
+int Sweep::Report() const {
+  int missing = 0;
+  const std::pair<std::string_view, const Tally*> groups[] = {
+      {"hero skill", &sightings_.heroSkills},
+      {"monster", &sightings_.monsters},
+      {"elite skill", &sightings_.eliteSkills},
+      {"boss skill", &sightings_.bossSkills}};
+  std::vector<std::string> counts;
+  for (const auto& [what, tally] : groups) {
+    for (const std::string& name : tally->Missing()) {
+      playtest::Report(fmt::format("never seen: {} {}", what, name));
+      ++missing;
+    }
+    counts.push_back(fmt::format("{} {}/{}", what, tally->seen.size(), tally->expected.size()));
+  }
+  std::cout << fmt::format("sweep: {} battles ({} won), seen {}; {} never seen\n", battles_, won_,
+                           fmt::join(counts, ", "), missing);
+  return missing == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int PlaySweep(const VerbArguments& arguments) {
+  Sweep sweep(arguments);
+  const std::vector<RoleType> kinds = Kinds();
+  // The captain's own kind has no skill in the column.
+  std::vector<RoleType> skilled = kinds;
+  std::erase(skilled, RoleType::Role_Player);
+  sweep.ExpectSkillsOf(skilled);
+  size_t next = 0;
+  int failures = 0;
+  for (const Battle& battle : BattlesToFight(arguments.toChapter)) {
+    std::vector<RoleType> squad;
+    for (int slot = 0; slot < battle.slots && !kinds.empty(); ++slot) {
+      squad.push_back(kinds[next++ % kinds.size()]);
+    }
+    try {
+      sweep.Fight(battle, squad);
+    } catch (const std::exception& error) {
+      Report(fmt::format("{}: {}",
+                         battle.stage != 0 ? fmt::format("stage {}", battle.stage) : "guard",
+                         error.what()));
+      ++failures;
+    }
+  }
+  return sweep.Report() == 0 && failures == 0 ? 0 : 1;
+}
+
+}  // namespace muster::playtest
