@@ -6,26 +6,16 @@
 namespace muster {
 namespace {
 
-/// What a reward line gives. A line that the server wrote badly gives nothing, so that its
-/// notice and the other lines stay.
-ItemIdAndType ReadWhatItGives(const GameItem& item) {
-  try {
-    return FromJson<ItemIdAndType>(Json::Parse(item.iteminfo));
-  } catch (const Error& error) {
-    LogWarning("The reward line \"{}\" says nothing that can be given: {}", item.itemid,
-               error.what());
-    return {};
-  }
-}
-
-/// The notices of a reply, with what each reward line gives filled in; empty for a bad reply.
+/// The notices of a reply, with what each reward line gives filled in; empty for a bad reply,
+/// and for one whose reward line does not say what it gives.
 template <class Notice>
 std::vector<Notice> ReadNotices(int code, const std::string& reply, std::string_view marker) {
   if (code != kResultOk || !Contains(reply, marker)) return {};
   try {
     auto notices = FromJson<std::vector<Notice>>(Json::Parse(reply));
     for (Notice& notice : notices) {
-      for (GameItem& item : notice.gameitems) item.itemIdAndType = ReadWhatItGives(item);
+      for (GameItem& item : notice.gameitems)
+        item.itemIdAndType = FromJson<ItemIdAndType>(Json::Parse(item.iteminfo));
     }
     return notices;
   } catch (const Error& error) {

@@ -1,11 +1,15 @@
 #include "core/device/device_settings.h"
 
 #include "core/device/device_rules.h"
+#include "core/scenes/scene_names.h"
 #include "engine/data/storage.h"
 #include "engine/platform/screen_power.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "menu/guide/naval_guide_controler.h"
+#include "profile/player_data_manage.h"
 #include "standin/desktop_services.h"
 #include "support/engine_test.h"
 
@@ -106,6 +110,38 @@ TEST_F(DeviceSettingsTest, AStrongDeviceKeepsItsResolutionAndTakesTheMiddleDetai
   StepSeconds(ShaderLOD::kSwitchDelay + 0.2f);
   EXPECT_EQ(RenderSettings::Instance().renderScale, 1);
   EXPECT_EQ(RenderSettings::Instance().shaderLod, 540);
+}
+
+TEST_F(DeviceSettingsTest, AWeakDeviceLosesTheHighEffectsAtTheFirstBattlesFirstLine) {
+  struct Case {
+    int megahertz, megabytes;
+    bool keepsEffects;
+  };
+  // The strong device first: the weak one's lowered effects are saved with the profile.
+  for (const Case c : {Case{3000, 4000, true}, Case{1800, 1500, false}}) {
+    SCOPED_TRACE(fmt::format("{} MHz, {} MB", c.megahertz, c.megabytes));
+    options_.device.processorMegahertz = c.megahertz;
+    options_.device.memoryMegabytes = c.megabytes;
+    Restart();
+    preferences::Remove(GlobalConfig::kDeviceChecked);
+    InstallDesktopServices();
+    scenes::Load(kStartScene);
+    StepFrames(2);
+    const Ref<Object> camera = Build(R"({"name": "BattleCamera",
+        "TransparentControl": {"PostProcessObject": "Post"}, "children": {"Post": {}}})");
+    StepFrames();
+    ASSERT_TRUE(camera->Child("Post").active_self());
+
+    NavalGuideControler::Instance().StartGuideStep(1);
+    StepSeconds(1);
+    const GlobalConfig& config = GlobalConfig::Instance();
+    EXPECT_EQ(preferences::GetInt(GlobalConfig::kDeviceChecked), 1);
+    EXPECT_EQ(config.GetDeviceEffectController(), c.keepsEffects);
+    EXPECT_EQ(config.GetbOpenShadow(), c.keepsEffects);
+    EXPECT_EQ(PlayerDataManage::Instance()._save_data._effect, c.keepsEffects);
+    EXPECT_EQ(camera->Child("Post").active_self(), c.keepsEffects);
+    EXPECT_EQ(scenes::FindObject("SystemTip")->Child("Window").active_self(), !c.keepsEffects);
+  }
 }
 
 }  // namespace

@@ -41,9 +41,14 @@ TEST_F(RewardsTest, CurrenciesArePaidIntoTheProfileAndPassedStagesCount) {
 }
 
 TEST_F(RewardsTest, TheNoAdsGiftIsMarkedBoughtAndKept) {
+  const Ref<Object> daily = Build(R"({"name": "NoAdsDaily", "NoAdDayGift": {"mainButton": "Open"},
+      "children": {"Open": {"Button": {}}}})");
+  StepFrames();
   ASSERT_FALSE(AdGiftDataManager::Instance().IsBuyAdGift());
+  ASSERT_FALSE(daily->Child("Open").active_self());
   UIDatamManager::GetRewardInter(AllResouresIcon::GiftPack1, 0, 1, false);
   EXPECT_TRUE(AdGiftDataManager::Instance().IsBuyAdGift());
+  EXPECT_TRUE(daily->Child("Open").active_self()) << "the daily gift's button shows at once";
   Restart();
   InstallDesktopServices();
   scenes::Load(kStartScene);

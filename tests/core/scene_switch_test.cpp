@@ -1,5 +1,6 @@
 #include "core/scenes/asynchronous_load.h"
 #include "core/scenes/scene_names.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/ui_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
@@ -64,6 +65,20 @@ TEST_F(SceneSwitchTest, TipsOfOneToFourteenNeverRepeatAndShowTheirText) {
   const std::string& shown = Plane()->Require<Text>("游戏小提示").text();
   EXPECT_FALSE(shown.empty());
   EXPECT_EQ(shown.find("错误文本"), std::string::npos) << shown;
+}
+
+TEST_F(SceneSwitchTest, OnlyASwitchFromTheMenuSoundsTheStartOfAGame) {
+  const EffectSoundManager& sound = EffectSoundManager::Instance();
+  size_t before = sound.one_shot_source_count();
+  UIDatamManager::Instance().OpenLoad("UiKit");
+  EXPECT_EQ(sound.one_shot_source_count(), before);
+  ASSERT_TRUE(StepUntil([] { return scenes::current() == "UiKit"; }, 5));
+
+  scenes::Load(kMenuScene);
+  StepFrames(2);
+  before = sound.one_shot_source_count();
+  UIDatamManager::Instance().OpenLoad("UiKit");
+  EXPECT_EQ(sound.one_shot_source_count(), before + 1);
 }
 
 TEST(SceneNamesTest, SceneCodesAndGuardIndexesNameTheirScenes) {

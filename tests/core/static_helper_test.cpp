@@ -24,6 +24,15 @@ TEST_F(StaticHelperTest, ReadsEveryNoticeAndItsRewardLines) {
   ASSERT_EQ(notices.listAnoncement.size(), 2u);
   EXPECT_EQ(notices.listAnoncement[0].gameitems[1].itemIdAndType.goodId, "8");
   EXPECT_EQ(notices.listAnoncement[1].gameitems[1].itemIdAndType.goodType, "6");
+
+  // The activity list reads the same way, by its own marker.
+  EXPECT_FALSE(StaticHelper::UnSerialKestrowActivities(kResultOk, reply));
+  const std::optional<KestrowActivitiesRes> activities = StaticHelper::UnSerialKestrowActivities(
+      kResultOk, R"([{"activityid": "k1", "starttime": 5, "gameitems": [
+        {"iteminfo": "{\"goodId\": \"3\", \"goodType\": \"4\"}"}]}])");
+  ASSERT_TRUE(activities);
+  EXPECT_EQ(activities->listKestrowActivity[0].starttime, 5);
+  EXPECT_EQ(activities->listKestrowActivity[0].gameitems[0].itemIdAndType.goodType, "4");
 }
 
 TEST_F(StaticHelperTest, ABadReplyIsNullAndAMalformedOneIsLogged) {
@@ -38,6 +47,9 @@ TEST_F(StaticHelperTest, ABadReplyIsNullAndAMalformedOneIsLogged) {
       {kResultOk, "", false},
       // The marker is there, but the text is no JSON array.
       {kResultOk, R"([{"anoncementid": "a", )", true},
+      // A reward line that says nothing that can be given spoils the whole reply.
+      {kResultOk, R"([{"anoncementid": "a", "gameitems": [{"iteminfo": "not json"}]}])", true},
+      {kResultOk, R"([{"anoncementid": "a", "gameitems": [{"iteminfo": "[1, 2]"}]}])", true},
   };
   const std::filesystem::path logFile = scratch_ / "log.txt";
   for (const Case& test : cases) {
@@ -49,18 +61,6 @@ TEST_F(StaticHelperTest, ABadReplyIsNullAndAMalformedOneIsLogged) {
     EXPECT_EQ(log.find("malformed") != std::string::npos, test.logged) << log;
     std::filesystem::remove(logFile);
   }
-}
-
-TEST_F(StaticHelperTest, ARewardLineThatDoesNotReadGivesNothingAndTheNoticeStays) {
-  const AnoncementRps notices =
-      StaticHelper::UnSerialAnoncement(
-          kResultOk, R"([{"anoncementid": "a", "gameitems": [{"iteminfo": "not json"},
-                        {"iteminfo": "{\"goodId\": \"8\", \"goodType\": \"0\"}"}]}])")
-          .value_or(AnoncementRps{});
-  ASSERT_EQ(notices.listAnoncement.size(), 1u);
-  ASSERT_EQ(notices.listAnoncement[0].gameitems.size(), 2u);
-  EXPECT_EQ(notices.listAnoncement[0].gameitems[0].itemIdAndType.goodType, "");
-  EXPECT_EQ(notices.listAnoncement[0].gameitems[1].itemIdAndType.goodId, "8");
 }
 
 TEST_F(StaticHelperTest, TheFirstBytesOfANameStay) {

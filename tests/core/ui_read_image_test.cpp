@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/ui_data.h"
 #include "engine/data/resources.h"
 #include "engine/ui/graphics/sprite.h"
 #include "profile/roles_data_manage.h"
@@ -61,6 +62,10 @@ TEST_F(UIReadImageTest, ARolePictureTurnsAdvancedAtRankOneForRoleAndFragmentAlik
   EXPECT_EQ(role, TryLoad<Sprite>("UI/RoleIcon/2/护士进阶"));
   // A type beyond the thirteen goes by the mine layer's name.
   EXPECT_EQ(UIReadImage::GetRoleIconPath(static_cast<RoleType>(99)), "地雷兵初级");
+  // The role screens' pictures of such a type are the gunner's.
+  const Asset<Sprite> gunner = UIDatamManager::GetRoleIcon(static_cast<RoleType>(99), 3);
+  ASSERT_TRUE(gunner);
+  EXPECT_EQ(gunner, TryLoad<Sprite>("UI/RoleIcon/3/士兵初级"));
 }
 
 TEST_F(UIReadImageTest, NumbersFollowTheirPrefixWithoutASeparatorAndAMissOrUnknownKindIsNone) {

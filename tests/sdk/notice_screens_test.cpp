@@ -156,34 +156,26 @@ TEST_F(NoticeScreensTest, TheButtonWaitsForTheThirdStageAndForAnnouncements) {
   EXPECT_FALSE(Shown(List().notice_button));
 }
 
-TEST_F(NoticeScreensTest, AGiftTheServerWroteBadlyIsSkippedAndTheRestStay) {
-  // Each announcement holds one gift line that does not read: its kind or id is neither text nor
-  // a number, or its description is no JSON object at all. Only that gift is left out.
-  const std::string reply = R"([
-    {"anoncementid": "a1", "title": "One", "gameitems": [
-      {"itemid": "1", "iteminfo": "{\"goodId\": \"\", \"goodType\": true}", "num": 3},
-      {"itemid": "2", "iteminfo": "{\"goodId\": \"\", \"goodType\": \"0\"}", "num": 4}]},
-    {"anoncementid": "a2", "title": "Two", "gameitems": [
-      {"itemid": "3", "iteminfo": "{\"goodId\": [7], \"goodType\": \"1\"}", "num": 5},
-      {"itemid": "4", "iteminfo": "{\"goodId\": \"\", \"goodType\": 1}", "num": 6}]},
-    {"anoncementid": "a3", "title": "Three", "gameitems": [
-      {"itemid": "5", "iteminfo": "not json", "num": 7},
-      {"itemid": "6", "iteminfo": "[1, 2]", "num": 8},
-      {"itemid": "7", "iteminfo": "{\"goodId\": \"\", \"goodType\": \"0\"}", "num": 9}]}])";
-  const std::optional<AnoncementRps> read = StaticHelper::UnSerialAnoncement(kResultOk, reply);
-  ASSERT_TRUE(read);
-  ASSERT_EQ(read->listAnoncement.size(), 3u);
-  const struct {
-    AllResouresIcon kind;
-    int number;
-  } kept[] = {
-      {AllResouresIcon::Diamond, 4}, {AllResouresIcon::Gold, 6}, {AllResouresIcon::Diamond, 9}};
-  for (size_t i = 0; i < 3; ++i) {
-    const NoticeDataStruct notice = notice_rules::ReadNotice(read->listAnoncement[i], false);
-    ASSERT_EQ(notice._notice_reward_list.size(), 1u) << notice._onceID;
-    EXPECT_EQ(notice._notice_reward_list[0]._reward_type, kept[i].kind) << notice._onceID;
-    EXPECT_EQ(notice._notice_reward_list[0]._reward_number, kept[i].number) << notice._onceID;
+TEST_F(NoticeScreensTest, AGiftLineTheServerWroteBadlyLeavesNoListButANumberedKindReads) {
+  const auto reply = [](std::string_view info) {
+    return fmt::format(R"([{{"anoncementid": "a1", "title": "One", "gameitems": [
+      {{"itemid": "1", "iteminfo": "{}", "num": 6}},
+      {{"itemid": "2", "iteminfo": "{{\"goodId\": \"\", \"goodType\": \"0\"}}", "num": 4}}]}}])",
+                       info);
+  };
+  // A kind or id that is neither text nor a number, or a description that is no JSON object.
+  for (const std::string_view bad : {R"({\"goodId\": \"\", \"goodType\": true})",
+                                     R"({\"goodId\": [7], \"goodType\": \"1\"})", "not json"}) {
+    EXPECT_FALSE(StaticHelper::UnSerialAnoncement(kResultOk, reply(bad))) << bad;
   }
+  const std::optional<AnoncementRps> read =
+      StaticHelper::UnSerialAnoncement(kResultOk, reply(R"({\"goodId\": \"\", \"goodType\": 1})"));
+  ASSERT_TRUE(read);
+  const NoticeDataStruct notice = notice_rules::ReadNotice(read->listAnoncement[0], false);
+  ASSERT_EQ(notice._notice_reward_list.size(), 2u);
+  EXPECT_EQ(notice._notice_reward_list[0]._reward_type, AllResouresIcon::Gold);
+  EXPECT_EQ(notice._notice_reward_list[0]._reward_number, 6);
+  EXPECT_EQ(notice._notice_reward_list[1]._reward_type, AllResouresIcon::Diamond);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/device/device_settings.h"
 
 #include "core/device/device_rules.h"
+#include "core/scene_look/transparent_control.h"
 #include "core/windows/system_tip.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
@@ -125,6 +126,9 @@ void GlobalConfig::DeviceCheck() {
   }
   if (const Ref<SystemTipsControl> tip = SystemTipsControl::Find())
     tip->OpenSysTeamTip(kEffectsLoweredTip);
+  // The check runs in the first battle, whose camera already chose its post-processing.
+  if (const Ref<TransparentControl> camera = TransparentControl::Find())
+    camera->UpdatePostPrecessController();
 }
 
 void CavasScalerContrller::Fields(FieldList& field) {

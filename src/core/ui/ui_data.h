@@ -66,8 +66,7 @@ class UIDatamManager : public Singleton<UIDatamManager> {
   /// `_type` picks the kind of picture; 2 and 3 show the role's rank.
   static Asset<Sprite> GetRoleIcon(RoleType roleType, int _type);
   static Asset<Sprite> GetSkillEqIcon(int _eq_id);
-  /// The name that a role's pictures are stored under; an unknown type is the
-  /// mine layer's.
+  /// The name that a role's pictures are stored under; an unknown type is the gunner's.
   static std::string_view GetRoleIconName(RoleType roleType);
   /// The templates of up to three body pieces with the equipment that shows, then of one or two
   /// weapons, for the battle.

@@ -36,8 +36,6 @@ constexpr int kFragmentsForAnOwnedRole = 40;
 
 std::string_view UIDatamManager::GetRoleIconName(RoleType type) {
   switch (type) {
-    case RoleType::Role_MachineGun:
-      return "士兵";
     case RoleType::Role_Medic:
       return "护士";
     case RoleType::Role_Sniper:
@@ -63,7 +61,7 @@ std::string_view UIDatamManager::GetRoleIconName(RoleType type) {
     case RoleType::Role_Doc:
       return "冰冻兵";
     default:
-      return "地雷兵";
+      return "士兵";
   }
 }
 
@@ -202,6 +200,7 @@ void UIDatamManager::GetRewardInter(AllResouresIcon _type, int _id, int64_t _num
       break;
     case AllResouresIcon::GiftPack1:
       if (const Ref<AdGiftDataManager> gift = AdGiftDataManager::Find()) gift->SetIsBuyAdGift(true);
+      if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) noAds->SetaDataMainButton();
       break;
   }
 }
@@ -246,7 +245,6 @@ void UIDatamManager::RewardAnimMove(Image& move_icon, AllResouresIcon _type, int
       break;
     case AllResouresIcon::GiftPack1:
       if (const Ref<NoAdDayGift> noAds = NoAdDayGift::Find()) {
-        noAds->SetaDataMainButton();
         if (const Ref<SuperIconMoveAnim> badge = SuperIconMoveAnim::Find();
             badge && noAds->mainButton)
           badge->GiftPackImagePoint(from, noAds->mainButton->object(), move_icon.sprite());

@@ -66,7 +66,10 @@ std::string UIReadImage::GetRoleIconPath(RoleType _type) {
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
   const RolesDataSave* save = roles ? roles->GetRoleDataByType(_type) : nullptr;
   const bool advanced = save && save->_role_rank >= 1;
-  return fmt::format("{}{}", UIDatamManager::GetRoleIconName(_type), advanced ? "进阶" : "初级");
+  // The reward pictures of a type that no role has are the mine layer's.
+  const bool known = _type >= RoleType::Role_MachineGun && _type <= RoleType::Role_Doc;
+  const RoleType named = known ? _type : RoleType::Role_Engineer;
+  return fmt::format("{}{}", UIDatamManager::GetRoleIconName(named), advanced ? "进阶" : "初级");
 }
 
 Asset<Sprite> UIReadImage::ReadUISprite(std::string_view _path, std::string_view _out_error) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/monsters/monster_manage.h"
+#include "core/device/device_settings.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
@@ -218,6 +219,8 @@ void NavalGuideControler::StartGuideStep(int Step) {
 void NavalGuideControler::StartSpeakOne() {
   const PlayerSaveData* save = Save();
   if (!save || save->_guideStep != 0 || GuideStep != 0) return;
+  // A weak device loses the high effects here, once per installation.
+  if (const Ref<GlobalConfig> config = GlobalConfig::Find()) config->DeviceCheck();
   GuideStep = 1;
   Label("开始第一关第一句话");
   Speak(TypeControler::kCommander, "GuideSpeakAddMain1");
