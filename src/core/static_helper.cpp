@@ -27,8 +27,8 @@ std::vector<Notice> ReadNotices(int code, const std::string& reply, std::string_
 }  // namespace
 
 void StaticHelper::DicMonsterAddAssetBytesNotContains(const std::string& keyName,
-                                                      std::string bytes) {
-  Instance().DicMonsterAssetData.try_emplace(keyName, std::move(bytes));
+                                                      const std::string& bytes) {
+  Instance().DicMonsterAssetData.try_emplace(keyName, bytes);
 }
 
 const std::string* StaticHelper::GetDicMonsterAssetBytesByPrefabName(std::string_view keyName) {

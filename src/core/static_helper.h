@@ -14,7 +14,8 @@ namespace muster {
 class StaticHelper : public Service<StaticHelper> {
  public:
   /// The first bytes given for a name stay.
-  static void DicMonsterAddAssetBytesNotContains(const std::string& keyName, std::string bytes);
+  static void DicMonsterAddAssetBytesNotContains(const std::string& keyName,
+                                                 const std::string& bytes);
   /// Null when the name is absent.
   static const std::string* GetDicMonsterAssetBytesByPrefabName(std::string_view keyName);
 

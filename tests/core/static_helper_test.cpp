@@ -27,12 +27,14 @@ TEST_F(StaticHelperTest, ReadsEveryNoticeAndItsRewardLines) {
 
   // The activity list reads the same way, by its own marker.
   EXPECT_FALSE(StaticHelper::UnSerialKestrowActivities(kResultOk, reply));
-  const std::optional<KestrowActivitiesRes> activities = StaticHelper::UnSerialKestrowActivities(
-      kResultOk, R"([{"activityid": "k1", "starttime": 5, "gameitems": [
-        {"iteminfo": "{\"goodId\": \"3\", \"goodType\": \"4\"}"}]}])");
-  ASSERT_TRUE(activities);
-  EXPECT_EQ(activities->listKestrowActivity[0].starttime, 5);
-  EXPECT_EQ(activities->listKestrowActivity[0].gameitems[0].itemIdAndType.goodType, "4");
+  const KestrowActivitiesRes activities =
+      StaticHelper::UnSerialKestrowActivities(
+          kResultOk, R"([{"activityid": "k1", "starttime": 5, "gameitems": [
+            {"iteminfo": "{\"goodId\": \"3\", \"goodType\": \"4\"}"}]}])")
+          .value_or(KestrowActivitiesRes{});
+  ASSERT_EQ(activities.listKestrowActivity.size(), 1u);
+  EXPECT_EQ(activities.listKestrowActivity[0].starttime, 5);
+  EXPECT_EQ(activities.listKestrowActivity[0].gameitems[0].itemIdAndType.goodType, "4");
 }
 
 TEST_F(StaticHelperTest, ABadReplyIsNullAndAMalformedOneIsLogged) {

@@ -110,7 +110,7 @@ Routine LoadingScene::PreloadMonsterConfigs() {
     // One a frame, so that the loading animation keeps moving.
     std::optional<std::string> bytes = resources::ReadBytes(
         fmt::format("{}{}", kMonsterConfigFolder, name), kMonsterConfigExtension);
-    if (bytes) StaticHelper::DicMonsterAddAssetBytesNotContains(name, std::move(*bytes));
+    if (bytes) StaticHelper::DicMonsterAddAssetBytesNotContains(name, *bytes);
     co_await NextFrame();
   }
   StaticHelper::DebugInfoGreen(
