@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/map/map_item.h"
@@ -33,6 +34,13 @@ constexpr int kMostShowTaps = 40;
 constexpr float kReadSeconds = 1.5f;
 
 bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
+
+/// The text that the object shows, or nothing.
+std::string ShownText(std::string_view path) {
+  const Ref<Object> object = scenes::FindObject(path);
+  const Ref<Text> text = object ? object->GetComponent<Text>() : nullptr;
+  return text ? text->text() : std::string();
+}
 
 /// The number that a map point's name ends with, as its sign shows it.
 int NumberInName(const std::string& name) {
@@ -78,8 +86,8 @@ bool MenuPlayer::Act() {
   // What a tap would reach is looked up once a turn: finding it scans the whole screen.
   reachable_ = ReachableControls();
   return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || OpenChests() ||
-         TrainHeroes() || AnswerPopupOnScreen() || LookAtLists() || CloseChapterList() ||
-         VisitMarkedTab() || ChooseSquad() || StartStage();
+         ReadNotices() || TrainHeroes() || AnswerPopupOnScreen() || LookAtLists() ||
+         CloseChapterList() || VisitMarkedTab() || ChooseSquad() || StartStage();
 }
 
 bool MenuPlayer::AnswerPopup() {
@@ -187,6 +195,22 @@ bool MenuPlayer::OpenChests() {
   return false;
 }
 
+bool MenuPlayer::ReadNotices() {
+  // An announcement whose gifts show without the tick of a claimed one is worth opening.
+  const Ref<Object> rows = scenes::FindObject("Notices/List/Window/List/Viewport/Rows");
+  if (!rows) return false;
+  for (const Ref<Object>& row : rows->children()) {
+    const Ref<Object> gifts = row->Find("Gifts");
+    if (!row->active_self() || !gifts) continue;
+    const bool unclaimed = std::ranges::any_of(gifts->children(), [](const Ref<Object>& gift) {
+      const Ref<Object> tick = gift->Find("以领取遮罩");
+      return gift->active_self() && tick && !tick->active_self();
+    });
+    if (unclaimed && TapFresh(*row, 1)) return true;
+  }
+  return false;
+}
+
 bool MenuPlayer::LookAtLists() {
   // A page of lists may hold what is claimable on the list not shown.
   for (const Ref<Control>& control : reachable_) {
@@ -227,8 +251,15 @@ bool MenuPlayer::VisitMarkedTab() {
 }
 
 bool MenuPlayer::TrainHeroes() {
-  // A hero's card shows an arrow while its next level is affordable; its window trains it.
-  if (TapIfReachable("LevelUp", 1)) return true;
+  // A hero's card shows an arrow while its next level is affordable; its window trains it, as
+  // long as each level bought shows in the hero's values.
+  if (const Ref<Object> button = scenes::FindObject("Details/Window/LevelUp")) {
+    const std::string power = ShownText("Details/Window/Values/Hp/Value") + " " +
+                              ShownText("Details/Window/Values/Power/Value");
+    if (power != powerSeen_) pressed_.erase(button->path());
+    powerSeen_ = power;
+    if (TapFresh(*button, 1)) return true;
+  }
   for (const Ref<Control>& control : reachable_) {
     const Ref<Object> arrow = control->object().Find("Arrow");
     if (arrow && arrow->active_in_hierarchy() && TapFresh(control->object(), 1)) return true;

@@ -45,6 +45,7 @@ class MenuPlayer {
   bool FollowGuidePointer();
   bool ClaimRewards();
   bool OpenChests();
+  bool ReadNotices();
   bool WatchShow();
   bool LookAtLists();
   bool CloseChapterList();
@@ -69,6 +70,8 @@ class MenuPlayer {
   /// The lists looked at since the last battle.
   std::set<std::string> looked_;
   int scrolls_ = 0;
+  /// The hero's values as its window showed them before the last level bought.
+  std::string powerSeen_;
   /// Taps that went on through a show since the last battle.
   int showTaps_ = 0;
 };
