@@ -1,5 +1,8 @@
 #include "core/ui/ui_tools.h"
 
+#include "engine/render/material.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -63,6 +66,33 @@ TEST_F(UiToolsSceneTest, ABezierMoveEndsAtItsTargetAndCallsBack) {
   EXPECT_TRUE(called);
   EXPECT_NEAR(icon->local_position().x, 100, 1e-3);
   EXPECT_NEAR(icon->local_position().y, 0, 1e-3);
+}
+
+TEST_F(UiToolsSceneTest, AHeldButtonLightsUpAndSwellsUnlessItIsLocked) {
+  const Ref<Object> press =
+      Build(R"({"name": "Press", "RectTransform": {}, "Image": {}, "Button": {}})");
+  ToolControler::AddTriggersListener(*press, /*is_Light=*/true, /*is_Scale=*/true);
+  StepFrames();
+  ButtonLight& feedback = press->Require<ButtonLight>();
+  const auto highlight = [&] {
+    return press->Require<Image>().OwnMaterial().GetFloat("_highlight");
+  };
+
+  feedback.OnPointerDown({});
+  StepSeconds(0.2f);
+  EXPECT_EQ(highlight(), 1);
+  EXPECT_FLOAT_EQ(press->Require<Image>().OwnMaterial().GetFloat("_highlightpower"), 0.3f);
+  EXPECT_NEAR(press->local_scale().x, 1.05f, 1e-3f);
+  feedback.OnPointerUp({});
+  StepSeconds(0.2f);
+  EXPECT_EQ(highlight(), 0);
+  EXPECT_NEAR(press->local_scale().x, 1, 1e-3f);
+
+  press->Require<Button>().SetInteractable(false);
+  feedback.OnPointerDown({});
+  StepSeconds(0.2f);
+  EXPECT_EQ(highlight(), 0);
+  EXPECT_NEAR(press->local_scale().x, 1, 1e-3f);
 }
 
 }  // namespace

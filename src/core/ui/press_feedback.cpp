@@ -11,8 +11,10 @@ REGISTER_COMPONENT(ButtonLight);
 
 namespace {
 
-/// The UI effects shader's parameter that lights a picture up.
-constexpr std::string_view kHighlight = "_Highlight";
+/// The UI effects shader's parameters that light a picture up, and by how much.
+constexpr std::string_view kHighlight = "_highlight";
+constexpr std::string_view kHighlightPower = "_highlightpower";
+constexpr float kPressedHighlight = 0.3f;
 
 }  // namespace
 
@@ -63,8 +65,11 @@ void ButtonLight::ShowHeld(bool held) {
   const bool lights = buttonDown == ButtonDown::Light || buttonDown == ButtonDown::ScaleAndLiget;
   const bool scales = buttonDown == ButtonDown::Scale || buttonDown == ButtonDown::ScaleAndLiget;
   if (lights) {
-    if (const Ref<Image> image = GetComponent<Image>())
-      image->OwnMaterial().SetFloat(kHighlight, held ? 1.0f : 0.0f);
+    if (const Ref<Image> image = GetComponent<Image>()) {
+      Material& material = image->OwnMaterial();
+      material.SetFloat(kHighlight, held ? 1.0f : 0.0f);
+      if (held) material.SetFloat(kHighlightPower, kPressedHighlight);
+    }
   }
   if (scales) {
     const Ref<Object> target = scaled ? scaled : Ref<Object>(&object());

@@ -20,6 +20,8 @@ constexpr float kFirstUnit = 1000;
 constexpr int kUnitDigits = 5;
 constexpr float kHeldChildScale = 0.8f;
 constexpr float kPulseScale = 1.1f;
+/// The UI effects shader's parameter that marks a pressed icon.
+constexpr std::string_view kClick = "_Click";
 
 struct Unit {
   double below;
@@ -148,13 +150,11 @@ void ToolControler::AddTriggerListenerDowenButton(Ref<Button> button) {
 }
 
 void ToolControler::ButtonDownLight(Object& obj) {
-  if (const Ref<Image> image = obj.GetComponent<Image>())
-    image->OwnMaterial().SetFloat("_Highlight", 1);
+  if (const Ref<Image> image = obj.GetComponent<Image>()) image->OwnMaterial().SetFloat(kClick, 1);
 }
 
 void ToolControler::ButtonUp(Object& obj) {
-  if (const Ref<Image> image = obj.GetComponent<Image>())
-    image->OwnMaterial().SetFloat("_Highlight", 0);
+  if (const Ref<Image> image = obj.GetComponent<Image>()) image->OwnMaterial().SetFloat(kClick, 0);
 }
 
 void ToolControler::ButtonScale(Object& obj) {
