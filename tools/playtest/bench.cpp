@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <set>
 #include <vector>
 
 #include "battle/monsters/monster_manage.h"
@@ -14,6 +15,7 @@
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "playtest/failure.h"
+#include "playtest/battle_entry.h"
 #include "playtest/verbs.h"
 
 namespace muster::playtest {
@@ -37,8 +39,13 @@ void Print(std::string_view name, double value) {
 
 void Print(std::string_view name, int value) { std::cout << fmt::format("{} {}\n", name, value); }
 
-/// Frames that the start scene may take to bring up the first battle.
+/// Frames that the game may take to bring up the menu, and then the battle.
 constexpr int kStartPatience = 60 * 60;
+/// The fight of the figures: the first battle, fought by thirteen heroes, one of each kind, as
+/// the saves of a player who has them all bring them in.
+constexpr const char* kSquadProfile = MUSTER_BENCH_PROFILE;
+constexpr int kFirstStage = 1001;
+constexpr int kHeroKinds = 13;
 /// Frames that settle a crowd before it is timed, and frames timed.
 constexpr int kSettleFrames = 120;
 constexpr int kTimedFrames = 120;
@@ -125,17 +132,38 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
-void BenchFight(Playthrough& playthrough) {
-  // A new player's way in: the start scene hands over to the first battle.
-  playthrough.StartAtFirstScene();
-  const auto ready = [] {
-    const Ref<SoldierMgr> squad = SoldierMgr::Find();
-    return squad && squad->is_ready() && squad->_captain && MonsterManage::Find();
-  };
+/// Steps until `ready` holds, or throws `failure`.
+void StepUntil(Playthrough& playthrough, auto ready, std::string_view failure) {
   for (int i = 0; !ready(); ++i) {
-    if (i > kStartPatience) throw Failure("the first battle never began");
+    if (i > kStartPatience) throw Failure("{}", failure);
     playthrough.StepFrames(1);
   }
+}
+
+/// Brings the squad's saves into the first battle, and makes sure that every kind fights once.
+void BeginFight(Playthrough& playthrough) {
+  playthrough.UseProfile(kSquadProfile);
+  StepUntil(
+      playthrough, [] { return scenes::current() == "MainUIScene"; }, "the menu never came");
+  EnterStage(playthrough, kFirstStage);
+  StepUntil(
+      playthrough,
+      [] {
+        const Ref<SoldierMgr> squad = SoldierMgr::Find();
+        return squad && squad->is_ready() && squad->_captain && MonsterManage::Find();
+      },
+      "the first battle never began");
+  std::set<RoleType> kinds;
+  const std::vector<Ref<Soldier>>& members = SoldierMgr::Find()->_soldiers;
+  for (const Ref<Soldier>& member : members)
+    kinds.insert(member->Require<RoleController>()._role_type);
+  if (members.size() != kHeroKinds || kinds.size() != kHeroKinds) {
+    throw Failure("{} heroes of {} kinds fight, not one of each of {}", members.size(),
+                  kinds.size(), kHeroKinds);
+  }
+}
+
+void BenchFight(Playthrough& playthrough) {
   Print("step_ms_100", StepMilliseconds(playthrough, 100));
   SetHighEffects(false);
   const std::vector<double> frames = TimeFrames(playthrough, 100, kTimedDraws);
@@ -189,14 +217,16 @@ int Bench(const VerbArguments& arguments) {
 
   // A copy: the name lives in the world, which End takes down.
   std::string benched = scenes::current();
+  BeginFight(playthrough);
   BenchFight(playthrough);
   const auto [slowestScene, sceneMilliseconds] = SlowestSceneLoad(playthrough);
   Print("scene_load_ms", sceneMilliseconds);
   Print("peak_mb", PeakMegabytes());
   playthrough.End();
   std::cout << fmt::format(
-      "bench: {} frames of \"{}\", the first battle, and every scene (slowest \"{}\")\n",
-      arguments.frames, benched, slowestScene);
+      "bench: {} frames of \"{}\", the first battle fought by {} heroes, and every scene "
+      "(slowest \"{}\")\n",
+      arguments.frames, benched, kHeroKinds, slowestScene);
   return 0;
 }
 

@@ -46,7 +46,7 @@ void TransparentControl::UpdatePostPrecessController() {
 }
 
 void TransparentControl::PostPrecessController(bool on) {
-  if (const Ref<PostProcess> post = GetComponent<PostProcess>()) post->SetEnabled(on);
+  if (const Ref<PostProcessLayer> layer = GetComponent<PostProcessLayer>()) layer->SetEnabled(on);
   if (PostProcessObject) PostProcessObject->SetActive(on);
 }
 

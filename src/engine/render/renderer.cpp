@@ -60,6 +60,13 @@ gl::Pass MakePass(const SceneContents& contents, const View& view) {
   return {contents.ViewValues(view), &settings.globals, settings.shaderLod};
 }
 
+/// The grading of the scene, when the first camera grades its picture.
+const PostProfile* PostProfileOf(const SceneContents& contents) {
+  if (!contents.postProcess || contents.cameras.empty()) return nullptr;
+  const Ref<PostProcessLayer> layer = contents.cameras.front()->GetComponent<PostProcessLayer>();
+  return layer && layer->enabled() ? contents.postProcess->profile.get() : nullptr;
+}
+
 View OverlayView() {
   constexpr float kRange = OverlayList::kDepthRange;
   return {Vec3(0), kNoRotation,
@@ -97,8 +104,7 @@ class Renderer::Frames {
  private:
   void DrawScene(const SceneContents& contents, const Output& output, int samples) {
     const float scale = RenderSettings::Instance().renderScale;
-    const PostProfile* profile =
-        contents.postProcess ? contents.postProcess->profile.get() : nullptr;
+    const PostProfile* profile = PostProfileOf(contents);
     if (scale == 1 && samples == 1 && !profile) {
       DrawCameras(contents, output);
       return;

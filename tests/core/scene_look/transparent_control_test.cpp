@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/device/device_settings.h"
 #include "engine/render/drawable.h"
+#include "engine/render/view/post_process.h"
 #include "engine/scene/object.h"
 #include "support/engine_test.h"
 
@@ -61,6 +63,20 @@ TEST_F(TransparentControlTest, NothingFadesWithoutACaptain) {
   fade_->targetObject = {};
   StepSeconds(1);
   EXPECT_EQ(body_->shared_material(), shared_);
+}
+
+TEST_F(TransparentControlTest, TheHighEffectsSwitchGradesTheCamerasPictureOrNot) {
+  const Ref<PostProcessLayer> layer = camera_->AddComponent<PostProcessLayer>();
+  GlobalConfig& config = *Object::Create("Settings")->AddComponent<GlobalConfig>();
+  StepFrames();
+  ASSERT_TRUE(config.GetDeviceEffectController());
+  EXPECT_TRUE(layer->enabled());
+  config.BT_DeviceEffectController();
+  fade_->UpdatePostPrecessController();
+  EXPECT_FALSE(layer->enabled());
+  config.BT_DeviceEffectController();
+  fade_->UpdatePostPrecessController();
+  EXPECT_TRUE(layer->enabled());
 }
 
 }  // namespace

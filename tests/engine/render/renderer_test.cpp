@@ -108,16 +108,20 @@ TEST_F(RendererTest, ShadowsAndPostProcessingFollowTheirSwitches) {
   const Ref<PostProcess> post = air->AddComponent<PostProcess>();
   post->profile = std::make_shared<PostProfile>();
   post->profile->vignette = Vignette{kBlack, 1};
+  const float ungraded = (Draw(), Brightness(0.02f, 0.02f));
+  // The volume grades only the pictures of cameras that have the layer switched on.
+  const Ref<PostProcessLayer> layer = camera_->object().AddComponent<PostProcessLayer>();
 
   const int withBoth = Draw().drawCalls;
   const float shaded = Brightness(0.58f, 0.5f), corner = Brightness(0.02f, 0.02f);
   EXPECT_LT(shaded, Brightness(0.58f, 0.3f) * 0.8f);
+  EXPECT_LT(corner, ungraded * 0.7f);
 
   shadows->SetEnabled(false);
-  post->SetEnabled(false);
+  layer->SetEnabled(false);
   EXPECT_LT(Draw().drawCalls, withBoth);
   EXPECT_GT(Brightness(0.58f, 0.5f), shaded * 1.2f);
-  EXPECT_GT(Brightness(0.02f, 0.02f), corner * 1.5f);
+  EXPECT_EQ(Brightness(0.02f, 0.02f), ungraded);
 }
 
 TEST_F(RendererTest, TheSceneMayBeDrawnSmallerThanThePicture) {

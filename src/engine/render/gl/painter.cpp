@@ -37,6 +37,20 @@ void ForEachBatch(std::span<const Item> items, auto wanted, auto alike, auto dra
   }
 }
 
+/// Whether _MainTex is a picture of its own, rather than the white that stands in for none: the
+/// read of a white texel is the costliest thing that many shaders would do.
+bool HasMainTexture(const Paint& paint) {
+  if (paint.texture) return true;
+  for (const ShaderValues* source :
+       {paint.values, static_cast<const ShaderValues*>(paint.material)}) {
+    if (const ShaderValue* value = source ? source->Find("_MainTex") : nullptr) {
+      const auto* texture = std::get_if<Asset<Texture>>(value);
+      return texture && *texture;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Painter::Painter(Device& device) : device_(device) {
@@ -183,7 +197,7 @@ bool Painter::UsePaint(const Paint& paint, Variant variant, const Pass& pass) {
     return shader.fragment.find(word) != std::string::npos;
   };
   variant.shadows = pass.shadows && mentions("Sunlit");
-  variant.textured = paint.texture && mentions("TEXTURED");
+  variant.textured = HasMainTexture(paint) && mentions("TEXTURED");
   variant.detailed = pass.lod >= shader.lod;
   return device_.UseShader(
       shader, variant, {&pass.values, paint.values, paint.material, pass.globals}, paint.texture);

@@ -29,6 +29,7 @@ Mat4 GradingMatrix(const ColorGrading& grading) {
 }  // namespace
 
 REGISTER_COMPONENT(PostProcess);
+REGISTER_COMPONENT(PostProcessLayer);
 
 void Vignette::Fields(FieldList& field) { field("color", color)("intensity", intensity); }
 

@@ -43,12 +43,17 @@ struct PostProfile {
   std::optional<ColorGrading> grading;
 };
 
-/// While one is enabled, its profile is applied to the scene. Screens are left alone.
+/// While one is enabled, its profile is applied to the scene by the cameras that have an enabled
+/// `PostProcessLayer`. Screens are left alone.
 class PostProcess : public Component {
  public:
   void Fields(FieldList& field) override { field("profile", profile); }
 
   Asset<PostProfile> profile;
 };
+
+/// On a camera: the switch for the post-processing of what it draws. Without one, or with it
+/// disabled, the picture is shown as it was drawn, which spares a pass over every pixel.
+class PostProcessLayer : public Component {};
 
 }  // namespace muster
