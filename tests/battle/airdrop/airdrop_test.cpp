@@ -27,7 +27,11 @@ constexpr RoleType kGunner = RoleType::Role_MachineGun;
 // box and the items: enough for the rules, none of the looks.
 constexpr const char* kAirdropRows = R"({"AirdropData": [
     {"ID": 1001, "Type": 1, "Open_Type": 1, "Number": "100|200", "Weight": 10},
+    {"ID": 1002, "Type": 1, "Open_Type": 2, "Number": "5|6", "Weight": 0},
+    {"ID": 1003, "Type": 1, "Open_Type": 3, "Number": "7|8", "Weight": 0},
+    {"ID": 1005, "Type": 1, "Open_Type": 5, "Number": "3", "Weight": 0},
     {"ID": 1006, "Type": 1, "Open_Type": 7, "Number": "0", "Weight": 0},
+    {"ID": 1007, "Type": 1, "Open_Type": 6, "Number": "2|3", "Weight": 0},
     {"ID": 1008, "Type": 1, "Open_Type": 8, "Number": "10|20|8", "Weight": 0},
     {"ID": 1009, "Type": 1, "Open_Type": 9, "Number": "6|10|20", "Weight": 0},
     {"ID": 1010, "Type": 1, "Open_Type": 10, "Number": "5|4|0", "Weight": 0},
@@ -379,6 +383,34 @@ TEST_F(AirdropTest, AGoldBoxPaysBetweenTheTwoNumbersNeverTheSecondAndIsRemoved) 
   EXPECT_LE(*paid.rbegin(), 199);
   EXPECT_GT(paid.size(), 5u);
   EXPECT_TRUE(launcher._item_box_list.empty());
+}
+
+TEST_F(AirdropTest, EachCurrencyBoxPaysIntoItsOwnLootAndNothingElse) {
+  MakeBattle();
+  StageDataManage& battle = *Object::Create("Battle")->AddComponent<StageDataManage>();
+  struct Case {
+    int row;
+    int64_t StageDataManage::*loot;
+    int64_t amount;
+  };
+  const Case cases[] = {{1002, &StageDataManage::_stage_diamond, 5},
+                        {1003, &StageDataManage::_stage_military_exploits, 7},
+                        {1005, &StageDataManage::_stage_tacticalGuide, 3},
+                        {1007, &StageDataManage::_stage_shovel, 2}};
+  ItemBoxManager& launcher = Launcher();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    std::vector<int64_t> before;
+    for (const Case& other : cases) before.push_back(battle.*other.loot);
+    const int64_t gold = battle._stage_gold;
+    launcher.AddBoxByList(c.row, Home());
+    ASSERT_TRUE(StepUntil([&] { return Box() == nullptr; }, 8));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const int64_t wanted = &cases[i] == &c ? c.amount : 0;
+      EXPECT_EQ(battle.*cases[i].loot - before[i], wanted) << cases[i].row;
+    }
+    EXPECT_EQ(battle._stage_gold, gold);
+  }
 }
 
 TEST_F(AirdropTest, ATurretBoxSetsItsTurretDownWhereItOpenedAndTheGuardModeAtOnce) {
