@@ -1,6 +1,7 @@
 #include "menu/map/map_item.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
@@ -10,6 +11,7 @@
 #include "devtools/gm.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
+#include "engine/data/storage.h"
 #include "engine/math/random.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
@@ -18,9 +20,11 @@
 #include "menu/map/map_control.h"
 #include "menu/map/open_challenge_pop.h"
 #include "menu/map/ui_boss_item.h"
+#include "menu/settings/reset_data.h"
 #include "menu/squad/role_choose_control.h"
 #include "profile/player_data_manage.h"
 #include "progress/reward_popups.h"
+#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -43,6 +47,12 @@ constexpr int kGuideShovelTile = 11;
 constexpr int kGuideSecondStageTile = 101;
 constexpr int kGuideSurvivalTile = 40;
 constexpr int kGuideBossTile = 30;
+// From this stage on a tap reminds the player, once, to keep a backup in the cloud; the first
+// chapter's two early side stages and its boss line do not.
+constexpr int kFirstBackupHintStage = 1012;
+constexpr std::array<int, 3> kNoBackupHintStages{10001, 10002, 10011};
+constexpr std::string_view kBackupHintShown = "ICloudTips";
+constexpr int kBackupHint = 0;
 // Boss figures stand smaller than life on their tiles, the second boss a little larger.
 constexpr float kBossFigureScale = 0.6f;
 constexpr float kLargeBossFigureScale = 0.8f;
@@ -273,7 +283,11 @@ void MapItem::Click() {
       .Append(TweenScale(object(), base, kBounceBack));
   PlaySound(EffectSoundType::按钮_小);
   const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
-  if (guide && map_ID == kFirstStage) guide->StartGuideStep(kGuideShovelTile);
+  if (map_ID < kFirstBackupHintStage) {
+    if (guide && map_ID == kFirstStage) guide->StartGuideStep(kGuideShovelTile);
+  } else if (std::ranges::find(kNoBackupHintStages, map_ID) == kNoBackupHintStages.end()) {
+    OfferBackupHint();
+  }
   if (is_cliking || !is_Unlock || !is_click_mappalne) {
     if (guide && map_ID == kSecondStage) guide->StartGuideStep(kGuideSecondStageTile);
     return;
@@ -304,6 +318,16 @@ void MapItem::Click() {
     map->UpdateBeginGamePlane();
   }
   if (ui) ui->Now_Select_Map.is_click = true;
+}
+
+void MapItem::OfferBackupHint() {
+  const Ref<ICloudPop> popup = ICloudPop::Find();
+  if (!popup || !preferences::GetString(kBackupHintShown).empty()) return;
+  // The China edition shows it only on the channels whose players have the chat group; it is
+  // spent either way.
+  if (!SdkFuc::IsChiese() || ICloudPop::HasChatGroup(SdkFuc::GetChineseChannel()))
+    popup->OpenLayer_New_KVT(kBackupHint);
+  preferences::SetString(kBackupHintShown, "1");
 }
 
 void MapItem::ClickData() {

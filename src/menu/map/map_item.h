@@ -101,6 +101,8 @@ class MapItem : public Component {
   bool MapComplete() const;
   bool MapPassStage() const;
   void ReportPoints(MapGeneration& map) const;
+  /// The one-time reminder to keep a cloud backup.
+  void OfferBackupHint();
   /// The meshes that the tint and the transition reach: the body and both props.
   std::vector<Ref<MeshRenderer>> TintedMeshes() const;
   void SetTransition(float t);

@@ -1,5 +1,8 @@
 #include "menu/settings/reset_data.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "engine/data/settings.h"
@@ -190,6 +193,12 @@ void ICloudPop::CloseLayer() {
   if (inputCode == 0 && (SdkFuc::IsChiese() || plainChinese) && !kChatGroupNumber.value().empty())
     Input::SetClipboard(kChatGroupNumber.value());
   PlayGame();
+}
+
+bool ICloudPop::HasChatGroup(std::string_view channel) {
+  static constexpr std::array<std::string_view, 6> kChannels{"Quorbin", "_default_", "Mossel",
+                                                             "Trell",   "zu",        "dravelin"};
+  return std::ranges::find(kChannels, channel) != kChannels.end();
 }
 
 void ICloudPop::PlayGame() {

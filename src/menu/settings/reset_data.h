@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/windows/window_base.h"
 
 namespace muster {
@@ -57,6 +59,8 @@ class ICloudPop : public Singleton<ICloudPop, UIBase> {
   void OpenLayer_New_KVT(int code);
   void CloseLayer() override;
   void PlayGame();
+  /// The China edition's sales channels whose players have the chat group.
+  static bool HasChatGroup(std::string_view channel);
 
   Ref<Object> showHidLayer;
   Ref<Image> mask;

@@ -336,9 +336,7 @@ void SetUp::GetText() {
   if (SdkFuc::IsChiese()) {
     ShowObject(commentButton, false);
     if (lickUsDes) {
-      const std::string channel = SdkFuc::GetChineseChannel();
-      const bool listed = channel == "Quorbin" || channel == "_default_" || channel == "Mossel" ||
-                          channel == "Trell" || channel == "zu" || channel == "dravelin";
+      const bool listed = ICloudPop::HasChatGroup(SdkFuc::GetChineseChannel());
       lickUsDes->SetText(listed ? "请给我们一些您的建议,官方交流群: " + kChatGroup.value()
                                 : std::string("请给我们一些您的建议,联系我们"));
     }

@@ -2,7 +2,9 @@
 
 #include "core/tables/sub_records.h"
 #include "core/text/text_table.h"
+#include "engine/data/storage.h"
 #include "engine/ui/graphics/text.h"
+#include "menu/map/map_item.h"
 #include "menu/roles/role_details.h"
 #include "menu/roles/role_equip.h"
 #include "menu/roles/role_level_item.h"
@@ -111,6 +113,35 @@ TEST_F(MessagePopupTest, WithNoChatGroupSetAChineseReaderStillSeesTheBackupHint)
   EXPECT_EQ(popup_->des->text(), UiText("ICloudPop"));
   popup_->CloseLayer();
   texts.UseLanguage(before);
+}
+
+TEST_F(MessagePopupTest, AMapTileOffersTheBackupHintOnceAnInstallation) {
+  const auto tap = [](int stage) {
+    const Ref<MapItem> tile =
+        Object::Create(fmt::format("Tile_{}", stage))->AddComponent<MapItem>();
+    tile->map_ID = stage;
+    tile->Click();
+  };
+  const auto shown = [&] {
+    StepSeconds(0.5f);
+    return popup_->is_open();
+  };
+  // The first chapter's early stages and the listed camps never show it, nor spend it.
+  for (int stage : {1001, 1011, 10001, 10002, 10011}) {
+    tap(stage);
+    EXPECT_FALSE(shown()) << stage;
+  }
+  EXPECT_EQ(preferences::GetString("ICloudTips"), "");
+  tap(1012);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(popup_->des->text(), UiText("ICloudPop"));
+  EXPECT_EQ(popup_->OKdes->text(), UiText("comfirm"));
+  EXPECT_EQ(preferences::GetString("ICloudTips"), "1");
+  popup_->CloseLayer();
+  EXPECT_FALSE(shown());
+  tap(1012);
+  tap(2005);
+  EXPECT_FALSE(shown()) << "shown once, never again";
 }
 
 }  // namespace
