@@ -93,6 +93,13 @@ TEST_F(UiToolsSceneTest, AHeldButtonLightsUpAndSwellsUnlessItIsLocked) {
   StepSeconds(0.2f);
   EXPECT_EQ(highlight(), 0);
   EXPECT_NEAR(press->local_scale().x, 1, 1e-3f);
+  feedback.OnPointerUp({});
+  // Touched while locked, it still answers once it is unlocked.
+  press->Require<Button>().SetInteractable(true);
+  EXPECT_TRUE(press->Require<Image>().catches_touches());
+  feedback.OnPointerDown({});
+  StepSeconds(0.2f);
+  EXPECT_EQ(highlight(), 1);
 }
 
 }  // namespace

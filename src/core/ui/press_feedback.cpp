@@ -29,7 +29,7 @@ ButtonLight& ButtonLight::Give(Object& object, ButtonDown kind, float pressedSca
 
 void ButtonLight::Fields(FieldList& field) {
   field("targetScale", targetScale)("origeScale", origeScale)("buttonDown", buttonDown);
-  field("scaled", scaled)("yieldsWhenLocked", yieldsWhenLocked);
+  field("scaled", scaled);
 }
 
 void ButtonLight::SetScale(float pressedScale, float restScale) {
@@ -38,11 +38,8 @@ void ButtonLight::SetScale(float pressedScale, float restScale) {
 }
 
 void ButtonLight::OnPointerDown(const PointerEvent&) {
-  if (IsLocked()) {
-    if (yieldsWhenLocked) SetCatchesTouches(false);
-    return;
-  }
-  SetCatchesTouches(true);
+  // A locked button keeps catching touches, so that it answers again once it is unlocked.
+  if (IsLocked()) return;
   ShowHeld(true);
 }
 
@@ -54,10 +51,6 @@ void ButtonLight::OnPointerUp(const PointerEvent&) {
 bool ButtonLight::IsLocked() const {
   const Ref<Button> button = GetComponent<Button>();
   return button && !button->interactable();
-}
-
-void ButtonLight::SetCatchesTouches(bool catches) const {
-  if (const Ref<Image> image = GetComponent<Image>()) image->SetCatchesTouches(catches);
 }
 
 void ButtonLight::ShowHeld(bool held) {

@@ -30,12 +30,9 @@ class ButtonLight : public Component, public PointerHandler {
   ButtonDown buttonDown = ButtonDown::ScaleAndLiget;
   /// What is scaled, if not its own object.
   Ref<Object> scaled;
-  /// Once touched while locked, the button lets touches through to whatever is behind it.
-  bool yieldsWhenLocked = false;
 
  private:
   bool IsLocked() const;
-  void SetCatchesTouches(bool catches) const;
   void ShowHeld(bool held);
 
   bool held_ = false;

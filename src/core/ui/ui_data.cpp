@@ -5,6 +5,7 @@
 #include "core/scenes/scene_names.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/press_feedback.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -212,6 +213,10 @@ bool UIDatamManager::IsFullScreen() { return kScreenHeight >= 2 * kScreenWidth; 
 void UIDatamManager::SetUIPostion(Object& _obj, float _number) {
   RectTransform& rect = _obj.Require<RectTransform>();
   rect.SetAnchoredPosition(rect.anchored_position() + Vec2(0, _number));
+}
+
+void UIDatamManager::AddTriggersListener(Object& obj, bool is_Light) {
+  ButtonLight::Give(obj, is_Light ? ButtonDown::ScaleAndLiget : ButtonDown::Scale);
 }
 
 }  // namespace muster

@@ -100,6 +100,8 @@ class UIDatamManager : public Singleton<UIDatamManager> {
   static bool IsFullScreen();
   /// Raises a UI object.
   static void SetUIPostion(Object& _obj, float _number);
+  /// Press feedback that always swells the object, and lights it up too with `is_Light`.
+  static void AddTriggersListener(Object& obj, bool is_Light);
 
   SelectMapData Now_Select_Map;
   SelectMapData Last_Select_Map;

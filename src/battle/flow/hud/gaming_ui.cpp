@@ -76,6 +76,11 @@ void GamingUI::Actions(ActionList& action) {
 }
 
 void GamingUI::Start() {
+  for (const Ref<Object>& button :
+       {stop_button, continuegame_button, backhome_button, gameover_button})
+    if (button) UIDatamManager::AddTriggersListener(*button, /*is_Light=*/true);
+  if (switchRole_button)
+    UIDatamManager::AddTriggersListener(*switchRole_button, /*is_Light=*/false);
   // One HUD serves every battle of the run.
   scenes::KeepAcrossScenes(*object().root());
 }

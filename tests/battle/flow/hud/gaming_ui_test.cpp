@@ -4,6 +4,7 @@
 #include "battle/flow/hud/revive_ui.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
+#include "core/ui/press_feedback.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
@@ -56,6 +57,27 @@ TEST_F(GamingUITest, AChapterStageCountsZombiesAndLeavesByTheMainMenu) {
   hud_->ContinueGame();
   EXPECT_FALSE(Shown("StopPlane"));
   EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(GamingUITest, ItsButtonsSwellUnderTheFingerEvenWhileTheGameStands) {
+  hud_->InitGameUI();
+  hud_->OpenStopPlane();
+  StepFrames();
+  ASSERT_EQ(Time::scale(), 0);
+  for (const Ref<Object>& button : {hud_->stop_button, hud_->continuegame_button,
+                                    hud_->backhome_button, hud_->switchRole_button}) {
+    ASSERT_TRUE(button);
+    SCOPED_TRACE(button->name());
+    ButtonLight& press = button->Require<ButtonLight>();
+    press.OnPointerDown({});
+    StepSeconds(0.2f);
+    EXPECT_NEAR(button->local_scale().x, ButtonLight::kPressedScale, 1e-3f);
+    press.OnPointerUp({});
+    StepSeconds(0.2f);
+    EXPECT_NEAR(button->local_scale().x, 1, 1e-3f);
+  }
+  // The captain's face is not lit up, only swollen.
+  EXPECT_EQ(hud_->switchRole_button->Require<ButtonLight>().buttonDown, ButtonDown::Scale);
 }
 
 TEST_F(GamingUITest, AnEscapeCountsTheDistance) {
