@@ -42,6 +42,26 @@ TEST_F(HeroTest, TheNinjasSkillRowShortensItsChargeAndHardensEveryThrow) {
   EXPECT_EQ(ninja._skill_attack_number, counted);
 }
 
+TEST_F(HeroTest, ANinjaWhoseTargetIsRemovedSkipsThePassAndGoesOnWithTheNext) {
+  // A plain throw, a tenth pass and a skill pass, each due just as its target is gone.
+  for (const int pass : {0, 1, 2}) {
+    SCOPED_TRACE(pass);
+    NinjaLogic& ninja = MakeHero<NinjaLogic>(kNinja);
+    DummyZombie& first = Zombie(Home() + Vec3(0, 0, 8), 1000000);
+    ASSERT_TRUE(StepUntil([&] { return !first.hits.empty(); }, 2));
+    ninja._skill_attack_number = pass == 1 ? 9 : 0;
+    ninja._is_skill = pass == 2;
+    Destroy(first.object());
+    StepSeconds(1.2f);
+    EXPECT_EQ(Flying<NinjaSkillWeapon>() + Flying<NinjaSkillMove>(), 0);
+    DummyZombie& next = Zombie(Home() + Vec3(0, 0, -8), 1000000);
+    ASSERT_TRUE(StepUntil([&] { return !next.hits.empty(); }, 3));
+    Destroy(Captain().object());
+    Destroy(next.object());
+    StepFrames();
+  }
+}
+
 TEST_F(HeroTest, EveryTenthThrowSendsABigShurikenWhoseBladeCutsAQuarterOfTheAttack) {
   NinjaLogic& ninja = MakeHero<NinjaLogic>(kNinja);
   ninja.StopUsedSkill();
