@@ -138,8 +138,10 @@ void MapControl::OpenMapPlane() {
   if (is_Openmap) return;
   is_Openmap = true;
   if (const Ref<ScrollView> scroll = Scroll()) scroll->SetEnabled(true);
+  // The panel comes back with the map for the chosen point, also for the one that the map
+  // chose by itself when it was built.
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (ui && ui->Now_Select_Map.is_click) UpdateBeginGameData();
+  if (ui && ui->Now_Select_Map._select_obj) UpdateBeginGameData();
 }
 
 void MapControl::CloseMapPlane() {

@@ -22,7 +22,9 @@
 #include "engine/ui/graphics/text.h"
 #include "menu/chest/chest_controler.h"
 #include "menu/layer_controler.h"
+#include "menu/map/chapter_control.h"
 #include "menu/map/map_control.h"
+#include "menu/map/new_fight_button.h"
 #include "menu/roles/role_control.h"
 #include "menu/settings/game_second_text.h"
 #include "menu/settings/reset_data.h"
@@ -393,6 +395,8 @@ void SetUp::RefreshAllText() {
     shop->TextFontSize();
   }
   if (const Ref<GameFirstText> battleTexts = GameFirstText::Find()) battleTexts->InitText();
+  if (const Ref<NewFightButton> fight = NewFightButton::Find()) fight->GetText();
+  if (const Ref<ChapterControl> chapters = ChapterControl::Find()) chapters->GetText();
   if (const Ref<GameSecondText> labels = GameSecondText::Find()) labels->InitText();
   if (const Ref<LayerControler> menu = LayerControler::Find()) menu->ShowTabNames();
   if (const Ref<MapControl> map = MapControl::Find()) map->UpdateBeginGameData();
