@@ -152,6 +152,8 @@ void RoleSelectedItem::Click() {
 
 void RoleSelectedItem::CancelSelected() {
   is_destory = true;
+  // On its way out the cell no longer takes a finger.
+  if (const Ref<Image> image = GetComponent<Image>()) image->SetCatchesTouches(false);
   // Without its clip the cell has no end event to wait for.
   if (!PlayState(*this, "CancelSelected", 1)) DestroyThis();
 }
