@@ -38,6 +38,28 @@ TEST_F(HeroTest, TheCooksSharedSkillSpeedsTheSquadAndItsKnivesHit) {
   ASSERT_TRUE(StepUntil([&] { return cook.GetSkillPro() == 1; }, 16));
 }
 
+TEST_F(HeroTest, TwoCooksShareOneSkillThatOnlyItsOwnerUses) {
+  CookerLogic& owner = MakeHero<CookerLogic>(kCook);
+  owner.StopUsedSkill();
+  DummyZombie& zombie = Zombie(Home() + Vec3(0, 0, 8), 1000000);
+  // A second cook, set up after the first, throws at the same zombie with the charge ready.
+  const Ref<Object> other = Instantiate("Prefab/Role/Player/Rank0/role_7");
+  other->SetPosition(Home() + Vec3(3, 0, 0));
+  CookerLogic& second = other->Require<CookerLogic>();
+  second.SetRoleData(kCook);
+  second._launch_target_point = &zombie.object();
+  second.StartAttack();
+  EXPECT_FALSE(second.owns_skill());
+  ASSERT_TRUE(StepUntil([&] { return zombie.hits.size() >= 4; }, 3));
+  EXPECT_EQ(second.GetSkillPro(), 1) << "only its owner uses the shared skill";
+  EXPECT_FLOAT_EQ(Captain()._continuous_speed_scale, 1) << "the squad was not sped up";
+  // Unlocked again, the owner uses it at its next cycle, and both cooks see the charge restart.
+  owner.SetRoleData(kCook);
+  ASSERT_TRUE(StepUntil([&] { return owner.GetSkillPro() < 1; }, 2));
+  EXPECT_LT(second.GetSkillPro(), 1);
+  EXPECT_GT(Captain()._continuous_speed_scale, 1);
+}
+
 TEST_F(HeroTest, TheScoutMarksItsTargetOnTheSixthShotInARowAndEveryFifthAfter) {
   SetRow(kScout, "", R"("Attack": 20, "Time": 2)");
   ScoutLogic& scout = MakeHero<ScoutLogic>(kScout);
