@@ -1,10 +1,12 @@
 #include "menu/guide/main_scene_guide.h"
 
+#include "core/scenes/scene_names.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
 #include "engine/render/view/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/layer_controler.h"
@@ -38,6 +40,13 @@ void MainSceneGuide::Fields(FieldList& field) {
 }
 
 bool MainSceneGuide::showing() const { return mask && mask->object().active_self(); }
+
+void MainSceneGuide::Update() {
+  if (!showing() || scenes::current() == kMenuScene) return;
+  if (anim) anim->SetEnabled(false);
+  mask->object().SetActive(false);
+  if (handeNode) handeNode->SetActive(false);
+}
 
 Vec2 MainSceneGuide::HoleOfScreenPoint(Vec2 point) {
   return point / Vec2(kScreenWidth, kScreenHeight);

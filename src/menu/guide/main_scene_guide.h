@@ -28,6 +28,10 @@ class MainSceneGuide : public Singleton<MainSceneGuide> {
   /// Where the hole stands over a point of the layout, in shares of its width and height.
   static Vec2 HoleOfScreenPoint(Vec2 point);
 
+  /// The overlay outlives the menu, but what it points at does not: a hole still open when
+  /// another scene is in place (the fight of the second stage leaves its pointer up) closes.
+  void Update() override;
+
   Ref<Image> mask;
   Ref<Animator> anim;
   Ref<Object> handeNode;

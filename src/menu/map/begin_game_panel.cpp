@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
+#include "core/tables/monster_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "engine/ui/controls/button.h"
@@ -38,6 +41,8 @@ namespace {
 constexpr std::string_view kEnough = "#039132";
 constexpr std::string_view kShort = "#C96809";
 constexpr int kTenShovels = 10;
+constexpr std::string_view kBossSheet = "BossDescription";
+constexpr std::string_view kBossAwaits = "BossDescription";
 
 void SetDigButton(const Ref<Object>& button, std::string_view caption, int cost, int64_t shovels) {
   if (!button) return;
@@ -53,8 +58,16 @@ void SetDigButton(const Ref<Object>& button, std::string_view caption, int cost,
 
 }  // namespace
 
-void BeginGamePanel::ShowMining(int stage_number, int64_t shovels) {
-  if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
+std::string BeginGamePanel::StageTitle(int road_index, int boss_id) {
+  if (boss_id == 0) return UiText("BeginStage") + " " + std::to_string(road_index);
+  const ReadTextConfig& texts = ReadTextConfig::Instance();
+  const std::string name =
+      fmt::format("BossDescription{}", ReadMonsterTable::Instance().GetDataByID(boss_id).Key);
+  return texts.GetText(kBossSheet, texts.HasText(kBossSheet, name) ? name : kBossAwaits);
+}
+
+void BeginGamePanel::ShowMining(const std::string& title, int64_t shovels) {
+  if (stageText) stageText->SetText(title);
   if (begingame_button) begingame_button->SetActive(false);
   if (survival_button) survival_button->SetActive(false);
   SetDigButton(mining_button, "Mining1", 1, shovels);
@@ -79,12 +92,12 @@ void BeginGamePanel::ShowSurvival(bool freePlayLeft) {
   if (begingame_plane) begingame_plane->SetActive(true);
 }
 
-void BeginGamePanel::Show(int stage_number, int difficulty) {
+void BeginGamePanel::Show(const std::string& title, int difficulty) {
   if (survival_button) survival_button->SetActive(false);
   if (begingame_button) begingame_button->SetActive(true);
   for (const Ref<Object>& dig : {mining_button, mining_ten_button})
     if (dig) dig->SetActive(false);
-  if (stageText) stageText->SetText(UiText("BeginStage") + " " + std::to_string(stage_number));
+  if (stageText) stageText->SetText(title);
   if (const Ref<NewFightButton> rating = NewFightButton::Find())
     rating->ChangeMapSelect(difficulty);
   if (begingame_plane) begingame_plane->SetActive(true);

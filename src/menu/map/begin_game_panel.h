@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/singleton.h"
 
 namespace muster {
 
 class Text;
 
-/// The panel at the foot of the map screen: the chosen stage's number, the rated fight button
+/// The panel at the foot of the map screen: the chosen stage's title, the rated fight button
 /// that takes the player into it, and on a cleared point the dig buttons. The map screen fills it.
 class BeginGamePanel : public Singleton<BeginGamePanel> {
  public:
@@ -14,9 +16,13 @@ class BeginGamePanel : public Singleton<BeginGamePanel> {
   /// "BeginGame": the fight button and the dig of one shovel; "TenSmoke": the dig of ten.
   void Actions(ActionList& action) override;
 
-  void Show(int stage_number, int difficulty);
+  /// The title of a point: "Stage" and the number on its sign; on a boss point (`boss_id` not 0)
+  /// the boss's name, or the line that a boss waits where it has none.
+  static std::string StageTitle(int road_index, int boss_id);
+
+  void Show(const std::string& title, int difficulty);
   /// A cleared point: the dig buttons with what each costs beside the shovels there are.
-  void ShowMining(int stage_number, int64_t shovels);
+  void ShowMining(const std::string& title, int64_t shovels);
   /// A survival point: its button, with the day's free play as [1/1] until it is used.
   void ShowSurvival(bool freePlayLeft);
   void Hide();

@@ -48,7 +48,6 @@ constexpr int kLocked = 1;
 constexpr int kOnlyOneStage = 2;
 constexpr int kUnlocked = 3;
 // A stage id is its chapter times this, plus its number in the chapter.
-constexpr int kStageNumberBase = 1000;
 constexpr int kSecondGuidedStage = 1002;
 constexpr int kGuideSingleRole = 50;
 constexpr int kGuideSecondStageFight = 102;
@@ -146,6 +145,10 @@ void MapControl::OpenMapPlane() {
 
 void MapControl::CloseMapPlane() {
   if (!is_Openmap) return;
+  // The chapter list belongs to the map: it does not wait over another tab.
+  if (const Ref<ChapterControl> chapters = ChapterControl::Find();
+      chapters && chapters->is_open_chapter)
+    chapters->CloseChapterPlane();
   is_Openmap = false;
   if (const Ref<ScrollView> scroll = Scroll()) scroll->SetEnabled(false);
   if (const Ref<BeginGamePanel> panel = BeginGamePanel::Find()) panel->Hide();
@@ -258,8 +261,11 @@ void MapControl::UpdateBeginGameData() {
   if (!chosen._select_obj) return;
   profile->_play_stage_id = chosen._id;
   const Ref<BeginGamePanel> panel = BeginGamePanel::Find();
+  // The number the player reads on the point's sign, not the stage's id.
+  const std::string title =
+      BeginGamePanel::StageTitle(chosen._road_index, chosen._boss_point >= 1 ? chosen._boss_id : 0);
   if (chosen._is_mining) {
-    if (panel) panel->ShowMining(chosen._id % kStageNumberBase, profile->GetShovelNumber());
+    if (panel) panel->ShowMining(title, profile->GetShovelNumber());
     return;
   }
   if (chosen._is_supermap) {
@@ -270,7 +276,7 @@ void MapControl::UpdateBeginGameData() {
     return;
   }
   chosen.difficulty = profile->GetMapStar(chosen._id);
-  if (panel) panel->Show(chosen._id % kStageNumberBase, chosen.difficulty);
+  if (panel) panel->Show(title, chosen.difficulty);
 }
 
 bool MapControl::PayShovels(int shovels) {
