@@ -29,6 +29,7 @@ constexpr const char* kAirdropRows = R"({"AirdropData": [
     {"ID": 1001, "Type": 1, "Open_Type": 1, "Number": "100|200", "Weight": 10},
     {"ID": 1002, "Type": 1, "Open_Type": 2, "Number": "5|6", "Weight": 0},
     {"ID": 1003, "Type": 1, "Open_Type": 3, "Number": "7|8", "Weight": 0},
+    {"ID": 1004, "Type": 1, "Open_Type": 4, "Number": "3002", "Weight": 0},
     {"ID": 1005, "Type": 1, "Open_Type": 5, "Number": "3", "Weight": 0},
     {"ID": 1006, "Type": 1, "Open_Type": 7, "Number": "0", "Weight": 0},
     {"ID": 1007, "Type": 1, "Open_Type": 6, "Number": "2|3", "Weight": 0},
@@ -79,7 +80,9 @@ class AirdropTest : public HeroTest {
  protected:
   AirdropTest() {
     AddResource("Json/AirdropData.json", kAirdropRows);
-    AddResource("Json/chestData.json", R"({"chestData": []})");
+    AddResource("Json/chestData.json", R"({"chestData": [
+        {"ID": 3002, "Type": 3, "Open_Type": 1, "Number": "1", "Rank": 2, "Content": "",
+         "Time": 0}]})");
     for (const auto& [path, text] : kTemplates) AddResource(path, text);
   }
 
@@ -385,7 +388,7 @@ TEST_F(AirdropTest, AGoldBoxPaysBetweenTheTwoNumbersNeverTheSecondAndIsRemoved) 
   EXPECT_TRUE(launcher._item_box_list.empty());
 }
 
-TEST_F(AirdropTest, EachCurrencyBoxPaysIntoItsOwnLootAndNothingElse) {
+TEST_F(AirdropTest, EachCurrencyOrChestBoxPaysIntoItsOwnLootAndNothingElse) {
   MakeBattle();
   StageDataManage& battle = *Object::Create("Battle")->AddComponent<StageDataManage>();
   struct Case {
@@ -411,6 +414,13 @@ TEST_F(AirdropTest, EachCurrencyBoxPaysIntoItsOwnLootAndNothingElse) {
     }
     EXPECT_EQ(battle._stage_gold, gold);
   }
+  EXPECT_TRUE(battle._stage_chest_list.empty());
+  // A chest box adds its chest to the battle's chests, and pays nothing else.
+  const int64_t diamonds = battle._stage_diamond;
+  launcher.AddBoxByList(1004, Home());
+  ASSERT_TRUE(StepUntil([&] { return Box() == nullptr; }, 8));
+  EXPECT_EQ(battle._stage_chest_list, std::vector<int>{3002});
+  EXPECT_EQ(battle._stage_diamond, diamonds);
 }
 
 TEST_F(AirdropTest, ATurretBoxSetsItsTurretDownWhereItOpenedAndTheGuardModeAtOnce) {
