@@ -14,8 +14,8 @@
 #include "core/scene_look/transparent_control.h"
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
-#include "playtest/failure.h"
 #include "playtest/battle_entry.h"
+#include "playtest/failure.h"
 #include "playtest/verbs.h"
 
 namespace muster::playtest {
