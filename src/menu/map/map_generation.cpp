@@ -1,6 +1,9 @@
 #include "menu/map/map_generation.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <set>
 
 #include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/pool/object_pool.h"
@@ -73,6 +76,26 @@ void LightLamp(Object& sign, int child, bool lit) {
     lamp->SetTint(UIDatamManager::TurnColor(lit ? kLampLit : kLampDark));
 }
 
+// The sea round the points: rows below the first and past the last, a share of the empty cells
+// that hold something, and how far a thing may stand off its cell's middle.
+constexpr int kSeaRowsBefore = 3;
+constexpr int kSeaRowsAfter = 5;
+constexpr uint32_t kSeaPropPercent = 30;
+constexpr Vec2 kSeaShift{14, 5};
+
+// A draw that depends on the chapter and the cell alone.
+uint32_t CellDraw(uint32_t chapter, int column, int row) {
+  uint32_t draw = chapter * 2654435761u ^ static_cast<uint32_t>(column + 1000) * 2246822519u ^
+                  static_cast<uint32_t>(row + 1000) * 3266489917u;
+  draw ^= draw >> 15;
+  draw *= 2246822519u;
+  draw ^= draw >> 13;
+  return draw;
+}
+
+// Six bits of a draw as a share from -1 to 1.
+float ShiftOf(uint32_t bits) { return static_cast<float>(bits % 64) / 31.5f - 1; }
+
 // Where pooled tiles wait between menu visits.
 Ref<Object> PoolRoot() {
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
@@ -90,6 +113,7 @@ void MapGeneration::Fields(FieldList& field) {
   Singleton::Fields(field);
   field("mapPreferStructs", mapPreferStructs)("mapprop_Up", mapprop_Up);
   field("mapprop_Down", mapprop_Down)("supermap", supermap)("map_boss", map_boss);
+  field("sea_props", sea_props);
   field("streetsign", streetsign)("boss_one_streetsign", boss_one_streetsign);
   field("boss_three_streetsign", boss_three_streetsign)("click_effect", click_effect);
   field("surround_effect", surround_effect)("mining_effect", mining_effect);
@@ -165,6 +189,7 @@ void MapGeneration::SetData() {
                            static_cast<int>(mapprop_Down.size()));
   MapAllRow = std::max(0.0f, MapAllRow);
   CloneMapItem();
+  DecorateSea();
   SetStreetSign();
   const Ref<MapControl> screen = MapControl::Find();
   if (screen) screen->AdaptationSlider(MapAllRow);
@@ -525,7 +550,49 @@ Ref<Object> MapGeneration::GetFristMap(int stageId) const {
   return {};
 }
 
+void MapGeneration::DecorateSea() {
+  ClearSea();
+  std::set<std::pair<int, int>> taken;
+  int firstColumn = std::numeric_limits<int>::max();
+  int lastColumn = std::numeric_limits<int>::min();
+  int lastRow = 0;
+  for (const StageStruct& record : stageData) {
+    if (record.Coordinate.size() < 2) continue;
+    const int column = record.Coordinate[0];
+    const int row = record.Coordinate[1];
+    taken.insert({column, row});
+    firstColumn = std::min(firstColumn, column);
+    lastColumn = std::max(lastColumn, column);
+    lastRow = std::max(lastRow, row);
+  }
+  if (sea_props.empty() || taken.empty()) return;
+  const uint32_t chapter = static_cast<uint32_t>(stageData.front().Chapter_ID);
+  for (int row = -kSeaRowsBefore; row <= lastRow + kSeaRowsAfter; ++row) {
+    for (int column = firstColumn - 1; column <= lastColumn + 1; ++column) {
+      if (taken.contains({column, row})) continue;
+      const uint32_t draw = CellDraw(chapter, column, row);
+      if (draw % 100 >= kSeaPropPercent) continue;
+      const Ref<Object>& original = sea_props[(draw / 100) % sea_props.size()];
+      if (!original) continue;
+      const Ref<Object> prop = Instantiate(original, object());
+      const Vec3 offset{ShiftOf(draw >> 8) * kSeaShift.x, 0, ShiftOf(draw >> 14) * kSeaShift.y};
+      prop->SetLocalPosition(RelativePosition({column, row}) + offset);
+      prop->SetLocalScale(public_map_scale);
+      prop->SetEulerAngles(Vec3(0, static_cast<float>((draw >> 20) % 360), 0));
+      prop->SetActive(true);
+      seaProps_.push_back(prop);
+    }
+  }
+}
+
+void MapGeneration::ClearSea() {
+  for (const Ref<Object>& prop : seaProps_)
+    if (prop) Destroy(prop);
+  seaProps_.clear();
+}
+
 void MapGeneration::RecoveryMapItem() {
+  ClearSea();
   ObjectPool& pool = ObjectPool::Instance();
   for (size_t i = 0; i < mapItem_List.size(); ++i) {
     const Ref<Object>& tile = mapItem_List[i];

@@ -79,6 +79,9 @@ class MapGeneration : public Singleton<MapGeneration> {
   std::vector<MapPreferStruct> mapPreferStructs;
   std::vector<Ref<Object>> mapprop_Up;
   std::vector<Ref<Object>> mapprop_Down;
+  /// Small things of the sea (rocks, islets, buoys, boats), some of which stand in the cells round
+  /// the chapter's points where no point stands.
+  std::vector<Ref<Object>> sea_props;
   Ref<Object> supermap;
   Ref<Object> streetsign;
   Ref<Object> boss_one_streetsign;
@@ -124,7 +127,12 @@ class MapGeneration : public Singleton<MapGeneration> {
   bool MapIsComplete(int stageId) const;
   Ref<MapItem> ItemAt(const std::vector<int>& coordinate) const;
   void ScrollTo(const std::vector<int>& coordinate) const;
+  /// Fills some of the empty cells in and round the chapter's grid with things of the sea, drawn
+  /// from the chapter and the cell so that a chapter always looks the same.
+  void DecorateSea();
+  void ClearSea();
 
+  std::vector<Ref<Object>> seaProps_;
   /// The template name under which each tile of `mapItem_List` goes back to the pool.
   std::vector<std::string> poolNames_;
 };
