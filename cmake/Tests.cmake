@@ -30,6 +30,9 @@ foreach(area ${scenario_areas})
   add_test(NAME scenarios_${name} COMMAND playtest run ${area})
 endforeach()
 
+# A new player, by touch alone, through the guide and the first chapter up to its boss.
+add_test(NAME campaign_first_chapter COMMAND playtest campaign --to-chapter 1001)
+
 # Random taps and drags from an early, a middle and a late player's saves, four game minutes each.
 add_test(NAME monkey COMMAND playtest monkey --minutes 12 ${PROJECT_SOURCE_DIR}/tests/monkey)
 # The program itself in a window on a virtual display: it draws, takes a key and a click, and

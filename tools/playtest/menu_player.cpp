@@ -85,9 +85,11 @@ int CurrentTab() {
 bool MenuPlayer::Act() {
   // What a tap would reach is looked up once a turn: finding it scans the whole screen.
   reachable_ = ReachableControls();
+  // The squad window is answered by choosing, before its cards or its close button are taken
+  // for anything else.
   return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || OpenChests() ||
-         ReadNotices() || TrainHeroes() || AnswerPopupOnScreen() || LookAtLists() ||
-         CloseChapterList() || VisitMarkedTab() || ChooseSquad() || StartStage();
+         ReadNotices() || ChooseSquad() || TrainHeroes() || AnswerPopupOnScreen() ||
+         LookAtLists() || CloseChapterList() || VisitMarkedTab() || StartStage();
 }
 
 bool MenuPlayer::AnswerPopup() {

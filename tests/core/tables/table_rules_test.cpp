@@ -62,24 +62,28 @@ TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
   const float power = RolesDataManage::AttackComputing(RoleType::Role_MachineGun, gunner);
   const auto& stages = ReadStageStaticData::Instance();
   EXPECT_GT(power / static_cast<float>(stages.GetDataByID(1001).Difficulty_Number), 1.0f);
-  // The end of the first chapter asks for a few levels, which a new player's 1000 gold pays for;
-  // the shotgunner and the medic add about half the gunner's power.
+  // The end of the first chapter asks for levels that a new player's 1000 gold and the chapter's
+  // streets pay for, and for no more fragments than the guide's hero chest holds. The shotgunner
+  // beside the gunner adds three quarters of the gunner's power.
   int64_t gold = 0;
+  int fragments = 0;
   int level = 1;
   const int64_t needed = stages.GetDataByID(1014).Difficulty_Number;
   while (RolesDataManage::AttackComputing(
              RoleType::Role_MachineGun,
              ReadRolesData::Instance().GetRoleDataByLevel(RoleType::Role_MachineGun, level, 0)) *
-             1.5f <
+             1.75f <
          static_cast<float>(needed)) {
-    gold += ReadRolesData::Instance()
-                .GetRoleDataByLevel(RoleType::Role_MachineGun, level, 0)
-                .GoldNumber;
+    const RolesStruct& row =
+        ReadRolesData::Instance().GetRoleDataByLevel(RoleType::Role_MachineGun, level, 0);
+    gold += row.GoldNumber;
+    fragments += row.PieceNumber;
     ++level;
   }
-  EXPECT_LE(gold, 1000)
-      << "a new player's gold: the gunner, with the shotgunner and the medic beside him, reaches "
-      << needed << " at level " << level;
+  constexpr int kGuideHeroChest = 3002;
+  EXPECT_LE(gold, 2500) << "the gunner, with the shotgunner beside him, reaches " << needed
+                        << " at level " << level;
+  EXPECT_LE(fragments, ReadChestData::Instance().GetDataByID(kGuideHeroChest).min_number);
 }
 
 TEST_F(TableRulesTest, ADanglingIdIsNamedWithItsRow) {
