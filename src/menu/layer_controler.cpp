@@ -399,10 +399,13 @@ bool LayerControler::ShowsMapButtons() {
   const Ref<LayerControler> menu = Find();
   if (!menu) return true;
   const Ref<ChapterControl> chapters = ChapterControl::Find();
-  // The squad window covers the map; the buttons beside it would stand over the window.
+  // The squad window and the settings cover the map; the buttons beside them would stand over
+  // the window and answer through it.
   const Ref<RoleChooseControl> squad = RoleChooseControl::Find();
+  const Ref<SetUp> settings = SetUp::Find();
   return menu->lastButtonIndex == kMapTab && !menu->inChallenge_ &&
-         !(chapters && chapters->is_open_chapter) && !(squad && squad->is_open());
+         !(chapters && chapters->is_open_chapter) && !(squad && squad->is_open()) &&
+         !(settings && settings->is_open());
 }
 
 void LayerControler::SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp,
