@@ -116,7 +116,8 @@ class Renderer::Frames {
     const GLuint picture = scene.Resolve();
     output.Bind();
     const ShaderValues values = (profile ? *profile : PostProfile()).ToShaderValues();
-    painter.DrawPicture(picture, *Load<Shader>("Shader/PostProcess"), values);
+    const bool stretched = width != output.viewport.width || height != output.viewport.height;
+    painter.DrawPicture(picture, *Load<Shader>("Shader/PostProcess"), values, stretched);
   }
 
   void DrawCameras(const SceneContents& contents, const Output& output) {

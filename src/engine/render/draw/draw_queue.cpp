@@ -11,9 +11,12 @@ namespace {
 
 /// Keeps shadows under a setting sun from reaching without end.
 constexpr float kLowestSun = 0.25f;
+/// The height of a road with its kerbs and rubble.
+constexpr float kLowLying = 0.5f;
 
 /// Groups draws that one call can serve: by mesh, paint and facing. Near groups come first, so
-/// that they hide the ground behind them before it is shaded.
+/// that they hide what lies behind them before it is shaded, and low-lying ones last, as
+/// everything else stands on them.
 void SortOpaque(std::span<MeshDraw> draws) {
   std::ranges::stable_sort(draws, {}, &MeshDraw::depth);
   const auto mirrored = [](const MeshDraw& draw) {
@@ -21,7 +24,7 @@ void SortOpaque(std::span<MeshDraw> draws) {
   };
   // The first draw of each group, in the order the groups are met.
   std::vector<const MeshDraw*> groups;
-  std::vector<std::pair<size_t, bool>> keys;
+  std::vector<std::tuple<bool, size_t, bool>> keys;
   keys.reserve(draws.size());
   for (const MeshDraw& draw : draws) {
     const auto group = std::ranges::find_if(groups, [&](const MeshDraw* first) {
@@ -31,7 +34,7 @@ void SortOpaque(std::span<MeshDraw> draws) {
     const size_t rank = size_t(group - groups.begin());
     if (group == groups.end()) groups.push_back(&draw);
     // Shadow-only copies go last in their group, so that each pass draws the group in one call.
-    keys.emplace_back(rank, !draw.onScreen);
+    keys.emplace_back(draw.lowLying, rank, !draw.onScreen);
   }
   std::vector<size_t> order(draws.size());
   std::iota(order.begin(), order.end(), 0);
@@ -70,6 +73,7 @@ bool DrawQueue::Cull(MeshDraw& draw, const Extent& extent) const {
   const float radius = Length(extent.size()) / 2;
   draw.depth = view_.Depth(center);
   draw.onScreen = view_.Sees(center, radius);
+  draw.lowLying = extent.size().y < kLowLying;
   draw.castsShadow = draw.castsShadow && sunDirection_;
   if (draw.castsShadow && !draw.onScreen) {
     const float halfReach =

@@ -42,6 +42,8 @@ struct MeshDraw {
   int firstJoint = -1;  ///< from `DrawQueue::AddJoints`; -1 draws the mesh unposed
   bool onScreen = true;
   bool castsShadow = false;
+  /// No higher than a road and its kerbs: what stands on it hides it, and it hides nothing upright.
+  bool lowLying = false;
   float depth = 0;
 };
 

@@ -166,10 +166,15 @@ void Painter::DrawRun(const FlatGeometry::Run& run, const Pass& pass, bool depth
   stats.triangles += int(run.indexCount / 3);
 }
 
-void Painter::DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values) {
+void Painter::DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values,
+                          bool stretched) {
   if (!device_.UseShader(shader, {}, {&values})) return;
   glActiveTexture(GL_TEXTURE0 + kFirstMaterialUnit);
   glBindTexture(GL_TEXTURE_2D, picture);
+  // Texel for pixel, one texel is enough; the software renderer would otherwise blend four.
+  const GLint filter = stretched ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glBindVertexArray(emptyLayout_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;

@@ -32,7 +32,9 @@ class Painter {
   void DrawRun(const FlatGeometry::Run& run, const Pass& pass, bool depthTest = true);
 
   /// Fills the viewport with a shader that reads the texture `picture` as its only sampler.
-  void DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values);
+  /// `stretched` when the picture is not of the viewport's size, and must be read between texels.
+  void DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values,
+                   bool stretched);
 
   DrawStats stats;
 

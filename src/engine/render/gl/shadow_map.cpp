@@ -5,7 +5,8 @@
 namespace muster::gl {
 namespace {
 
-constexpr int kResolution = 1536;
+/// Over the ground that a battle camera shows, a texel is about as large as a pixel of the picture.
+constexpr int kResolution = 1024;
 constexpr float kMargin = 4;
 constexpr float kSizeStep = 8;
 constexpr float kHalfDepth = 150;
