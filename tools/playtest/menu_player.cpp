@@ -231,6 +231,24 @@ bool MenuPlayer::CloseChapterList() {
   // as a player does before going on, rather than leave the list over the map.
   const Ref<Object> cards = scenes::FindObject("Chapters/List/View/Cards");
   if (!cards || Shows("Guide/Hole") || Shows("Guide/Speech")) return false;
+  const auto shows = [](const Ref<Object>& card, std::string_view part) {
+    const Ref<Object> mark = card->Find(part);
+    return mark && mark->active_in_hierarchy();
+  };
+  // Once the map has nothing left to fight, the next chapter is one that is open and not yet
+  // complete.
+  if (seekChapter_) {
+    for (const Ref<Object>& card : cards->children()) {
+      const Ref<Object> picture = card->Find("背景/Picture");
+      if (shows(card, "背景/Lock") || shows(card, "背景/Complete") || shows(card, "背景/Here"))
+        continue;
+      if (picture && TapFresh(*picture, 1.6f)) {
+        seekChapter_ = false;
+        scrolls_ = 0;
+        return true;
+      }
+    }
+  }
   for (const Ref<Object>& card : cards->children()) {
     const Ref<Object> pin = card->Find("背景/Here");
     const Ref<Object> picture = card->Find("背景/Picture");
@@ -305,7 +323,10 @@ bool MenuPlayer::ChooseSquad() {
 bool MenuPlayer::StartStage() {
   if (TapIfReachable("BeginGamePlane/Fight", 1)) return true;
   if (CurrentTab() != kMapTab) return TapIfReachable("TabBar/Buttons/Tab2", 1);
-  return ChooseOpenTile() || ScrollMap();
+  if (ChooseOpenTile() || ScrollMap()) return true;
+  // Nothing on this map leads to a fight: the chapter list may show the next chapter.
+  seekChapter_ = true;
+  return TapIfReachable("Chapters/Button", 1);
 }
 
 bool MenuPlayer::ChooseOpenTile() {

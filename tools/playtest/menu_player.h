@@ -37,6 +37,7 @@ class MenuPlayer {
     looked_.clear();
     scrolls_ = 0;
     showTaps_ = 0;
+    seekChapter_ = false;
   }
 
  private:
@@ -72,6 +73,8 @@ class MenuPlayer {
   int scrolls_ = 0;
   /// The hero's values as its window showed them before the last level bought.
   std::string powerSeen_;
+  /// This chapter's map has nothing left to fight: the chapter list shows where to go on.
+  bool seekChapter_ = false;
   /// Taps that went on through a show since the last battle.
   int showTaps_ = 0;
 };
