@@ -81,7 +81,7 @@ void LightLamp(Object& sign, int child, bool lit) {
 constexpr int kSeaRowsBefore = 3;
 constexpr int kSeaRowsAfter = 5;
 constexpr uint32_t kSeaPropPercent = 30;
-constexpr Vec2 kSeaShift{14, 5};
+constexpr Vec2 kSeaShift{6, 3};
 
 // A draw that depends on the chapter and the cell alone.
 uint32_t CellDraw(uint32_t chapter, int column, int row) {
