@@ -2,8 +2,10 @@
 // strength, to find the hero skills, monsters and elite and boss skills that no battle shows.
 
 #include <cxxabi.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -44,6 +46,21 @@ constexpr float kFightStep = 1;
 constexpr int kFramesPerLook = 6;
 /// Squad slots when a stage lets the player choose none: its squad is every role owned.
 constexpr int kSquadWithoutChoice = 3;
+
+/// Battles after which memory is taken as settled, and the most that it may have grown from there
+/// after fifty.
+constexpr int kSettledBattles = 5;
+constexpr int kLaterBattles = 50;
+constexpr double kMostGrowth = 0.10;
+
+/// The process's resident size now, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 std::string ClassNameOf(const Component& component) {
   int status = 0;
@@ -260,6 +277,9 @@ class Sweep {
   Sightings sightings_;
   int battles_ = 0;
   int won_ = 0;
+  /// Resident megabytes once the first battles have settled the caches, and fifty battles in.
+  double settledMegabytes_ = 0;
+  double laterMegabytes_ = 0;
 };
 
 void Sweep::WaitFor(const std::function<bool()>& done, float patience, std::string_view what) {
@@ -300,10 +320,13 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
   won_ += won ? 1 : 0;
   std::vector<std::string> names;
   for (const RoleType kind : squad) names.push_back(NameOf(kind));
-  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{}\n",
+  const double megabytes = ResidentMegabytes();
+  if (battles_ == kSettledBattles) settledMegabytes_ = megabytes;
+  if (battles_ == kLaterBattles) laterMegabytes_ = megabytes;
+  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{} {:.0f} MB\n",
                            battle.stage != 0 ? fmt::format("{}", battle.stage) : "guard",
                            won ? "won" : (ended ? "lost" : "held"), seconds() - began,
-                           fmt::join(names, ","), strength, battle.asked);
+                           fmt::join(names, ","), strength, battle.asked, megabytes);
   playthrough_.ThrowOnEngineErrors();
 }
 
@@ -322,9 +345,20 @@ int Sweep::Report() const {
     }
     counts.push_back(fmt::format("{} {}/{}", what, tally->seen.size(), tally->expected.size()));
   }
-  std::cout << fmt::format("sweep: {} battles ({} won), seen {}; {} never seen\n", battles_, won_,
-                           fmt::join(counts, ", "), missing);
-  return missing == 0 ? 0 : 1;
+  // Battles one after another must not pile up memory: a world's leftovers would.
+  const bool grew =
+      laterMegabytes_ > settledMegabytes_ * (1 + kMostGrowth) && settledMegabytes_ > 0;
+  if (grew) {
+    playtest::Report(
+        fmt::format("memory grew from {:.0f} MB after {} battles to {:.0f} MB after {}",
+                    settledMegabytes_, kSettledBattles, laterMegabytes_, kLaterBattles));
+  }
+  std::cout << fmt::format(
+      "sweep: {} battles ({} won), seen {}; {} never seen; {:.0f} MB after {} battles, {:.0f} MB "
+      "after {}\n",
+      battles_, won_, fmt::join(counts, ", "), missing, settledMegabytes_, kSettledBattles,
+      laterMegabytes_, kLaterBattles);
+  return missing == 0 && !grew ? 0 : 1;
 }
 
 }  // namespace
