@@ -40,6 +40,12 @@ constexpr GivenBackRole kRoles[] = {
 
 std::string Ui(std::string_view key) { return ReadTextConfig::Instance().GetText("UI", key); }
 
+/// Two words of a line, with a space between them where the language writes one.
+std::string Joined(const std::string& first, const std::string& second) {
+  const bool together = WritesWithoutSpaces(ReadTextConfig::Instance().language());
+  return first + (together ? "" : " ") + second;
+}
+
 }  // namespace
 
 void PurchaseOrder::Fields(FieldList& field) { field("_now_buy_gift_data", _now_buy_gift_data); }
@@ -232,17 +238,17 @@ std::string PlayerDataManage::ResetFindPurchaseData(bool bSaved) {
       const RolesDataSave* saved = roles->GetRoleDataByType(role.type);
       if (!saved || (saved->_role_level <= 0 && saved->_role_rank < 1)) continue;
       record.*role.mark = ResetPlayerData::kMark;
-      line(ReadTextConfig::Instance().GetText("角色名", role.nameKey) + Ui("ResetGift"));
+      line(Joined(ReadTextConfig::Instance().GetText("角色名", role.nameKey), Ui("ResetGift")));
       s -= role.scoreCost;
       extra += role.extraDiamonds;
     }
   }
   if (s < 0) {
-    line(fmt::format("{}{}", extra + kShortScoreDiamonds, Ui("Gems")));
+    line(Joined(std::to_string(extra + kShortScoreDiamonds), Ui("Gems")));
     record.Diamond = kShortScoreDiamonds;
   } else {
     const auto d = static_cast<int>(static_cast<float>(s) * kDiamondsPerScore * kShare);
-    if (extra + d > 0) line(fmt::format("{}{}", extra + d, Ui("Gems")));
+    if (extra + d > 0) line(Joined(std::to_string(extra + d), Ui("Gems")));
     record.Diamond = static_cast<float>(d);
   }
   record.bGet = ResetPlayerData::kMark;

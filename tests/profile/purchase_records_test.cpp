@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text/text_table.h"
 #include "engine/data/storage.h"
 #include "offers/ad_gift_data_manager.h"
 #include "offers/score_manager.h"
@@ -68,6 +69,19 @@ TEST_F(PurchaseRecordsTest, TheResetListsWhatItGivesBack) {
   EXPECT_EQ(profile_->ResetFindPurchaseData(true), "");
   EXPECT_EQ(profile_->ResetPlayerData_G.Diamond, 760);
   EXPECT_TRUE(profile_->ReadResetFindPurchaseData(true));
+}
+
+TEST_F(PurchaseRecordsTest, TheResetsLinesSpaceTheirWordsWhereTheLanguageDoes) {
+  Launch(false);
+  RolesDataManage::Find()->UnlockRoleByType(RoleType::Role_Sniper);
+  ReadTextConfig::Instance().UseLanguage(SystemLanguage::English);
+  std::string text = profile_->ResetFindPurchaseData(false);
+  EXPECT_NE(text.find("Restore Vik (purchased)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Restore 550 Diamonds"), std::string::npos) << text;
+  ReadTextConfig::Instance().UseLanguage(SystemLanguage::ChineseSimplified);
+  text = profile_->ResetFindPurchaseData(false);
+  EXPECT_NE(text.find("归还 维克（已购买）"), std::string::npos) << text;
+  EXPECT_NE(text.find("归还 550钻石"), std::string::npos) << text;
 }
 
 TEST_F(PurchaseRecordsTest, TheNoAdsPackAloneListsFiftyDiamondsAndKeepsNone) {

@@ -208,13 +208,24 @@ std::vector<const RolesStruct*> StepsOf(RoleType kind) {
   return steps;
 }
 
-/// Owns only the squad's kinds, all on one share of their tracks, the lowest whose combat power
-/// reaches the stage's reference strength; answers that power.
+/// Owns the squad's kinds, all on one share of their tracks, the lowest whose combat power
+/// reaches the stage's reference strength, and beside them only the starting roles; answers
+/// that power.
 int64_t MakeSquad(const std::vector<RoleType>& squad, int64_t asked) {
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (!roles || !profile) throw Failure("the profile has no roles");
   for (RolesDataSave& role : roles->_save_data) role._role_level = 0;
+  // What a new player owns from the start is never lost: it stays, bare, at its first step.
+  for (const RoleType kind : ReadRolesData::Instance().GetUserUpRoleByLevel(0)) {
+    RolesDataSave* role = roles->GetRoleDataByType(kind);
+    const std::vector<const RolesStruct*> steps = StepsOf(kind);
+    if (!role || steps.empty()) continue;
+    role->_role_rank = steps.front()->Rank;
+    role->_role_level = std::max(steps.front()->Level, 1);
+    role->_role_eq.clear();
+    role->_role_eq_level.clear();
+  }
   // A stage that lets the player choose takes the chosen squad; any other, every role owned.
   profile->_save_data._select_role_list = squad;
   std::map<RoleType, std::vector<const RolesStruct*>> tracks;
@@ -353,11 +364,13 @@ int Sweep::Report() const {
         fmt::format("memory grew from {:.0f} MB after {} battles to {:.0f} MB after {}",
                     settledMegabytes_, kSettledBattles, laterMegabytes_, kLaterBattles));
   }
-  std::cout << fmt::format(
-      "sweep: {} battles ({} won), seen {}; {} never seen; {:.0f} MB after {} battles, {:.0f} MB "
-      "after {}\n",
-      battles_, won_, fmt::join(counts, ", "), missing, settledMegabytes_, kSettledBattles,
-      laterMegabytes_, kLaterBattles);
+  const std::string memory =
+      battles_ >= kLaterBattles
+          ? fmt::format("{:.0f} MB after {} battles, {:.0f} MB after {}", settledMegabytes_,
+                        kSettledBattles, laterMegabytes_, kLaterBattles)
+          : fmt::format("memory not judged in fewer than {} battles", kLaterBattles);
+  std::cout << fmt::format("sweep: {} battles ({} won), seen {}; {} never seen; {}\n", battles_,
+                           won_, fmt::join(counts, ", "), missing, memory);
   return missing == 0 && !grew ? 0 : 1;
 }
 

@@ -20,6 +20,12 @@ constexpr bool IsChineseLanguage(SystemLanguage language) {
          language == SystemLanguage::ChineseTraditional;
 }
 
+/// Whether the language runs words together, so that a number and its unit, or a name and a note
+/// after it, need no space between them.
+constexpr bool WritesWithoutSpaces(SystemLanguage language) {
+  return IsChineseLanguage(language) || language == SystemLanguage::Japanese;
+}
+
 /// From a code such as "en", "pt_BR" or "zh_TW".
 SystemLanguage LanguageOfLocale(std::string_view locale);
 SystemLanguage DeviceLanguage();
