@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 
+#include "core/windows/window_base.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/scenes.h"
@@ -135,6 +136,14 @@ void FrameModel(const Object& model, Object& stage) {
   camera.LookAt(bounds.center());
 }
 
+/// A window waits hidden until the game opens it: the picture shows it open, as a player meets it.
+/// Only the screen's own window opens, and only when it keeps a layer hidden; those inside it wait
+/// for what the game would put in them.
+void OpenWindow(const Object& screen) {
+  const Ref<UIBase> window = screen.GetComponent<UIBase>();
+  if (window && window->thisLayer && !window->is_open()) window->OpenLayer();
+}
+
 Bitmap Picture(Playthrough& playthrough, const Item& item) {
   switch (item.category) {
     case Category::Scenes:
@@ -144,7 +153,9 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
     case Category::Screens: {
       playthrough.Start("");
       const Ref<Object> canvas = BuildObject(Json::Parse(kScreenStage));
-      Instantiate(item.path, canvas);
+      const Ref<Object> screen = Instantiate(item.path, canvas);
+      playthrough.StepFrames(1);
+      OpenWindow(*screen);
       playthrough.StepSeconds(kSettleSeconds);
       return playthrough.Picture();
     }
