@@ -131,7 +131,10 @@ void FrameModel(const Object& model, Object& stage) {
                          towardsCamera + kModelMargin * std::abs(Dot(offset, up)) / tanHalfHeight});
   }
   Object& camera = stage.Child("Camera");
-  camera.Require<Camera>().SetFieldOfView(kModelFieldOfView);
+  Camera& lens = camera.Require<Camera>();
+  lens.SetFieldOfView(kModelFieldOfView);
+  // A model larger than the stage, as the map's sea, still lies wholly inside the far plane.
+  lens.farPlane = std::max(lens.farPlane, distance + Length(bounds.size()));
   camera.SetPosition(bounds.center() + kModelViewDirection * distance);
   camera.LookAt(bounds.center());
 }
@@ -167,7 +170,7 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
       };
       Ref<Object> model = make();
       playthrough.StepSeconds(kSettleSeconds);
-      if (!model || BoundsOf(*model).empty()) {
+      if (!model || !model->active_in_hierarchy() || BoundsOf(*model).empty()) {
         // It ends or hides itself, as a shot that finds no target does: pictured as it is made.
         if (model) model->SetActive(false);
         model = make();
