@@ -62,8 +62,9 @@ TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
   const float power = RolesDataManage::AttackComputing(RoleType::Role_MachineGun, gunner);
   const auto& stages = ReadStageStaticData::Instance();
   EXPECT_GT(power / static_cast<float>(stages.GetDataByID(1001).Difficulty_Number), 1.0f);
-  // The end of the first chapter asks for levels that a new player's 1000 gold and the chapter's
-  // streets pay for, and for no more fragments than the guide's hero chest holds. The shotgunner
+  // The end of the first chapter asks for levels that a new player's 1000 gold and what the
+  // chapter's streets, tasks and level track pay (some 2000) buy, and for no more fragments than
+  // the guide's hero chest holds. The shotgunner
   // beside the gunner adds three quarters of the gunner's power.
   int64_t gold = 0;
   int fragments = 0;
@@ -81,7 +82,7 @@ TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
     ++level;
   }
   constexpr int kGuideHeroChest = 3002;
-  EXPECT_LE(gold, 2500) << "the gunner, with the shotgunner beside him, reaches " << needed
+  EXPECT_LE(gold, 3000) << "the gunner, with the shotgunner beside him, reaches " << needed
                         << " at level " << level;
   EXPECT_LE(fragments, ReadChestData::Instance().GetDataByID(kGuideHeroChest).min_number);
 }
