@@ -1,5 +1,6 @@
 #include "battle/monsters/elite_monster_base.h"
 
+#include "battle/airdrop/battle_items.h"
 #include "battle/flow/hud/boss_blood.h"
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/monsters/attribute_scaling.h"
@@ -199,7 +200,11 @@ void EliteMonsterBase::DetectionTarget() {
     }
   }
   if (const Ref<DefenseTowerManager> tower = GuardTower()) m_FindTarget = &tower->object();
-  if (m_EliteAnimatorController && _is_only_one_target && _only_one_target) {
+  // A lure that has blown up lets go at once, though its object lingers a moment longer.
+  const Ref<WarpingPoint> lure =
+      _only_one_target ? _only_one_target->GetComponent<WarpingPoint>() : Ref<WarpingPoint>();
+  if (m_EliteAnimatorController && _is_only_one_target && _only_one_target &&
+      !(lure && lure->_is_death)) {
     m_FollowTarget = _only_one_target;
     m_EliteAnimatorController->_is_only_one = true;
     m_EliteAnimatorController->_only_one_obj = _only_one_target;

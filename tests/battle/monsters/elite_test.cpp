@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/airdrop/battle_items.h"
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/elite_animator_controller.h"
 #include "battle/monsters/spawn_skill.h"
@@ -123,6 +124,29 @@ TEST_F(Elites, ABoxHitWithPushBackIsCentredOnTheElite) {
   EXPECT_EQ(ahead.GetHP(), 950);
   EXPECT_EQ(atOrigin.GetHP(), 1000) << "not round the world's origin";
   EXPECT_NEAR(ahead.position().z, 23.8f, 0.1f) << "pushed back three";
+}
+
+TEST_F(Elites, ALureHoldsItsBlowsUntilItHasBlownUp) {
+  RoleController& member = Member({0, 0, 1.5f});
+  EliteMonsterBase& elite = MakeElite(Vec3(0));
+  elite.object().SetForward({0, 0, 1});
+  const Ref<Object> lure =
+      Build(R"({"name": "Lure", "position": [0, 0, 40], "WarpingPoint": {"_show_time": 100}})");
+  elite.SetOnlyOneTarget(lure);
+  StepFrames(1);
+  EliteAnimatorController& driver = *elite.m_EliteAnimatorController;
+  EXPECT_EQ(elite.m_FollowTarget, lure);
+  elite.m_EliteState = EliteState::Attack;
+  driver.SphereHit();
+  EXPECT_EQ(member.GetHP(), kRoleHp) << "held by the lure";
+
+  // Its object lingers after the blast, but it holds no one any more.
+  lure->Require<WarpingPoint>()._is_death = true;
+  StepFrames(1);
+  EXPECT_EQ(elite.m_FollowTarget, Ref<Object>(&member.object()));
+  elite.m_EliteState = EliteState::Attack;
+  driver.SphereHit();
+  EXPECT_EQ(member.GetHP(), kRoleHp - 50);
 }
 
 TEST_F(Elites, DiesOnceAndNothingLeavesDeath) {

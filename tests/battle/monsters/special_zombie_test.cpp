@@ -227,7 +227,7 @@ class Boils : public SpecialZombies {
     Ref<Object> shard = Build(R"({"name": "Shard", "active": false,
         "SphereCollider": {"radius": 0.8, "is_trigger": true}})");
     burst_ = Build(R"({"name": "Burst", "active": false,
-        "DieEffect": {"m_MinEffectCount": 2, "m_MaxEffectCount": 3}})");
+        "DieEffect": {"m_MinEffectCount": 2, "m_MaxEffectCount": 3, "m_Distance": 100}})");
     burst_->Require<DieEffect>().m_Effect = shard;
   }
   Ref<Object> burst_;
@@ -251,6 +251,7 @@ TEST_F(Boils, ShardsCarryHalfTheAttackAndGoWithTheirBurst) {
       EXPECT_EQ(shard->m_Attack, 50);
     }
   }
+  // The shards would fly on for twenty seconds; the burst's five-second life ends them.
   StepSeconds(5.1f);
   EXPECT_EQ(Count("Burst"), 0);
   EXPECT_EQ(Count("Shard"), 0) << "no shard outlives its burst";
