@@ -21,6 +21,8 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "menu/chest/chest_controler.h"
+#include "menu/guard/guard_mode_control.h"
+#include "menu/guard/guard_mode_pop_up.h"
 #include "menu/layer_controler.h"
 #include "menu/map/chapter_control.h"
 #include "menu/map/map_control.h"
@@ -416,6 +418,8 @@ void SetUp::RefreshAllText() {
     cavern->TextFontSize();
   }
   if (const Ref<ChallengePopUp> exchangePopup = ChallengePopUp::Find()) exchangePopup->GetText();
+  if (const Ref<GuardModePopUp> ranks = GuardModePopUp::Find()) ranks->SetData();
+  if (const Ref<GuardModeControl> guard = GuardModeControl::Find()) guard->SetData();
 }
 
 // Service rows.
