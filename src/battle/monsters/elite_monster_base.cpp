@@ -267,23 +267,7 @@ void EliteMonsterBase::Update() {
   }
   if (!active_and_enabled() || m_DontMoveAndAttack || !is_ActivationState) return;
   if (StepMovement()) return;
-  StepTimers(Time::delta());
-}
-
-bool EliteMonsterBase::SleepsAfterRevive(float seconds) {
-  if (_sleep_all_time <= 0) return false;
-  if (_is_soldier_revive) {
-    _is_soldier_revive = false;
-    SleepMonster();
-  }
-  _sleep_all_time -= seconds;
-  if (_sleep_all_time <= 0) {
-    _sleep_all_time = 0;
-    ActivationMonster();
-    if (_revive_effect) Destroy(_revive_effect);
-    _revive_effect = {};
-  }
-  return true;
+  CountDownSlowAndDeepen(Time::delta());
 }
 
 bool EliteMonsterBase::StepMovement() {
@@ -313,25 +297,6 @@ void EliteMonsterBase::Chase(bool walk) {
   if (m_Agent && m_Agent->enabled()) {
     m_Agent->SetDestination(m_FollowTarget->position());
     DefenseStaticHelper::SetTowerToDestination(*m_Agent, _is_only_one_target);
-  }
-}
-
-void EliteMonsterBase::StepTimers(float seconds) {
-  if (IsSlow) {
-    CurrentUsedSlowSustainTime += seconds;
-    if (CurrentUsedSlowSustainTime >= SlowSustainTime) {
-      CurrentUsedSlowSustainTime = SlowSustainTime = 0;
-      RecoverMonsterSpeed();
-      IsSlow = false;
-      if (_down_speed_obj) Destroy(_down_speed_obj);
-    }
-  }
-  if (_is_hit_scale) {
-    _hit_scale_time += seconds;
-    if (_hit_scale_time >= _hit_scale_cd) {
-      _hit_scale = 1;
-      _is_hit_scale = false;
-    }
   }
 }
 

@@ -99,11 +99,9 @@ class EliteMonsterBase : public MonsterBase {
   void BindParts(bool onlyAllowedSkills);
   /// The steps of a frame after the target is known; true when the frame ends there.
   bool StepMovement();
-  void StepTimers(float seconds);
 
  private:
   void Chase(bool walk);
-  bool SleepsAfterRevive(float seconds);
   void CreateEliteShadow();
 };
 

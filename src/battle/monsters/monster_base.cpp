@@ -120,6 +120,25 @@ void MonsterBase::GuardOverflow() {
 
 void MonsterBase::CountDownTimers(float seconds) {
   BeHitTimePass += seconds;
+  CountDownSlowAndDeepen(seconds);
+}
+
+bool MonsterBase::SleepsAfterRevive(float seconds) {
+  if (_sleep_all_time <= 0) return false;
+  if (_is_soldier_revive) {
+    _is_soldier_revive = false;
+    SleepMonster();
+  }
+  _sleep_all_time -= seconds;
+  if (_sleep_all_time > 0) return true;
+  _sleep_all_time = 0;
+  ActivationMonster();
+  if (_revive_effect) Destroy(_revive_effect);
+  _revive_effect = {};
+  return true;
+}
+
+void MonsterBase::CountDownSlowAndDeepen(float seconds) {
   if (IsSlow) {
     CurrentUsedSlowSustainTime += seconds;
     if (CurrentUsedSlowSustainTime >= SlowSustainTime) {

@@ -92,6 +92,12 @@ class MonsterBase : public Component {
   void Start() override;
   void Update() override;
 
+  /// Counts down the short sleep after the squad's revival: the first call puts the monster to
+  /// sleep, the last wakes it and drops the revival effect. True while it sleeps.
+  bool SleepsAfterRevive(float seconds);
+  /// Counts down a slow and a deepened damage factor, ending each once its time is up.
+  void CountDownSlowAndDeepen(float seconds);
+
  private:
   void GuardOverflow();
   void CountDownTimers(float seconds);

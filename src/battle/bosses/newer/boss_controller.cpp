@@ -265,7 +265,7 @@ void BossController::Update() {
     if (SkillCheck()) return;
     Decide(distance);
   }
-  StepTimers(Time::delta());
+  CountDownSlowAndDeepen(Time::delta());
   const Ref<SoldierMgr> squad = SoldierMgr::Find();
   const Ref<EnemyDirectTip> tip = GetComponent<EnemyDirectTip>();
   if (squad && squad->_captain && tip) {
@@ -326,40 +326,6 @@ void BossController::BackOff(float probe, bool logBlocked) {
   if (glm::dot(away, away) <= 0) away = -forward();
   m_Agent->SetDestination(target + glm::normalize(away) * reach);
   DefenseStaticHelper::SetTowerToDestination(*m_Agent, _is_only_one_target);
-}
-
-bool BossController::SleepsAfterRevive(float seconds) {
-  if (_sleep_all_time <= 0) return false;
-  if (_is_soldier_revive) {
-    _is_soldier_revive = false;
-    SleepMonster();
-  }
-  _sleep_all_time -= seconds;
-  if (_sleep_all_time > 0) return true;
-  _sleep_all_time = 0;
-  ActivationMonster();
-  if (_revive_effect) Destroy(_revive_effect);
-  _revive_effect = {};
-  return true;
-}
-
-void BossController::StepTimers(float seconds) {
-  if (IsSlow) {
-    CurrentUsedSlowSustainTime += seconds;
-    if (CurrentUsedSlowSustainTime >= SlowSustainTime) {
-      CurrentUsedSlowSustainTime = SlowSustainTime = 0;
-      RecoverMonsterSpeed();
-      IsSlow = false;
-      if (_down_speed_obj) Destroy(_down_speed_obj);
-    }
-  }
-  if (_is_hit_scale) {
-    _hit_scale_time += seconds;
-    if (_hit_scale_time >= _hit_scale_cd) {
-      _hit_scale = 1;
-      _is_hit_scale = false;
-    }
-  }
 }
 
 // Skills.

@@ -115,11 +115,9 @@ class BossController : public MonsterBase {
   void Update() override;
 
  private:
-  bool SleepsAfterRevive(float seconds);
   void Decide(float distance);
   void Chase(bool walk);
   void BackOff(float probe, bool logBlocked);
-  void StepTimers(float seconds);
 };
 
 /// The base of a newer boss's skill components: bound at the boss's set-up to one row of the

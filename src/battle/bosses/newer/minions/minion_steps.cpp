@@ -3,12 +3,22 @@
 #include "battle/monsters/elite_animator_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/tables/monster_tables.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "modes/guard/defense_static_helper.h"
 
 namespace muster::BossNew {
 
 using Elite::EliteState;
+
+void ReadMinionRow(Elite::EliteMonsterBase& minion, int monsterId) {
+  minion.baseAttribute = ReadMonsterTable::Instance().AllMonsterDataDic.at(monsterId);
+  minion._is_vanish = false;
+  minion.TotleHp = minion.CurrentHp = minion.baseAttribute.HP;
+  minion.moveSpeed = minion.baseAttribute.Speed;
+  minion.runSpeed = minion.baseAttribute.Run_Speed;
+  minion.AttackNumber = minion.baseAttribute.Attack;
+}
 
 bool FindMinionTarget(Elite::EliteMonsterBase& minion) {
   minion.DetectionTarget();

@@ -38,12 +38,7 @@ void ScorpionMonsterController::Awake() {
 }
 
 void ScorpionMonsterController::InitAttribute(int MonsterID) {
-  baseAttribute = ReadMonsterTable::Instance().AllMonsterDataDic.at(MonsterID);
-  _is_vanish = false;
-  TotleHp = CurrentHp = baseAttribute.HP;
-  moveSpeed = baseAttribute.Speed;
-  runSpeed = baseAttribute.Run_Speed;
-  AttackNumber = baseAttribute.Attack;
+  ReadMinionRow(*this, MonsterID);
   BindParts(true);
 }
 
@@ -75,7 +70,7 @@ void ScorpionMonsterController::Update() {
   } else {
     ChaseMinionTarget(*this, false);
   }
-  StepTimers(Time::delta());
+  CountDownSlowAndDeepen(Time::delta());
 }
 
 void ScorpionMonsterController::UpdateHp(int64_t Value) {

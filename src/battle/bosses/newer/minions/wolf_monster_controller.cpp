@@ -23,13 +23,7 @@ void WolfMonsterController::Awake() {
 }
 
 void WolfMonsterController::InitAttribute(int MonsterID) {
-  baseAttribute = ReadMonsterTable::Instance().AllMonsterDataDic.at(MonsterID);
-  _is_vanish = false;
-  TotleHp = CurrentHp = baseAttribute.HP;
-  moveSpeed = baseAttribute.Speed;
-  runSpeed = baseAttribute.Run_Speed;
-  // The full 64 bits: a strong row must not wrap into a negative blow.
-  AttackNumber = baseAttribute.Attack;
+  ReadMinionRow(*this, MonsterID);
   if (m_ShowHP) {
     Ref<BossBlood> bar = GetComponent<BossBlood>();
     if (!bar) bar = object().AddComponent<BossBlood>();
@@ -47,7 +41,7 @@ void WolfMonsterController::MinionLogic() {
   if (!FindMinionTarget(*this)) return;
   if (GuardParent()) return;
   if (HuntTarget()) return;
-  StepTimers(Time::delta());
+  CountDownSlowAndDeepen(Time::delta());
 }
 
 bool WolfMonsterController::GuardParent() {
