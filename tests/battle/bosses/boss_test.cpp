@@ -4,7 +4,7 @@
 
 #include "battle/bosses/numbered/boss_monster.h"
 #include "battle/bosses/numbered/boss_one_skills.h"
-#include "battle/monsters/monster_fixture.h"
+#include "battle/bosses/numbered_boss_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -12,8 +12,6 @@
 
 namespace muster {
 namespace {
-
-using BossState = BossMonster::BossState;
 
 // Boss 1 with its three skills; the leap joins at half HP.
 constexpr const char* kBossTable = R"({"monster": [
@@ -33,38 +31,19 @@ constexpr const char* kSkillTable = R"({"monster_skill": [
     {"ID": 3013, "Type": 13, "HP_Pro": 0.5, "Attack": 100, "Attack_Dis": 15, "Attack_Range": 7,
      "Attack_Width": 2, "Duration": 1.5, "CD_Time": 12}]})";
 
-class Bosses : public MonsterTest {
+class Bosses : public NumberedBossTest {
  protected:
-  Bosses() : MonsterTest(kBossTable) { AddResource("Json/monster_skill.json", kSkillTable); }
+  Bosses() : NumberedBossTest(kBossTable, kSkillTable) {}
 
   /// Boss 1 set up and in play, with no clips: the tests play the events themselves.
-  BossMonster& MakeBoss(Vec3 at, double attackScale = 1) {
-    Ref<Object> boss = Build(R"({"name": "20101", "tag": "MonsterBoss", "layer": "Monster",
+  BossMonster& MakeBoss(Vec3 at, std::optional<double> attackScale = {}) {
+    return SpawnBoss(R"({"name": "20101", "tag": "MonsterBoss", "layer": "Monster",
         "CharacterController": {"radius": 0.8, "height": 3, "center": [0, 1.5, 0]},
         "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
         "BossMonster": {"_blood_obj": "Bar"}, "No1Skill_1": {"SkillIDMark": 11}, "No1Skill_2": {"SkillIDMark": 12},
         "No1Skill_3": {"SkillIDMark": 13, "DamagePos": "DamagePos"},
         "children": {"Bar": {}, "DamagePos": {}}})",
-                             Object::Create("Monster"));
-    boss->SetPosition(at);
-    BossMonster& base = boss->Require<BossMonster>();
-    base.InitAttribute(20101);
-    base._skill_attack_scale = attackScale;
-    base.ActivationMonster();
-    return base;
-  }
-
-  RoleController& Member(Vec3 at) { return SquadMember(at, 100000); }
-
-  /// Keeps the boss where it stands, so that distances stay as set.
-  static void Hold(BossMonster& boss) {
-    boss.baseAttribute.Speed = boss.baseAttribute.Run_Speed = 0;
-    boss.moveSpeed = boss.runSpeed = 0;
-  }
-
-  template <class S>
-  static S& Skill(BossMonster& boss) {
-    return boss.object().Require<S>();
+                     20101, at, attackScale);
   }
 };
 

@@ -1,6 +1,6 @@
 #include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_fifteen_skills.h"
-#include "battle/monsters/monster_fixture.h"
+#include "battle/bosses/numbered_boss_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -8,8 +8,6 @@
 
 namespace muster {
 namespace {
-
-using BossState = BossMonster::BossState;
 
 constexpr const char* kBossFifteen = R"({"monster": [
     {"ID": 1001, "Key": 1, "Type": 1, "Attack": 10, "HP": 100, "Speed": 2, "Run_Speed": 4,
@@ -28,14 +26,12 @@ constexpr const char* kSkills = R"({"monster_skill": [
     {"ID": 3153, "Type": 153, "HP_Pro": 1.0, "Attack": 450, "Attack_Dis": 20, "Attack_Range": 6,
      "Attack_Width": 1, "Duration": 1, "CD_Time": 12}]})";
 
-constexpr int64_t kFull = 100000;
-
-class MineBoss : public GuardTowerTest<MonsterTest> {
+class MineBoss : public GuardTowerTest<NumberedBossTest> {
  protected:
-  MineBoss() : GuardTowerTest(kBossFifteen) { AddResource("Json/monster_skill.json", kSkills); }
+  MineBoss() : GuardTowerTest(kBossFifteen, kSkills) {}
 
   BossMonster& MakeBoss(Vec3 at) {
-    Ref<Object> boss = Build(R"({"name": "21503", "tag": "MonsterBoss", "layer": "Monster",
+    BossMonster& boss = SpawnBoss(R"({"name": "21503", "tag": "MonsterBoss", "layer": "Monster",
         "CharacterController": {"radius": 0.8, "height": 3, "center": [0, 1.5, 0]},
         "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
         "BossMonster": {"_blood_obj": "Bar"},
@@ -49,21 +45,9 @@ class MineBoss : public GuardTowerTest<MonsterTest> {
                      "children": {"Tick": {"active": false}}},
           "Scattered": {"active": false, "Skill3LandMineMove": {
               "skillAttribute": {"Attack": 100, "Attack_Range": 30}}}}})",
-                             Object::Create("Monster"));
-    boss->SetPosition(at);
-    BossMonster& base = boss->Require<BossMonster>();
-    base.InitAttribute(21503);
-    base.ActivationMonster();
-    base.baseAttribute.Speed = base.baseAttribute.Run_Speed = 0;
-    base.moveSpeed = base.runSpeed = 0;
-    return base;
-  }
-
-  RoleController& Member(Vec3 at) { return SquadMember(at, kFull); }
-
-  template <class S>
-  static S& Skill(BossMonster& boss) {
-    return boss.object().Require<S>();
+                                  21503, at);
+    Hold(boss);
+    return boss;
   }
 };
 

@@ -1,26 +1,20 @@
 #include <cmath>
-#include <filesystem>
 
+#include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_monster.h"
 #include "battle/bosses/numbered/boss_seven_skills.h"
 #include "battle/bosses/numbered/boss_three_skills.h"
 #include "battle/bosses/numbered/boss_twenty_four_skills.h"
 #include "battle/bosses/numbered/boss_two_skills.h"
-#include "battle/monsters/monster_fixture.h"
+#include "battle/bosses/numbered_boss_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
-#include "engine/data/files.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/scenes.h"
-#include "modes/guard/defense_tower_manager.h"
-#include "profile/player_data_manage.h"
-#include "profile/save_store.h"
 
 namespace muster {
 namespace {
-
-using BossState = BossMonster::BossState;
 
 // Bosses 2, 3, 7 and 24 with every skill on from the start; tests hold the others back by
 // their cooldown. Reaches: boss 2's slash 12 (and a 12-degree cone), the lobs 4, the charge 6,
@@ -62,10 +56,9 @@ constexpr const char* kBossBody = R"("tag": "MonsterBoss", "layer": "Monster",
     "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
     "BossMonster": {"_blood_obj": "Bar"},)";
 
-class NumberedBosses : public MonsterTest {
+class NumberedBosses : public GuardTowerTest<NumberedBossTest> {
  protected:
-  NumberedBosses() : MonsterTest(kBossTable) {
-    AddResource("Json/monster_skill.json", kSkillTable);
+  NumberedBosses() : GuardTowerTest(kBossTable, kSkillTable) {
     AddResource("Prefab/Test/Knife.template", R"({"name": "Knife",
         "FlyKnifeLogic": {}, "SphereCollider": {"radius": 0.5, "is_trigger": true}})");
     AddResource("Prefab/Test/Cleaver.template", R"({"name": "Cleaver",
@@ -78,18 +71,11 @@ class NumberedBosses : public MonsterTest {
 
   /// A boss of the table set up and in play, with no clips: the tests play the events themselves.
   BossMonster& MakeBoss(int id, std::string_view skills, Vec3 at) {
-    Ref<Object> boss = Build(fmt::format(R"({{"name": "{}", {} {},
+    return SpawnBoss(fmt::format(R"({{"name": "{}", {} {},
         "children": {{"Bar": {{}}, "Launch": {{"position": [0, 1.5, 1]}}}}}})",
-                                         id, kBossBody, skills),
-                             Object::Create("Monster"));
-    boss->SetPosition(at);
-    BossMonster& base = boss->Require<BossMonster>();
-    base.InitAttribute(id);
-    base.ActivationMonster();
-    return base;
+                                 id, kBossBody, skills),
+                     id, at);
   }
-
-  RoleController& Member(Vec3 at) { return SquadMember(at, 100000); }
 
   /// A wall of the obstacle layer, standing from x0 to x1 across z.
   static void Wall(float z, float x0 = -40, float x1 = 40) {
@@ -99,19 +85,10 @@ class NumberedBosses : public MonsterTest {
     wall->SetLocalScale(Vec3(x1 - x0, 1, 1));
   }
 
-  static void Hold(BossMonster& boss) {
-    boss.baseAttribute.Speed = boss.baseAttribute.Run_Speed = 0;
-    boss.moveSpeed = boss.runSpeed = 0;
-  }
+  static int64_t Lost(const RoleController& role) { return kFull - role._role_hp; }
 
-  template <class S>
-  static S& Skill(BossMonster& boss) {
-    return boss.object().Require<S>();
-  }
-
-  static int64_t Lost(const RoleController& role) { return 100000 - role._role_hp; }
-
-  DefenseTowerManager& GuardMode();
+  /// The guard mode, with the tower 14 ahead of the boss.
+  DefenseTowerManager& GuardMode() { return GuardTowerAt({0, 0, 14}); }
 };
 
 constexpr const char* kBrideSkills = R"("No2Skill_1": {"SkillIDMark": 21},
@@ -493,30 +470,6 @@ TEST_F(NumberedBosses, AKnockBackInTheMiddleOfALeapLeavesNothingStuck) {
 
 /// The guard mode with its tower at (0, 0, 14); the tower and the profile read the game's
 /// tables, the monsters stay those of the test.
-DefenseTowerManager& NumberedBosses::GuardMode() {
-  std::error_code error;
-  const std::filesystem::path baked =
-      std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() /
-      "resources" / "Json";
-  for (const auto& table : std::filesystem::directory_iterator(baked)) {
-    const std::string name = table.path().filename().string();
-    if (name != "monster.json" && name != "monster_skill.json")
-      AddResource("Json/" + name, ReadFile(table.path()).value_or(""));
-  }
-  const Ref<Object> holder = Object::Create("LoadJsonData");
-  holder->AddComponent<WriteReadDJsonData>();
-  const Ref<PlayerDataManage> profile = holder->AddComponent<PlayerDataManage>();
-  StepFrames(1);
-  profile->_play_mode = PlayType::DEFENSE;
-  Ref<Object> tower = Build(R"({"name": "Tower", "tag": "DefenseTower", "layer": "Player",
-      "CapsuleCollider": {"radius": 1, "height": 4, "center": [0, 2, 0]},
-      "DefenseTowerManager": {}})");
-  tower->SetPosition({0, 0, 14});
-  DefenseTowerManager& guard = tower->Require<DefenseTowerManager>();
-  guard.currHp = guard.currHpMax = 100000;
-  return guard;
-}
-
 TEST_F(NumberedBosses, InTheGuardModeEverySkillAimsAtTheTowerAndItsBlowsHurtIt) {
   DefenseTowerManager& guard = GuardMode();
   const Ref<Object> tower(&guard.object());

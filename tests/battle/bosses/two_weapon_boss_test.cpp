@@ -1,7 +1,7 @@
 #include "battle/bosses/numbered/two_weapon_boss.h"
 #include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_nine_skills.h"
-#include "battle/monsters/monster_fixture.h"
+#include "battle/bosses/numbered_boss_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -11,8 +11,6 @@
 
 namespace muster {
 namespace {
-
-using BossState = BossMonster::BossState;
 
 // Boss 9: its rows only switch the skills on; the sword comes at four fifths of its HP.
 constexpr const char* kBossNine = R"({"monster": [
@@ -32,12 +30,13 @@ constexpr const char* kSkills = R"({"monster_skill": [
     {"ID": 3093, "Type": 93, "HP_Pro": 0.8, "Attack": 0, "Attack_Dis": 1, "Attack_Range": 1,
      "Attack_Width": 1, "Duration": 1, "CD_Time": 1}]})";
 
-class TwoWeaponBoss : public GuardTowerTest<MonsterTest> {
+class TwoWeaponBoss : public GuardTowerTest<NumberedBossTest> {
  protected:
-  TwoWeaponBoss() : GuardTowerTest(kBossNine) { AddResource("Json/monster_skill.json", kSkills); }
+  TwoWeaponBoss() : GuardTowerTest(kBossNine, kSkills) {}
 
   BossMonsterChild& MakeBoss(Vec3 at) {
-    Ref<Object> boss = Build(R"({"name": "20902", "tag": "MonsterBoss", "layer": "Monster",
+    return SpawnBoss<BossMonsterChild>(
+        R"({"name": "20902", "tag": "MonsterBoss", "layer": "Monster",
         "CharacterController": {"radius": 0.8, "height": 3, "center": [0, 1.5, 0]},
         "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
         "BossMonsterChild": {"_blood_obj": "Bar", "WeawponLaunch": "Nock",
@@ -47,19 +46,7 @@ class TwoWeaponBoss : public GuardTowerTest<MonsterTest> {
         "children": {"Bar": {}, "Nock": {"position": [0, 2, 1]},
           "Arrow": {"active": false, "Boss9_Weapon": {},
                     "SphereCollider": {"radius": 0.6, "is_trigger": true}}}})",
-                             Object::Create("Monster"));
-    boss->SetPosition(at);
-    BossMonsterChild& base = boss->Require<BossMonsterChild>();
-    base.InitAttribute(20902);
-    base.ActivationMonster();
-    return base;
-  }
-
-  RoleController& Member(Vec3 at) { return SquadMember(at, 100000); }
-
-  static void Hold(BossMonster& boss) {
-    boss.baseAttribute.Speed = boss.baseAttribute.Run_Speed = 0;
-    boss.moveSpeed = boss.runSpeed = 0;
+        20902, at);
   }
 
   /// The boss with its sword, as the end of the weapon change leaves it.

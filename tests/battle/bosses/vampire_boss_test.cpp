@@ -1,7 +1,7 @@
 #include "battle/bosses/guard_tower_fixture.h"
 #include "battle/bosses/numbered/boss_ten_skills.h"
 #include "battle/bosses/numbered/shadow_boss.h"
-#include "battle/monsters/monster_fixture.h"
+#include "battle/bosses/numbered_boss_fixture.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -9,8 +9,6 @@
 
 namespace muster {
 namespace {
-
-using BossState = BossMonster::BossState;
 
 constexpr const char* kBossTen = R"({"monster": [
     {"ID": 1001, "Key": 1, "Type": 1, "Attack": 10, "HP": 100, "Speed": 2, "Run_Speed": 4,
@@ -29,14 +27,12 @@ constexpr const char* kSkills = R"({"monster_skill": [
     {"ID": 3103, "Type": 103, "HP_Pro": 1.0, "Attack": 2, "Attack_Dis": 15, "Attack_Range": 15,
      "Attack_Width": 1, "Duration": 1, "CD_Time": 12}]})";
 
-constexpr int64_t kFull = 100000;
-
-class VampireBoss : public GuardTowerTest<MonsterTest> {
+class VampireBoss : public GuardTowerTest<NumberedBossTest> {
  protected:
-  VampireBoss() : GuardTowerTest(kBossTen) { AddResource("Json/monster_skill.json", kSkills); }
+  VampireBoss() : GuardTowerTest(kBossTen, kSkills) {}
 
   BossMonster& MakeBoss(Vec3 at) {
-    Ref<Object> boss = Build(R"({"name": "21002", "tag": "MonsterBoss", "layer": "Monster",
+    BossMonster& boss = SpawnBoss(R"({"name": "21002", "tag": "MonsterBoss", "layer": "Monster",
         "CharacterController": {"radius": 0.8, "height": 3, "center": [0, 1.5, 0]},
         "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
         "BossMonster": {"_blood_obj": "Bar"},
@@ -50,21 +46,9 @@ class VampireBoss : public GuardTowerTest<MonsterTest> {
             "ShadowMonster": {"_blood_obj": "Bar"}, "ShadowSkill": {"xixue": "Beam", "zhutijiaxue_fly": "Orb"},
             "children": {"Bar": {}, "Beam": {"active": false, "FXLine": {}},
                          "Orb": {"active": false}}}}})",
-                             Object::Create("Monster"));
-    boss->SetPosition(at);
-    BossMonster& base = boss->Require<BossMonster>();
-    base.InitAttribute(21002);
-    base.ActivationMonster();
-    base.baseAttribute.Speed = base.baseAttribute.Run_Speed = 0;
-    base.moveSpeed = base.runSpeed = 0;
-    return base;
-  }
-
-  RoleController& Member(Vec3 at) { return SquadMember(at, kFull); }
-
-  template <class S>
-  static S& Skill(BossMonster& boss) {
-    return boss.object().Require<S>();
+                                  21002, at);
+    Hold(boss);
+    return boss;
   }
 
   /// A wall of obstacles round the point, closing every way out.
@@ -111,14 +95,11 @@ TEST_F(VampireBoss, TheDrainBeamsEachMemberNearItUntilItsBeamBreaks) {
 TEST_F(VampireBoss, HisGlideSoundsOnceForEachMelt) {
   Member({0, 0, 8});
   // Only the boss itself: his skills' own sounds are not counted here.
-  Ref<Object> body = Build(R"({"name": "21002", "tag": "MonsterBoss", "layer": "Monster",
+  BossMonster& boss = SpawnBoss(R"({"name": "21002", "tag": "MonsterBoss", "layer": "Monster",
       "CharacterController": {"radius": 0.8, "height": 3, "center": [0, 1.5, 0]},
       "NavMeshAgent": {"speed": 0, "acceleration": 30, "stopping_distance": 1},
       "BossMonster": {"_blood_obj": "Bar"}, "children": {"Bar": {}}})",
-                           Object::Create("Monster"));
-  BossMonster& boss = body->Require<BossMonster>();
-  boss.InitAttribute(21002);
-  boss.ActivationMonster();
+                                21002, Vec3(0));
   // A short silent clip for the glide, so that each play leaves a voice to count.
   std::string silence = "RIFF";
   const auto put = [&silence](uint32_t value, int width) {
