@@ -111,12 +111,6 @@ void No15Skill_1::Actions(ActionList& action) {
       "PlayAttackAudio", &S::PlayAttackAudio);
 }
 
-void No15Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No15Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No15Skill_1::DetectionIsCanSkill() {
   BossMonster* boss = FreeBoss();
   if (!boss || DistanceToTarget() > skillData.Attack_Dis || IsSkillCD) return;
@@ -154,12 +148,6 @@ void No15Skill_2::Actions(ActionList& action) {
   SkillBase::Actions(action);
   using S = No15Skill_2;
   action("OnSkil_2Start", &S::OnSkil_2Start)("OnSkill_2Over", &S::OnSkill_2Over);
-}
-
-void No15Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No15Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No15Skill_2::DetectionIsCanSkill() {
@@ -203,12 +191,6 @@ void No15Skill_3::Fields(FieldList& field) {
 void No15Skill_3::Actions(ActionList& action) {
   SkillBase::Actions(action);
   action("OnSkill3_2Over", &No15Skill_3::OnSkill3_2Over);
-}
-
-void No15Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No15Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No15Skill_3::DetectionIsCanSkill() {

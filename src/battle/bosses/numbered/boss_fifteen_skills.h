@@ -12,12 +12,10 @@ class ParticleSystem;
 /// the first squad member it touches on the way.
 class No15Skill_1 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
-
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_1Start();
   void OnSkill_1Over();
   void PlayAttackAudio();
@@ -25,22 +23,18 @@ class No15Skill_1 : public SkillBase {
   Ref<ParticleSystem> Skill1Particle;
   Ref<Object> LandMineObj;
   Ref<Object> LaunchPos;
-
- protected:
-  void Start() override;
 };
 
 /// Boss 15's mine lob: a mine arcs high to land beyond the target and goes off two seconds later.
 class No15Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kBeyondTarget = 5;
   static constexpr float kClearBeyond = 10;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkil_2Start();
   void OnSkill_2Over();
 
@@ -48,15 +42,11 @@ class No15Skill_2 : public SkillBase {
   Ref<Object> LandMineObj;
   Ref<Object> LaunchPos;
   Vec3 TargetPos{0};
-
- protected:
-  void Start() override;
 };
 
 /// Boss 15's leap: it springs high onto its target, smashes the ground and scatters three mines.
 class No15Skill_3 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kClearBeyond = 10;
   static constexpr int kCurveSamples = 40;
   static constexpr int kScatteredMines = 3;
@@ -64,7 +54,7 @@ class No15Skill_3 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void SetTargetAndMove(Vec3 targetPosition);
   void ThirdOrder();
   void JumpDumage();
@@ -85,7 +75,6 @@ class No15Skill_3 : public SkillBase {
   bool IsSetMove = false;
 
  protected:
-  void Start() override;
   void Update() override;
 
  private:

@@ -78,10 +78,8 @@ void No9Skill_1::Actions(ActionList& action) {
 }
 
 void No9Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
   SkillBase::Start();
   bossMonsterchild = GetComponent<BossMonsterChild>();
-  InvokeRepeating(&No9Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No9Skill_1::RecoverSkillCD() {
@@ -149,10 +147,8 @@ void No9Skill_2::Actions(ActionList& action) {
 }
 
 void No9Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
   SkillBase::Start();
   bossMonsterchild = GetComponent<BossMonsterChild>();
-  InvokeRepeating(&No9Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No9Skill_2::DetectionIsCanSkill() {
@@ -228,11 +224,9 @@ void No9Skill_3::Actions(ActionList& action) {
 }
 
 void No9Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
   SkillBase::Start();
   bossMonsterchild = GetComponent<BossMonsterChild>();
   DumageTargets.clear();
-  InvokeRepeating(&No9Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No9Skill_3::DetectionIsCanSkill() {

@@ -14,14 +14,13 @@ class ParticleSystem;
 /// The row only switches it on; its numbers are its own.
 class No9Skill_1 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kSpeedUpFactor = 2;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
   void RecoverSkillCD() override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill1_Start();
   void OnSkill1_Over();
   void PlayArrowAudio();
@@ -44,7 +43,6 @@ class No9Skill_1 : public SkillBase {
 /// Boss 9's leap strike: a charge-up, a short leap onto its target and a blow of the sword.
 class No9Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kLeapSeconds = 0.5f;
   /// How far past the target the line must be clear of walls.
   static constexpr float kClearBeyond = 15;
@@ -52,7 +50,7 @@ class No9Skill_2 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill2_1Start();
   void OnSkill2_1Over();
   void OnSkill2_3Start();
@@ -82,7 +80,6 @@ class No9Skill_2 : public SkillBase {
 /// Boss 9's whirlwind dash: 20 units straight through the squad, hurting whoever it touches once.
 class No9Skill_3 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kDashLength = 20;
   static constexpr float kDashSeconds = 1;
   static constexpr float kReach = 3;
@@ -92,7 +89,7 @@ class No9Skill_3 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void moveBossPosition();
   void OnSkill3Start();
   void OnSkill3Over();

@@ -44,12 +44,6 @@ void No1Skill_1::Actions(ActionList& action) {
       "PlaySkill1_2Audio", &S::PlaySkill1_2Audio);
 }
 
-void No1Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No1Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No1Skill_1::DetectionIsCanSkill() {
   BossMonster* boss = FreeBoss();
   if (!boss || DistanceToTarget() > skillData.Attack_Dis || IsSkillCD) return;
@@ -83,12 +77,6 @@ void No1Skill_2::Actions(ActionList& action) {
   action("OnSkill_2Start", &S::OnSkill_2Start)("Skill_2DamageLogic", &S::Skill_2DamageLogic)(
       "OnCircleOver", &S::OnCircleOver)("OnSkill_2Over", &S::OnSkill_2Over)("PlaySkill2Audio",
                                                                             &S::PlaySkill2Audio);
-}
-
-void No1Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No1Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No1Skill_2::DetectionIsCanSkill() {
@@ -135,12 +123,6 @@ void No1Skill_3::Actions(ActionList& action) {
       "OnSkill3_2Over", &S::OnSkill3_2Over)("OnSkill3_3Start", &S::OnSkill3_3Start)(
       "Skill3_3DamageLogic", &S::Skill3_3DamageLogic)("OnSkill3_3Over", &S::OnSkill3_3Over)(
       "PlaySkill3_3Audio", &S::PlaySkill3_3Audio);
-}
-
-void No1Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No1Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No1Skill_3::DetectionIsCanSkill() {

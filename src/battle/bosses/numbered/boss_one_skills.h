@@ -11,12 +11,10 @@ class ParticleSystem;
 /// Boss 1's close strike with its saw.
 class No1Skill_1 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
-
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_1Start();
   void Skill_1DamageLogic();
   void OnSkill_1Over();
@@ -24,21 +22,17 @@ class No1Skill_1 : public SkillBase {
   void PlaySkill1_2Audio();
 
   Ref<ParticleSystem> Skill1Particle;
-
- protected:
-  void Start() override;
 };
 
 /// Boss 1's whirl: it spins with the saw held out and keeps chasing at half speed.
 class No1Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kSpinSpeedFactor = 0.5f;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_2Start();
   void Skill_2DamageLogic();
   void OnCircleOver();
@@ -46,15 +40,11 @@ class No1Skill_2 : public SkillBase {
   void PlaySkill2Audio();
 
   Ref<ParticleSystem> Skill2Particle;
-
- protected:
-  void Start() override;
 };
 
 /// Boss 1's leap: it springs onto the spot where its target stood and smashes the ground there.
 class No1Skill_3 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kJumpDelay = 0.4f;
   static constexpr float kArcHeight = 5;
   static constexpr int kCurveSamples = 40;
@@ -65,7 +55,7 @@ class No1Skill_3 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void StartJump();
   void SetTargetAndMove(Vec3 target);
   void OnSkill3_1Over();
@@ -94,7 +84,6 @@ class No1Skill_3 : public SkillBase {
   Ref<Object> LandingMark;
 
  protected:
-  void Start() override;
   void Update() override;
 
  private:

@@ -41,12 +41,6 @@ void No7Skill_1::Actions(ActionList& action) {
       "Attack_Audio", &S::Attack_Audio)("Skill1_Audio", &S::Skill1_Audio);
 }
 
-void No7Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No7Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No7Skill_1::DetectionIsCanSkill() {
   if (!bossMonster || bossMonster->CurrentBossState != BossState::Normal || IsSkillCD ||
       !IsSkillActive)
@@ -98,12 +92,6 @@ void No7Skill_2::Actions(ActionList& action) {
   using S = No7Skill_2;
   action("OnSkill_2Start", &S::OnSkill_2Start)("OnSkill_2Over", &S::OnSkill_2Over)(
       "Skill2_2Audio", &S::Skill2_2Audio)("Skill2_3Audio", &S::Skill2_3Audio);
-}
-
-void No7Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No7Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No7Skill_2::DetectionIsCanSkill() {
@@ -170,12 +158,6 @@ void No7Skill_3::Actions(ActionList& action) {
   using S = No7Skill_3;
   action("OnSkill_3Start", &S::OnSkill_3Start)("InstantiatetTornado", &S::InstantiatetTornado)(
       "OnSkill_3Over", &S::OnSkill_3Over)("Skill3_1Audio", &S::Skill3_1Audio);
-}
-
-void No7Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No7Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No7Skill_3::DetectionIsCanSkill() {

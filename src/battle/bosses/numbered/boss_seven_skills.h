@@ -14,10 +14,12 @@ class No7Skill_1 : public SkillBase {
   static constexpr float kCheckSeconds = 0.5f;
   static constexpr float kSpeedFactor = 2;
 
+  No7Skill_1() : SkillBase(kCheckSeconds) {}
+
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_1Start();
   void OnSkill_1Over();
   void Attack_Audio();
@@ -31,20 +33,18 @@ class No7Skill_1 : public SkillBase {
   bool Is_SpeedUp = false;
 
  protected:
-  void Start() override;
   void Update() override;
 };
 
 /// Boss 7's sprint: from afar it dashes straight at its target and strikes in a cone there.
 class No7Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kSprintSeconds = 0.5f;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_2Start();
   void DumageLogic();
   void OnSkill_2Over();
@@ -56,9 +56,6 @@ class No7Skill_2 : public SkillBase {
   float DamageAngle = 60;
   Ref<ParticleSystem> SkillAttack_Effect;
 
- protected:
-  void Start() override;
-
  private:
   void EndSprint();
 };
@@ -69,19 +66,18 @@ class No7Skill_3 : public SkillBase {
   static constexpr float kCheckSeconds = 0.5f;
   static constexpr float kAhead = 8;
 
+  No7Skill_3() : SkillBase(kCheckSeconds) {}
+
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_3Start();
   void InstantiatetTornado();
   void OnSkill_3Over();
   void Skill3_1Audio();
 
   Ref<Object> TornadoParticle;
-
- protected:
-  void Start() override;
 };
 
 /// A tornado: for its life it runs after its boss's target on the nav mesh and hits everyone

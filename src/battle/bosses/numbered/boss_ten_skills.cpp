@@ -156,12 +156,6 @@ void No10Skill_1::Actions(ActionList& action) {
       "OnSkill1_3Over", &S::OnSkill1_3Over)("PlayAttackSound", &S::PlayAttackSound);
 }
 
-void No10Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No10Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No10Skill_1::DetectionIsCanSkill() {
   if (!bossMonster) return;
   AimAtGuardTower();
@@ -245,12 +239,6 @@ void No10Skill_2::Actions(ActionList& action) {
   action("OnSkill2_Start", &S::OnSkill2_Start)("OnSkill2_Over", &S::OnSkill2_Over);
 }
 
-void No10Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No10Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No10Skill_2::DetectionIsCanSkill() {
   BossMonster* boss = FreeBoss();
   if (!boss || IsSkillCD) return;
@@ -309,10 +297,8 @@ void No10Skill_3::Actions(ActionList& action) {
 }
 
 void No10Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
   SkillBase::Start();
   ShadowBossList.clear();
-  InvokeRepeating(&No10Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No10Skill_3::DetectionIsCanSkill() {

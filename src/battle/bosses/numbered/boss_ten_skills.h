@@ -27,11 +27,13 @@ class No10Skill_1 : public SkillBase {
   static constexpr float kBeamHeight = 4.5f;
   static constexpr float kCircleScale = 20;
 
+  No10Skill_1() : SkillBase(kCheckSeconds) {}
+
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
   void RecoverSkillCD() override { IsSkillCD = false; }
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill1_1Start();
   void OnSkill1_1Over();
   void OnSkill1_3Over();
@@ -49,7 +51,6 @@ class No10Skill_1 : public SkillBase {
   bool IsSuckBlood = false;
 
  protected:
-  void Start() override;
   void Update() override;
 
  private:
@@ -60,14 +61,13 @@ class No10Skill_1 : public SkillBase {
 /// speed and making no plain attack.
 class No10Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kLiquidSeconds = 2;
   static constexpr float kLiquidSpeedFactor = 2;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill2_Start();
   void OnSkill2_Over();
   void OnSkillOver();
@@ -79,9 +79,6 @@ class No10Skill_2 : public SkillBase {
   /// What the squad's weapons aim at besides the boss's own object.
   Ref<Object> HitBox;
 
- protected:
-  void Start() override;
-
  private:
   void SetTargetable(bool targetable);
 };
@@ -90,7 +87,6 @@ class No10Skill_2 : public SkillBase {
 /// where it stands until both are gone.
 class No10Skill_3 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kShadowShare = 0.3f;
   static constexpr float kShadowHpFactor = 10;
   static constexpr int kShadows = 2;
@@ -103,7 +99,7 @@ class No10Skill_3 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill3_1Start();
   void OnSkill3_1Over();
   void OnSkill3_3Over();

@@ -57,12 +57,6 @@ void No3Skill_1::Actions(ActionList& action) {
                                                                               &S::Skill1_Audio);
 }
 
-void No3Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No3Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No3Skill_1::DetectionIsCanSkill() {
   if (!IsSkillActive || !bossMonster) return;
   AimAtGuardTower();
@@ -100,12 +94,6 @@ void No3Skill_2::Actions(ActionList& action) {
   using S = No3Skill_2;
   action("OnSkill_2Start", &S::OnSkill_2Start)("Skill_2DamageLogic", &S::Skill_2DamageLogic)(
       "OnSkill_2Over", &S::OnSkill_2Over);
-}
-
-void No3Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No3Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No3Skill_2::DetectionIsCanSkill() {
@@ -172,12 +160,6 @@ void No3Skill_3::Actions(ActionList& action) {
   using S = No3Skill_3;
   action("Skill3_InstatiateWeapon", &S::Skill3_InstatiateWeapon)("OnSkill_3Over",
                                                                  &S::OnSkill_3Over);
-}
-
-void No3Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No3Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No3Skill_3::DetectionIsCanSkill() {

@@ -12,12 +12,10 @@ class ParticleSystem;
 /// Boss 3's lob: it throws its weapon in an arc onto the spot where its target stands.
 class No3Skill_1 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
-
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void InstatiateWeapon();
   void OnSkill_1Over();
   void AttackAudio_1();
@@ -27,16 +25,12 @@ class No3Skill_1 : public SkillBase {
   Ref<Object> WeawponLaunch;
   Ref<ParticleSystem> ShootParticle;
   Ref<Object> WeawponPrefab;
-
- protected:
-  void Start() override;
 };
 
 /// Boss 3's charge: it runs at double speed for the row's `Duration` and strikes in a narrow
 /// cone once it is close, or where it stands when the run is over.
 class No3Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kChargeSpeedFactor = 2;
   static constexpr float kStrikeCone = 60;
   static constexpr float kEffectSeconds = 2;
@@ -44,7 +38,7 @@ class No3Skill_2 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void PlaySkill2();
   void OnSkill_2Start();
   void Skill_2DamageLogic();
@@ -56,9 +50,6 @@ class No3Skill_2 : public SkillBase {
   Ref<ParticleSystem> Skill_Effect;
   Ref<Object> BoombEffect;
 
- protected:
-  void Start() override;
-
  private:
   void Strike();
 };
@@ -66,21 +57,16 @@ class No3Skill_2 : public SkillBase {
 /// Boss 3's second lob, thrown with a turn towards the target.
 class No3Skill_3 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
-
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void Skill3_InstatiateWeapon();
   void OnSkill_3Over();
 
   Ref<Object> WeawponLaunch;
   Ref<ParticleSystem> ShootParticle;
   Ref<Object> WeawponPrefab;
-
- protected:
-  void Start() override;
 };
 
 /// The thrown weapon: it flies an arc to the aimed spot and bursts there, or on the first squad

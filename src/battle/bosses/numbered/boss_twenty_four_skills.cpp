@@ -108,12 +108,6 @@ void No24Skill_1::Actions(ActionList& action) {
       "PlayAttackAudio", &S::PlayAttackAudio)("PlayEffectSound", &S::PlayEffectSound);
 }
 
-void No24Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No24Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No24Skill_1::DetectionIsCanSkill() {
   BossMonster* boss = FreeBoss();
   if (!boss || !ReadyToLeap()) return;
@@ -146,12 +140,6 @@ void No24Skill_3::Actions(ActionList& action) {
   action("OnSkill_3Over", &S::OnSkill_3Over)("PlayEffectSound", &S::PlayEffectSound);
 }
 
-void No24Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No24Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No24Skill_3::DetectionIsCanSkill() {
   BossMonster* boss = FreeBoss();
   if (!boss || !ReadyToLeap()) return;
@@ -180,12 +168,6 @@ void No24Skill_2::Actions(ActionList& action) {
   SkillBase::Actions(action);
   using S = No24Skill_2;
   action("StartShoot", &S::StartShoot)("OnSkill_2Over", &S::OnSkill_2Over);
-}
-
-void No24Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No24Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No24Skill_2::DetectionIsCanSkill() {

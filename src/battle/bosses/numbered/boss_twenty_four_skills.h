@@ -13,7 +13,6 @@ class ParticleSystem;
 /// that ends it. Every clip event reaches both leaps, so each only answers its own hooks.
 class No24Leap : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   /// The arc's top stands this much, a whole number drawn from both ends, over its middle.
   static constexpr int kLowestRaise = 5;
   static constexpr int kHighestRaise = 7;
@@ -61,7 +60,7 @@ class No24Skill_1 : public No24Leap {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnStayAniOver();
   void OnSkill_1Over();
   void PlayAttackAudio();
@@ -71,19 +70,16 @@ class No24Skill_1 : public No24Leap {
   Vec3 Skill_1TargetPos{0};
 
  protected:
-  void Start() override;
   Ref<ParticleSystem> SmashParticle() const override { return Skill1Particle; }
 };
 
 /// Boss 24's barrage: shells lobbed high, one each physics step, onto spots round its target.
 class No24Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
-
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void StartShoot();
   void OnSkill_2Over();
 
@@ -96,7 +92,6 @@ class No24Skill_2 : public SkillBase {
   bool IsStartShoot = false;
 
  protected:
-  void Start() override;
   void FixedUpdate() override;
 
  private:
@@ -113,14 +108,13 @@ class No24Skill_3 : public No24Leap {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_3Over();
   void PlayEffectSound();
 
   Ref<ParticleSystem> SkillParticle;
 
  protected:
-  void Start() override;
   Ref<ParticleSystem> SmashParticle() const override { return SkillParticle; }
 };
 

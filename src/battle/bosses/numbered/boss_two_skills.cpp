@@ -57,7 +57,6 @@ void No2Skill_1::Actions(ActionList& action) {
 }
 
 void No2Skill_1::Start() {
-  boss_Animator = GetComponent<Animator>();
   SkillBase::Start();
   meshRender = object().GetComponentsInChildren<SolidRenderer>();
   tagged_.emplace_back(&object());
@@ -65,7 +64,6 @@ void No2Skill_1::Start() {
     if (collider && collider->object().HasTag(kBossTag) && &collider->object() != &object())
       tagged_.emplace_back(&collider->object());
   }
-  InvokeRepeating(&No2Skill_1::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No2Skill_1::DetectionIsCanSkill() {
@@ -172,12 +170,6 @@ void No2Skill_2::Actions(ActionList& action) {
       "Skill2Audio", &S::Skill2Audio);
 }
 
-void No2Skill_2::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No2Skill_2::DetectionIsCanSkill, 0, kCheckSeconds);
-}
-
 void No2Skill_2::DetectionIsCanSkill() {
   if (!IsSkillActive || !bossMonster) return;
   AimAtGuardTower();
@@ -217,12 +209,6 @@ void No2Skill_3::Actions(ActionList& action) {
   SkillBase::Actions(action);
   using S = No2Skill_3;
   action("PlaySkill", &S::PlaySkill)("OnSkill_3Over", &S::OnSkill_3Over);
-}
-
-void No2Skill_3::Start() {
-  boss_Animator = GetComponent<Animator>();
-  SkillBase::Start();
-  InvokeRepeating(&No2Skill_3::DetectionIsCanSkill, 0, kCheckSeconds);
 }
 
 void No2Skill_3::DetectionIsCanSkill() {

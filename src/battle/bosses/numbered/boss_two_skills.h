@@ -15,7 +15,6 @@ class SolidRenderer;
 /// in a narrow cone in front of it.
 class No2Skill_1 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kHiddenSeconds = 1;
   static constexpr float kRaise = 2;
   /// Spots drawn before the boss gives up on a clear one and comes back where it vanished.
@@ -24,7 +23,7 @@ class No2Skill_1 : public SkillBase {
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill_1Start();
   Routine BossMove(Vec3 point);
   void PlaySkill_1();
@@ -57,13 +56,12 @@ class No2Skill_1 : public SkillBase {
 /// Boss 2's thrown knife, straight at its target.
 class No2Skill_2 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
   static constexpr float kAimHeight = 1;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void InstantiateFlyKnefe();
   void OnSkill_2Over();
   void Skill2Audio();
@@ -71,20 +69,15 @@ class No2Skill_2 : public SkillBase {
   Ref<Object> WeawponLaunch;
   Ref<ParticleSystem> ShootParticle;
   Ref<Object> WeawponPrefab;
-
- protected:
-  void Start() override;
 };
 
 /// Boss 2's fan of flat knives thrown level across its heading.
 class No2Skill_3 : public SkillBase {
  public:
-  static constexpr float kCheckSeconds = 0.1f;
-
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void PlaySkill();
   void OnSkill_3Over();
 
@@ -93,9 +86,6 @@ class No2Skill_3 : public SkillBase {
   Ref<Object> WeawponLaunch;
   Ref<ParticleSystem> ShootParticle;
   Ref<Object> WeawponPrefab;
-
- protected:
-  void Start() override;
 };
 
 /// A knife in flight: it flies straight along its heading at a fixed speed until it has flown

@@ -164,10 +164,8 @@ void ShadowSkill::Actions(ActionList& action) {
 }
 
 void ShadowSkill::Start() {
-  boss_Animator = GetComponent<Animator>();
-  shadowmonster = GetComponent<ShadowMonster>();
   SkillBase::Start();
-  InvokeRepeating(&ShadowSkill::DetectionIsCanSkill, 0, kCheckSeconds);
+  shadowmonster = GetComponent<ShadowMonster>();
 }
 
 void ShadowSkill::DetectionIsCanSkill() {

@@ -49,10 +49,12 @@ class ShadowSkill : public SkillBase {
   static constexpr float kHealHeight = 2;
   static constexpr float kEffectSeconds = 3;
 
+  ShadowSkill() : SkillBase(kCheckSeconds) {}
+
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill();
+  void DetectionIsCanSkill() override;
   void OnSkill1_1Start();
   void OnSkill1_1Over();
   void OnSkill1_3Over();

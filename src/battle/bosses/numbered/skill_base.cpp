@@ -21,7 +21,11 @@ void SkillBase::Actions(ActionList& action) {
                                                                 &SkillBase::ChangeBossNormalState);
 }
 
-void SkillBase::Start() { bossMonster = GetComponent<BossMonster>(); }
+void SkillBase::Start() {
+  boss_Animator = GetComponent<Animator>();
+  bossMonster = GetComponent<BossMonster>();
+  InvokeRepeating(&SkillBase::DetectionIsCanSkill, 0, checkSeconds_);
+}
 
 void SkillBase::AimAtGuardTower() const {
   if (!bossMonster) return;

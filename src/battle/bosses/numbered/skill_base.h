@@ -18,9 +18,14 @@ class Animator;
 class SkillBase : public Component {
  public:
   using BossState = BossMonster::BossState;
+  /// How often a skill checks whether it may start, unless it says otherwise.
+  static constexpr float kCheckSeconds = 0.1f;
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
+
+  /// The repeating readiness check: claims the boss and plays the clip when the skill may start.
+  virtual void DetectionIsCanSkill() {}
 
   virtual void RecoverSkillCD() { IsSkillCD = false; }
   void ChangeBossAttackState() { SetBossState(BossState::Attack); }
@@ -43,6 +48,9 @@ class SkillBase : public Component {
   bool IsSkillActive = false;
 
  protected:
+  explicit SkillBase(float checkSeconds = kCheckSeconds) : checkSeconds_(checkSeconds) {}
+
+  /// Binds the boss and its animator and starts the readiness check.
   void Start() override;
 
   /// The boss when it may start a skill now: this skill is on, the boss has a target and is free.
@@ -57,6 +65,9 @@ class SkillBase : public Component {
   /// Hits the boss's target alone when it stands within the row's `Attack_Range`.
   void HitTargetInRange(int64_t amount);
   void PlaySound(EffectSoundType kind) const;
+
+ private:
+  float checkSeconds_;
 };
 
 }  // namespace muster
