@@ -83,6 +83,13 @@ TEST_F(NewerBosses, TheBasicStrikeCoversAHundredAndTwentyDegreesAhead) {
   EXPECT_EQ(behind.GetHP(), 10000);
 }
 
+TEST_F(NewerBosses, ItsRevivalSleepSlowAndDeepenedDamageEachEndOnTime) {
+  Member({0, 0, 30});
+  BossController& boss = MakeBoss(Vec3(0));
+  StepFrames(1);
+  ExpectTimedStatesToEnd(boss);
+}
+
 TEST_F(NewerBosses, AClipThatOutlivesItsBossNeitherRevivesNorStrikes) {
   MakeSpawner({});
   RoleController& ahead = Role({0, 0, 2});

@@ -113,6 +113,13 @@ TEST_F(Elites, ChasesTheNearestMemberItHasSeenThenStrikesThroughItsClip) {
   EXPECT_EQ(elite.m_EliteState, EliteState::Idle);
 }
 
+TEST_F(Elites, ItsRevivalSleepSlowAndDeepenedDamageEachEndOnTime) {
+  Member({0, 0, 30});
+  EliteMonsterBase& elite = MakeElite(Vec3(0));
+  StepFrames(1);
+  ExpectTimedStatesToEnd(elite);
+}
+
 TEST_F(Elites, ABoxHitWithPushBackIsCentredOnTheElite) {
   EliteMonsterBase& elite = MakeElite({20, 0, 20});
   elite.object().SetForward({0, 0, 1});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/monsters/common_monster_base.h"
+#include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
@@ -104,6 +105,31 @@ class MonsterTest : public EngineTest {
     RoleController& role = Role(at, hp);
     Squad()._soldiers.push_back(role.object().AddComponent<Soldier>());
     return role;
+  }
+
+  /// Puts a boss or an elite, awake and with a target, through a revival sleep, a slow and a
+  /// deepened damage factor of a second each, and checks that each ends on time.
+  void ExpectTimedStatesToEnd(MonsterBase& monster) {
+    monster._is_soldier_revive = true;
+    monster._sleep_all_time = 1;
+    StepFrames(1);
+    EXPECT_FALSE(monster.is_ActivationState) << "the revival puts it to sleep";
+    StepSeconds(0.8f);
+    EXPECT_FALSE(monster.is_ActivationState);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(monster.is_ActivationState) << "and it wakes after its second";
+    EXPECT_EQ(monster._sleep_all_time, 0);
+
+    const float speed = monster.baseAttribute.Speed;
+    monster.DownMonsterSpeed(0.5f, 1, {});
+    monster.DeepenDamage(2, 1);
+    StepSeconds(0.8f);
+    EXPECT_FLOAT_EQ(monster.moveSpeed, speed * 0.5f);
+    EXPECT_EQ(monster._hit_scale, 2);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(monster.IsSlow);
+    EXPECT_FLOAT_EQ(monster.moveSpeed, speed) << "the slow is over";
+    EXPECT_EQ(monster._hit_scale, 1) << "and so is the deepened damage";
   }
 
   Ref<Object> arena_;
