@@ -1,6 +1,7 @@
 #include "battle/monsters/elite_animator_controller.h"
 
 #include "battle/monsters/attribute_scaling.h"
+#include "battle/monsters/clip_events.h"
 #include "battle/monsters/skill_effect_base.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/squad_manager.h"
@@ -22,22 +23,9 @@ namespace {
 
 constexpr float kAttackHalfAngle = 60;
 constexpr float kBoxHalfHeight = 3;
-constexpr float kRepelGap = 0.05f;
 constexpr float kArrivalGap = 1.6f;
 constexpr float kRiseShare = 0.1f;
 constexpr float kTransferAhead = 2;
-
-float AngleBetween(Vec3 a, Vec3 b) {
-  const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (lengths <= 0) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
-std::optional<EffectSoundType> SoundNamed(const std::string& est) {
-  const std::optional<EffectSoundType> kind = ParseEnum<EffectSoundType>(est);
-  if (!kind) LogError("{}:音效不存在", est);
-  return kind;
-}
 
 }  // namespace
 
@@ -203,24 +191,7 @@ void EliteAnimatorController::PlayEffect(EliteState state) {
   } else {
     return;
   }
-  for (size_t k = 0; k < effects->size() && k < delays->size(); ++k) {
-    Run(&EliteAnimatorController::PlayDelayed, (*effects)[k], (*delays)[k]);
-  }
-  for (size_t k = 0; k < shown->size() && k < showDelays->size(); ++k) {
-    Run(&EliteAnimatorController::ShowDelayed, (*shown)[k], (*showDelays)[k]);
-  }
-}
-
-Routine EliteAnimatorController::PlayDelayed(Ref<SkillEffectBase> effect, float delay) {
-  co_await Seconds(delay);
-  if (effect) effect->Play();
-}
-
-Routine EliteAnimatorController::ShowDelayed(Ref<Object> shown, float delay) {
-  co_await Seconds(delay);
-  if (!shown) co_return;
-  shown->SetActive(false);
-  shown->SetActive(true);
+  PlayStateEffects(*this, *effects, *delays, *shown, *showDelays);
 }
 
 // Hits.
@@ -272,8 +243,7 @@ void EliteAnimatorController::Hit(HitShape shape, bool repel, bool setsCentre, b
     if (shape == HitShape::Sphere) {
       if (repel) m_AttackOriginPoint.y = collider->position().y;
       const float half = repel ? numbers.halfAngle : kAttackHalfAngle;
-      if (angled &&
-          AngleBetween(collider->position() - m_AttackOriginPoint, elite.forward()) >= half)
+      if (angled && Angle(collider->position() - m_AttackOriginPoint, elite.forward()) >= half)
         continue;
     }
     if (guard && collider->object().HasTag("DefenseTower")) {
@@ -285,20 +255,8 @@ void EliteAnimatorController::Hit(HitShape shape, bool repel, bool setsCentre, b
     const Ref<RoleController> role = collider->object().GetComponent<RoleController>();
     if (!role) continue;
     role->HitPlayer(numbers.damage, true);
-    if (repel) PushBack(*collider);
+    if (repel) PushAway(collider->object(), m_AttackOriginPoint, RepulsionDistance);
   }
-}
-
-void EliteAnimatorController::PushBack(Collider& collider) {
-  Object& member = collider.object();
-  Vec3 centre = m_AttackOriginPoint;
-  centre.y = member.position().y;
-  Vec3 away = member.position() - centre;
-  if (glm::dot(away, away) <= 0) return;
-  away = glm::normalize(away);
-  const std::optional<RaycastHit> blocked =
-      Physics::Instance().Raycast(member.position(), away, RepulsionDistance);
-  member.MoveBy(away * (blocked ? blocked->distance - kRepelGap : RepulsionDistance));
 }
 
 // Other events.
@@ -312,22 +270,14 @@ void EliteAnimatorController::PlaySkillAction() {
   if (m_SkillAction) m_SkillAction();
 }
 
-void EliteAnimatorController::PlayAudio(const std::string& est) {
-  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
-  if (const std::optional<EffectSoundType> kind = SoundNamed(est); kind && sound)
-    sound->PlaySingleMusic(*kind);
-}
+void EliteAnimatorController::PlayAudio(const std::string& est) { PlaySoundNamed(est); }
 
 void EliteAnimatorController::PlaySustainAudio(const std::string& est) {
-  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
-  if (const std::optional<EffectSoundType> kind = SoundNamed(est); kind && sound)
-    sound->PlaySingleSustainMusic(*kind);
+  PlaySustainedSoundNamed(est);
 }
 
 void EliteAnimatorController::StopSustainAudio(const std::string& est) {
-  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
-  if (const std::optional<EffectSoundType> kind = SoundNamed(est); kind && sound)
-    sound->StopSingleSustainMusic(*kind);
+  StopSustainedSoundNamed(est);
 }
 
 void EliteAnimatorController::DisableAgent() {
@@ -390,12 +340,7 @@ void EliteAnimatorController::Update() {
   if (!m_EliteMonsterBase || !(m_IsForwardMove || m_IsMove || m_IsBMove)) return;
   const float step = m_SpeedOffset * Time::delta() * m_MoveSpeed;
   if (m_IsBMove && !m_IsForwardMove && !m_IsMove) {
-    const float rise = m_InitDistance * kRiseShare * Time::delta() * m_MoveSpeed;
-    if (!m_IsBDown) {
-      object().SetLocalPosition(object().local_position() + Vec3(0, rise, 0));
-    } else if (object().position().y > 0) {
-      object().SetLocalPosition(object().local_position() - Vec3(0, rise, 0));
-    }
+    StepLeapHeight(object(), m_InitDistance * kRiseShare * Time::delta() * m_MoveSpeed, m_IsBDown);
   }
   EliteMonsterBase& elite = *m_EliteMonsterBase;
   const Vec3 toTarget = m_TargetPoint - elite.position();

@@ -87,9 +87,6 @@ class EliteAnimatorController : public Component {
   bool Dead() const;
   HitNumbers NumbersNow() const;
   void Hit(HitShape shape, bool repel, bool setsCentre, bool angled);
-  void PushBack(Collider& collider);
-  Routine PlayDelayed(Ref<SkillEffectBase> effect, float delay);
-  Routine ShowDelayed(Ref<Object> shown, float delay);
   void SetParameters(EliteState state);
 };
 

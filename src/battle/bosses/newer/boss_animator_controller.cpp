@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/bosses/newer/bullet_base.h"
+#include "battle/monsters/clip_events.h"
 #include "battle/monsters/skill_effect_base.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/squad_manager.h"
@@ -25,34 +26,15 @@ namespace {
 constexpr float kAttackHalfAngle = 60;
 constexpr float kBoxHalfHeight = 3;
 constexpr float kLongBoxWidth = 2;
-constexpr float kRepelGap = 0.05f;
 constexpr float kArrivalGap = 1.6f;
 constexpr float kRiseShare = 0.1f;
 constexpr float kTransferAhead = 0.5f;
-
-float AngleBetween(Vec3 a, Vec3 b) {
-  const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (lengths <= 0) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
-std::optional<EffectSoundType> SoundNamed(const std::string& est) {
-  const std::optional<EffectSoundType> kind = ParseEnum<EffectSoundType>(est);
-  if (!kind) LogError("{}:音效不存在", est);
-  return kind;
-}
 
 bool IsSkillState(BossState state) {
   return state == BossState::Skill_1 || state == BossState::Skill_2 || state == BossState::Skill_3;
 }
 
 }  // namespace
-
-void PlaySoundNamed(const std::string& est) {
-  const std::optional<EffectSoundType> kind = SoundNamed(est);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
-    sound->PlaySingleMusic(*kind);
-}
 
 REGISTER_COMPONENT(BossAnimatorController);
 
@@ -212,24 +194,7 @@ void BossAnimatorController::PlayEffect(BossState state) {
   } else {
     return;
   }
-  for (size_t k = 0; k < effects->size() && k < delays->size(); ++k) {
-    Run(&BossAnimatorController::PlayDelayed, (*effects)[k], (*delays)[k]);
-  }
-  for (size_t k = 0; k < shown->size() && k < showDelays->size(); ++k) {
-    Run(&BossAnimatorController::ShowDelayed, (*shown)[k], (*showDelays)[k]);
-  }
-}
-
-Routine BossAnimatorController::PlayDelayed(Ref<SkillEffectBase> effect, float delay) {
-  co_await Seconds(delay);
-  if (effect) effect->Play();
-}
-
-Routine BossAnimatorController::ShowDelayed(Ref<Object> shown, float delay) {
-  co_await Seconds(delay);
-  if (!shown) co_return;
-  shown->SetActive(false);
-  shown->SetActive(true);
+  PlayStateEffects(*this, *effects, *delays, *shown, *showDelays);
 }
 
 // Hits.
@@ -291,25 +256,13 @@ void BossAnimatorController::Hit(HitShape shape, bool repel, std::optional<float
     if (shape == HitShape::Sphere) {
       Vec3 centre = m_AttackOriginPoint;
       if (repel) centre.y = collider->position().y;
-      if (AngleBetween(collider->position() - centre, boss.forward()) >= halfAngle) continue;
+      if (Angle(collider->position() - centre, boss.forward()) >= halfAngle) continue;
     }
     const Ref<RoleController> role = collider->object().GetComponent<RoleController>();
     if (!role) continue;
     role->HitPlayer(numbers.damage, true);
-    if (repel) PushBack(collider->object());
+    if (repel) PushAway(collider->object(), m_AttackOriginPoint, RepulsionDistance);
   }
-}
-
-void BossAnimatorController::PushBack(Object& member) {
-  Vec3 centre = m_AttackOriginPoint;
-  centre.y = member.position().y;
-  Vec3 away = member.position() - centre;
-  if (glm::dot(away, away) <= 0) return;
-  away = glm::normalize(away);
-  const std::optional<RaycastHit> blocked =
-      Physics::Instance().Raycast(member.position(), away, RepulsionDistance);
-  member.SetPosition(member.position() +
-                     away * (blocked ? blocked->distance - kRepelGap : RepulsionDistance));
 }
 
 void BossAnimatorController::InitProjectile() {
@@ -433,15 +386,11 @@ void BossAnimatorController::DiableMono() {
 void BossAnimatorController::PlayAudio(const std::string& est) { PlaySoundNamed(est); }
 
 void BossAnimatorController::PlaySustainAudio(const std::string& est) {
-  const std::optional<EffectSoundType> kind = SoundNamed(est);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
-    sound->PlaySingleSustainMusic(*kind);
+  PlaySustainedSoundNamed(est);
 }
 
 void BossAnimatorController::StopSustainAudio(const std::string& est) {
-  const std::optional<EffectSoundType> kind = SoundNamed(est);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
-    sound->StopSingleSustainMusic(*kind);
+  StopSustainedSoundNamed(est);
 }
 
 // The frame.
@@ -467,12 +416,7 @@ void BossAnimatorController::StepMoves(float seconds) {
   }
   if (!m_IsMove && !m_IsBMove) return;
   if (m_IsBMove && !m_IsMove) {
-    const float rise = m_InitDistance * kRiseShare * seconds * m_MoveSpeed;
-    if (!m_IsBDown) {
-      object().SetLocalPosition(object().local_position() + Vec3(0, rise, 0));
-    } else if (object().position().y > 0) {
-      object().SetLocalPosition(object().local_position() - Vec3(0, rise, 0));
-    }
+    StepLeapHeight(object(), m_InitDistance * kRiseShare * seconds * m_MoveSpeed, m_IsBDown);
   }
   // The body travels over the ground; the leap's height is the model's alone.
   Vec3 toTarget = m_TargetPoint - boss.position();

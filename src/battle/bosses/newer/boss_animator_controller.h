@@ -102,14 +102,8 @@ class BossAnimatorController : public Component {
   HitNumbers NumbersNow(HitShape shape) const;
   void Hit(HitShape shape, bool repel, std::optional<float> angle);
   Vec3 Origin(HitShape shape, bool repel, float reach);
-  void PushBack(Object& member);
-  Routine PlayDelayed(Ref<SkillEffectBase> effect, float delay);
-  Routine ShowDelayed(Ref<Object> shown, float delay);
   void StepMoves(float seconds);
 };
-
-/// Plays a sound kind named by text once; a name that is no kind is logged and plays nothing.
-void PlaySoundNamed(const std::string& est);
 
 }  // namespace BossNew
 }  // namespace muster

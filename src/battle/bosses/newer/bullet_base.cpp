@@ -2,6 +2,7 @@
 
 #include "battle/bosses/newer/boss_animator_controller.h"
 #include "battle/monsters/area_damage.h"
+#include "battle/monsters/clip_events.h"
 #include "battle/squad/role_controller.h"
 #include "core/pool/object_pool.h"
 #include "engine/base/log.h"

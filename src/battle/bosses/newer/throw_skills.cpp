@@ -1,9 +1,11 @@
 #include "battle/bosses/newer/throw_skills.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/bosses/newer/boss_animator_controller.h"
 #include "battle/bosses/newer/bullet_base.h"
+#include "battle/monsters/clip_events.h"
 #include "core/pool/object_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -137,8 +139,9 @@ void MaskBullet::Awake() {
   const Ref<PostProcess> volume = post ? post->GetComponent<PostProcess>() : Ref<PostProcess>{};
   if (volume && volume->profile) {
     m_Vignette = volume->profile.shared();
-    if (!m_Vignette->vignette) m_Vignette->vignette = Vignette{};
-    m_NormalIntensity = m_Vignette->vignette->intensity;
+    std::optional<Vignette>& vignette = m_Vignette->vignette;
+    if (!vignette) vignette = Vignette{};
+    m_NormalIntensity = vignette->intensity;
   } else if (m_MaskImage) {
     // The overlay covers the screen only as a screen of its own, at the scene's root.
     const Ref<Object> overlay = Instantiate(m_MaskImage);
@@ -222,7 +225,9 @@ void MaskBullet::Mark(size_t count) {
 
 void MaskBullet::Darken(bool marked) {
   if (m_Vignette) {
-    float& intensity = m_Vignette->vignette->intensity;
+    std::optional<Vignette>& vignette = m_Vignette->vignette;
+    if (!vignette) return;
+    float& intensity = vignette->intensity;
     const float goal = marked ? kMarkedIntensity : m_NormalIntensity;
     intensity = glm::mix(intensity, goal, std::min(1.0f, kFadeRate * Time::delta()));
   } else if (m_MaskImage) {
@@ -232,7 +237,10 @@ void MaskBullet::Darken(bool marked) {
 
 void MaskBullet::OnDestroy() {
   // The profile is the whole scene's: it gets its own look back.
-  if (m_Vignette && m_Vignette->vignette) m_Vignette->vignette->intensity = m_NormalIntensity;
+  if (m_Vignette) {
+    std::optional<Vignette>& vignette = m_Vignette->vignette;
+    if (vignette) vignette->intensity = m_NormalIntensity;
+  }
   if (m_MaskImage && !m_Vignette) Destroy(m_MaskImage);
 }
 
