@@ -78,34 +78,9 @@ void RoleIcon::Actions(ActionList& action) {
 }
 
 std::string_view RoleIcon::PortraitName(RoleType type) {
-  switch (type) {
-    case RoleType::Role_MachineGun:
-      return "士兵";
-    case RoleType::Role_Medic:
-      return "护士";
-    case RoleType::Role_Sniper:
-      return "狙击手";
-    case RoleType::Role_Rocketeer:
-      return "火箭筒兵";
-    case RoleType::Role_Shotgun:
-      return "霰弹枪";
-    case RoleType::Role_Cook:
-      return "厨师";
-    case RoleType::Role_Scout:
-      return "望远镜";
-    case RoleType::Role_Hunter:
-      return "猎人";
-    case RoleType::Role_Signalman:
-      return "通讯兵";
-    case RoleType::Role_Ninja:
-      return "忍者";
-    case RoleType::Role_Player:
-      return "无人机";
-    case RoleType::Role_Doc:
-      return "冰冻兵";
-    default:
-      return "地雷兵";
-  }
+  // A type that no role has shows the mine layer's portrait.
+  const bool known = type >= RoleType::Role_MachineGun && type <= RoleType::Role_Doc;
+  return UIDatamManager::GetRoleIconName(known ? type : RoleType::Role_Engineer);
 }
 
 void RoleIcon::SetData(const RoleStruct& _data) {

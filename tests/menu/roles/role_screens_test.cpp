@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/pointer/interface_events.h"
 #include "menu/map/map_item.h"
+#include "menu/roles/role_control.h"
 #include "menu/roles/role_details.h"
 #include "menu/roles/role_equip.h"
 #include "menu/roles/role_level_item.h"
@@ -63,6 +64,20 @@ TEST(RoleScreenTexts, WeaponPicturesAndNamesFollowKindLevelAndRank) {
   EXPECT_EQ(RoleLevelItem::WeaponIconPath(RoleType::Role_Doc, 10, 3), "UI/Weapon/013_10_02");
   EXPECT_EQ(RoleLevelItem::WeaponNameKey(RoleType::Role_Shotgun, 4), "霰弹兵武器4名称");
   EXPECT_EQ(RoleLevelItem::WeaponNameKey(RoleType::No_Role, 4), "4名称");
+}
+
+TEST(RoleScreenTexts, EachKindHasItsOwnPortraitAndAKindNoRoleHasTheMineLayers) {
+  const std::pair<RoleType, std::string_view> cases[] = {
+      {RoleType::Role_MachineGun, "士兵"},  {RoleType::Role_Medic, "护士"},
+      {RoleType::Role_Sniper, "狙击手"},    {RoleType::Role_Rocketeer, "火箭筒兵"},
+      {RoleType::Role_Shotgun, "霰弹枪"},   {RoleType::Role_Engineer, "地雷兵"},
+      {RoleType::Role_Cook, "厨师"},        {RoleType::Role_Scout, "望远镜"},
+      {RoleType::Role_Hunter, "猎人"},      {RoleType::Role_Signalman, "通讯兵"},
+      {RoleType::Role_Ninja, "忍者"},       {RoleType::Role_Player, "无人机"},
+      {RoleType::Role_Doc, "冰冻兵"},       {RoleType::No_Role, "地雷兵"},
+      {static_cast<RoleType>(99), "地雷兵"}};
+  for (const auto& [kind, name] : cases)
+    EXPECT_EQ(RoleIcon::PortraitName(kind), name) << static_cast<int>(kind);
 }
 
 TEST(RoleScreenTexts, TheGunnersSecondGunHasAChangeOfItsOwn) {
