@@ -33,7 +33,7 @@ class NewerBossTest : public MonsterTest {
         id, type, hp, attack, dis, range, duration, cd);
   }
 
-  NewerBossTest(std::string extraMonsters = "", std::string extraSkills = "") {
+  NewerBossTest(const std::string& extraMonsters = "", const std::string& extraSkills = "") {
     AddResource("Json/monster.json",
                 R"({"monster": [)" + BossRow(40101, "4011|4012|4013") +
                     R"(, {"ID": 1001, "Key": 1, "Type": 1, "Attack": 1, "HP": 1, "Speed": 1,

@@ -197,7 +197,7 @@ void Skill3WeaponLogic::Fields(FieldList& field) {
 
 void Skill3WeaponLogic::SetWeaponData(const BossSkillAttribute& row, Ref<BossMonster> boss) {
   bossSkillData = row;
-  bossMonster = std::move(boss);
+  bossMonster = boss;
 }
 
 void Skill3WeaponLogic::Start() {
