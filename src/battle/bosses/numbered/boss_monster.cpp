@@ -110,10 +110,9 @@ void BossMonster::SleepMonster() {
   if (boss_Animator) boss_Animator->Play("Idle");
 }
 
-void BossMonster::DetectionTarget() {
-  if (_is_death) return;
+Ref<Object> BossMonster::NearestMember(float* distance) const {
   float best = kNoDistance;
-  Ref<Object> candidate;
+  Ref<Object> nearest;
   if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
     for (const Ref<Soldier>& member : squad->_soldiers) {
       if (!member) continue;
@@ -121,10 +120,18 @@ void BossMonster::DetectionTarget() {
       // A later member at the same distance wins.
       if (d <= best) {
         best = d;
-        candidate = Ref<Object>(&member->object());
+        nearest = Ref<Object>(&member->object());
       }
     }
   }
+  if (distance) *distance = best;
+  return nearest;
+}
+
+void BossMonster::DetectionTarget() {
+  if (_is_death) return;
+  float best = kNoDistance;
+  Ref<Object> candidate = NearestMember(&best);
   if (const Ref<DefenseTowerManager> tower = GuardTower()) {
     if (Distance(position(), tower->position()) <= best) candidate = Ref<Object>(&tower->object());
   }

@@ -55,6 +55,10 @@ class BossMonster : public MonsterBase {
   void Start() override;
   void FixedUpdate() override;
 
+  /// The squad member nearest to the boss, a later one winning a tie, and its distance
+  /// (`kNoDistance` when the squad has none).
+  Ref<Object> NearestMember(float* distance = nullptr) const;
+
  private:
   /// Switches on, once per skill kind, every skill whose row passes `passes`.
   template <class Test>

@@ -107,19 +107,7 @@ void ShadowMonster::FallWithMaster() {
 
 void ShadowMonster::DetectionTarget() {
   if (CurrentBossState != BossState::Normal) return;
-  float best = kNoDistance;
-  Ref<Object> candidate;
-  if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
-    for (const Ref<Soldier>& member : squad->_soldiers) {
-      if (!member) continue;
-      const float d = Distance(position(), member->position());
-      if (d <= best) {
-        best = d;
-        candidate = Ref<Object>(&member->object());
-      }
-    }
-  }
-  PlayerRoleTarget = candidate;
+  PlayerRoleTarget = NearestMember();
 }
 
 void ShadowMonster::AttackDamageLogic() {

@@ -70,19 +70,7 @@ void BossMonsterChild::DetectionTarget() {
     PlayerRoleTarget = Ref<Object>(&tower->object());
     return;
   }
-  float best = kNoDistance;
-  Ref<Object> candidate;
-  if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) {
-    for (const Ref<Soldier>& member : squad->_soldiers) {
-      if (!member) continue;
-      const float d = Distance(position(), member->position());
-      if (d <= best) {
-        best = d;
-        candidate = Ref<Object>(&member->object());
-      }
-    }
-  }
-  PlayerRoleTarget = candidate;
+  PlayerRoleTarget = NearestMember();
 }
 
 void BossMonsterChild::FixedUpdate() {
