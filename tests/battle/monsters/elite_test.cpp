@@ -3,11 +3,13 @@
 #include "battle/airdrop/battle_items.h"
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/elite_animator_controller.h"
+#include "battle/monsters/skill_effect_base.h"
 #include "battle/monsters/spawn_skill.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/render/effects/particle_system.h"
 #include "monster_fixture.h"
 
 namespace muster {
@@ -36,7 +38,7 @@ const std::string& EliteTable() {
 
 class Elites : public MonsterTest {
  protected:
-  Elites() : MonsterTest(EliteTable().c_str()) {}
+  Elites() : MonsterTest(EliteTable()) {}
 
   static constexpr const char* kElite =
       R"({"name": "10011", "tag": "MonsterBoss", "layer": "Monster",
@@ -118,6 +120,38 @@ TEST_F(Elites, ItsRevivalSleepSlowAndDeepenedDamageEachEndOnTime) {
   EliteMonsterBase& elite = MakeElite(Vec3(0));
   StepFrames(1);
   ExpectTimedStatesToEnd(elite);
+}
+
+TEST_F(Elites, AnAttacksEffectsPlayAndItsPiecesShowAgainEachAfterItsOwnDelay) {
+  Member({0, 0, 30});
+  EliteMonsterBase& elite = MakeElite(Vec3(0));
+  const auto effect = [](const char* name) {
+    return Build(fmt::format(R"({{"name": "{}", "ParticleSystem": {{"play_on_enable": false}},
+        "SkillEffectBase": {{}}}})",
+                             name));
+  };
+  const Ref<Object> spark = effect("Spark");
+  const Ref<Object> unpaired = effect("Unpaired");
+  const Ref<Object> slash = Build(R"({"name": "Slash"})");
+  slash->SetActive(false);
+  elite.m_AttackEffects = {spark->GetComponent<SkillEffectBase>(),
+                           unpaired->GetComponent<SkillEffectBase>()};
+  elite.m_AttackEffectDelayTimes = {0.5f};
+  elite.m_ShowAttackEffects = {slash};
+  elite.m_ShowAttackEffectDelayTimes = {0.3f};
+  const auto playing = [](const Ref<Object>& shown) {
+    return shown->GetComponent<ParticleSystem>()->is_playing();
+  };
+  elite.m_EliteAnimatorController->AnimationResponseState(3);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(slash->active_self());
+  EXPECT_FALSE(playing(spark));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(slash->active_self()) << "shown after its 0.3";
+  EXPECT_FALSE(playing(spark));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(playing(spark)) << "played after its 0.5";
+  EXPECT_FALSE(playing(unpaired)) << "an effect without a delay is left out";
 }
 
 TEST_F(Elites, ABoxHitWithPushBackIsCentredOnTheElite) {
