@@ -34,7 +34,7 @@ const std::string& MinionTable() {
 
 class Minions : public MonsterTest {
  protected:
-  Minions() : MonsterTest(MinionTable().c_str()) {
+  Minions() : MonsterTest(MinionTable()) {
     MakeSpawner({});
     MonsterManage::Find()->_monster_life_number = 5;
   }

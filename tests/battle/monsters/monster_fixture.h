@@ -1,5 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_manage.h"
@@ -37,7 +43,23 @@ class MonsterTest : public EngineTest {
       "NavMeshAgent": {"speed": 5, "acceleration": 50, "stopping_distance": 1.5},
       "CommonMonsterBase": {"_monster_id": 1001}})";
 
-  explicit MonsterTest(const char* table = kTable) {
+  /// A row of a test's monster table: the plain zombie's numbers under another id, look
+  /// (`Key`), kind (1 a zombie, 2 an elite), attack, HP and running speed.
+  static std::string MonsterRow(int id, int key, int type = 1, int attack = 100, int hp = 150,
+                                int runSpeed = 15) {
+    return fmt::format(
+        R"({{"ID": {}, "Key": {}, "Type": {}, "Attack": {}, "HP": {}, "Speed": 5,
+            "Run_Speed": {}, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
+            "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
+            "Skin": 0}})",
+        id, key, type, attack, hp, runSpeed);
+  }
+  /// The monster table of those rows.
+  static std::string MonsterTable(std::initializer_list<std::string> rows) {
+    return fmt::format(R"({{"monster": [{}]}})", fmt::join(rows, ", "));
+  }
+
+  explicit MonsterTest(std::string_view table = kTable) {
     // A folder of its own, with the layers of the baked one.
     const std::filesystem::path baked = options_.resourceFolder;
     AddResource("Json/monster.json", table);

@@ -38,7 +38,7 @@ const std::string& KindTable() {
 
 class SpecialZombies : public MonsterTest {
  protected:
-  SpecialZombies() : MonsterTest(KindTable().c_str()) {
+  SpecialZombies() : MonsterTest(KindTable()) {
     MakeSpawner({});
     Build(R"({"name": "AllBullet"})");
   }

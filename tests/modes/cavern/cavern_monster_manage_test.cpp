@@ -63,19 +63,9 @@ TEST(CavernRulesTest, AnEndlessBattleStartsFromItsCheckpointAndScoresPastTheTop)
 /// ids share one look, and a cavern table written for each test.
 class CavernSpawnerTest : public MonsterTest {
  protected:
-  static constexpr const char* kTable = R"({"monster": [
-      {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-      {"ID": 1002, "Key": 1001, "Type": 1, "Attack": 200, "HP": 300, "Speed": 5,
-       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-      {"ID": 1024, "Key": 1024, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
-       "Skin": 0}]})";
-
-  CavernSpawnerTest() : MonsterTest(kTable) {
+  CavernSpawnerTest()
+      : MonsterTest(MonsterTable({MonsterRow(1001, 1001), MonsterRow(1002, 1001, 1, 200, 300),
+                                  MonsterRow(1024, 1024)})) {
     AddResource("Prefab/Monster/Monster_1001.template", kZombie);
   }
 

@@ -67,19 +67,9 @@ TEST(EscapeRulesTest, TheCounterAndTheBreakSound) {
 /// escape rule, zombie and elite templates, and a member of the squad to walk into zones.
 class EscapeGroupTest : public MonsterTest {
  protected:
-  static constexpr const char* kTable = R"({"monster": [
-      {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-       "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-      {"ID": 10011, "Key": 2001, "Type": 2, "Attack": 100, "HP": 5000, "Speed": 5,
-       "Run_Speed": 8, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-      {"ID": 11011, "Key": 2001, "Type": 2, "Attack": 300, "HP": 9000, "Speed": 5,
-       "Run_Speed": 8, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-       "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
-       "Skin": 0}]})";
-
-  EscapeGroupTest() : MonsterTest(kTable) {
+  EscapeGroupTest()
+      : MonsterTest(MonsterTable({MonsterRow(1001, 1001), MonsterRow(10011, 2001, 2, 100, 5000, 8),
+                                  MonsterRow(11011, 2001, 2, 300, 9000, 8)})) {
     AddResource("Prefab/Monster/Monster_1001.template", kZombie);
     AddResource("Prefab/Monster/Elite/Elite_2001.template",
                 R"({"name": "Elite", "layer": "Monster", "tag": "MonsterBoss",

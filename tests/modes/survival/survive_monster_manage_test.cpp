@@ -11,25 +11,13 @@
 namespace muster {
 namespace {
 
-/// Two walker ids and two elite tiers, each pair sharing one `Key` and so one template.
-constexpr const char* kSharedKeys = R"({"monster": [
-    {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-    {"ID": 1002, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-    {"ID": 10101, "Key": 1051, "Type": 2, "Attack": 50, "HP": 1000, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-    {"ID": 10102, "Key": 1051, "Type": 2, "Attack": 50, "HP": 1000, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
-     "Skin": 0}]})";
-
 class SurvivalSpawner : public MonsterTest {
  protected:
-  SurvivalSpawner() : MonsterTest(kSharedKeys) {
+  /// Two walker ids and two elite tiers, each pair sharing one `Key` and so one template.
+  SurvivalSpawner()
+      : MonsterTest(MonsterTable({MonsterRow(1001, 1001), MonsterRow(1002, 1001),
+                                  MonsterRow(10101, 1051, 2, 50, 1000),
+                                  MonsterRow(10102, 1051, 2, 50, 1000)})) {
     AddResource("Prefab/Monster/Monster_1001.template", kZombie);
     AddResource("Prefab/Monster/Elite/Elite_1051.template",
                 R"({"name": "Elite", "layer": "Monster", "tag": "Monster", "MonsterBase": {}})");

@@ -21,25 +21,13 @@ std::string StageRow(int id, std::string_view waves, std::string_view monsters,
   return row + "}";
 }
 
-/// The fixture's zombies and one elite kind at two tiers.
-constexpr const char* kTableWithTiers = R"({"monster": [
-    {"ID": 1001, "Key": 1001, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-    {"ID": 1024, "Key": 1024, "Type": 1, "Attack": 100, "HP": 150, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-    {"ID": 10101, "Key": 1051, "Type": 2, "Attack": 50, "HP": 1000, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0", "Skin": 0},
-    {"ID": 10102, "Key": 1051, "Type": 2, "Attack": 50, "HP": 1000, "Speed": 5,
-     "Run_Speed": 15, "Attack_Rate": 1, "Size": 1, "Attack_Range": 5, "Hit_Range": 1,
-     "Run_Range": 20, "Drop_Pro": 0, "Reward": "", "Skill_Type": "0", "Skill_ID": "0",
-     "Skin": 0}]})";
-
 class ChapterSpawner : public MonsterTest {
  protected:
-  ChapterSpawner() : MonsterTest(kTableWithTiers) {
+  /// The fixture's zombies and one elite kind at two tiers.
+  ChapterSpawner()
+      : MonsterTest(MonsterTable({MonsterRow(1001, 1001), MonsterRow(1024, 1024),
+                                  MonsterRow(10101, 1051, 2, 50, 1000),
+                                  MonsterRow(10102, 1051, 2, 50, 1000)})) {
     AddResource("Prefab/Monster/Monster_1001.template", kZombie);
     AddResource("Prefab/Monster/Elite/Elite_1051.template",
                 R"({"name": "Elite", "layer": "Monster", "tag": "Monster", "MonsterBase": {}})");
