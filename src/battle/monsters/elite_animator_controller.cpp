@@ -1,5 +1,7 @@
 #include "battle/monsters/elite_animator_controller.h"
 
+#include "modes/guard/defense_static_helper.h"
+
 #include "battle/monsters/attribute_scaling.h"
 #include "battle/monsters/clip_events.h"
 #include "battle/monsters/skill_effect_base.h"
@@ -312,8 +314,11 @@ void EliteAnimatorController::TransferToPoint() {
   Vec3 ahead = elite.m_FollowTarget->position() - elite.position();
   ahead.y = 0;
   if (glm::dot(ahead, ahead) > 0) elite.object().SetForward(ahead);
-  if (elite.m_Agent && elite.m_Agent->enabled())
+  if (elite.m_Agent && elite.m_Agent->enabled()) {
     elite.m_Agent->SetDestination(elite.m_FollowTarget->position());
+    // In the guard mode the tower stays its goal; elsewhere this does nothing.
+    DefenseStaticHelper::SetTowerToDestination(*elite.m_Agent, false);
+  }
 }
 
 // Model moves.
