@@ -16,6 +16,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/map/chapter_data_manager.h"
+#include "playtest/battle_entry.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"
 #include "playtest/menu_player.h"
@@ -41,7 +42,6 @@ constexpr float kFightStep = 1;
 constexpr int kDefeatsBeforeWaiting = 3;
 /// Days waited in a row without a win, after which the campaign is stuck for good.
 constexpr int kMostDaysWaiting = 30;
-constexpr std::string_view kVictoryPicture = "UI/Result/Victory";
 /// The rating's levels, as the fight button shows them, from the easiest.
 constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", "grandmaster"};
 
@@ -72,16 +72,6 @@ std::string DescribeScreen() {
       "scene {}; reachable: {}", scenes::current(),
       names.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(names, ", ")));
 }
-
-bool InBattle() { return bool(SoldierMgr::Find()); }
-
-/// Whether the result screen shows the picture of a victory.
-bool ShowsVictory() {
-  const Ref<Object> icon = scenes::FindObject("GamingUI/Settlement/Plane/结算界面/结束图标");
-  const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
-  return image && image->sprite() && resources::PathOf(image->sprite().get()) == kVictoryPicture;
-}
-bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
 
 class Campaign {
  public:

@@ -13,6 +13,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/map/map_item.h"
+#include "playtest/battle_entry.h"
 #include "playtest/playthrough.h"
 #include "playtest/touch.h"
 
@@ -32,8 +33,6 @@ constexpr int kMostPresses = 4;
 constexpr int kMostShowTaps = 40;
 /// Typed lines come a letter at a time; a player waits for the end before going on.
 constexpr float kReadSeconds = 1.5f;
-
-bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
 
 /// The text that the object shows, or nothing.
 std::string ShownText(std::string_view path) {
