@@ -216,11 +216,11 @@ Routine CommonMonsterBase::DetectionPlayer() {
   if (!_is_death) StopMove();
 }
 
-Ref<Object> CommonMonsterBase::ChooseTarget(float& best) {
+Ref<Object> CommonMonsterBase::ChooseTarget(float& best, bool withTower) {
   // Squad members and the tower share one layer: nothing else could be chosen.
   Targets = Physics::Instance().OverlapSphere(position(), _track_range, kSquadAndTowerMask);
   Ref<Object> target;
-  if (GuardTower()) {
+  if (withTower && GuardTower()) {
     for (const Ref<Collider>& collider : Targets) {
       if (collider && collider->object().HasTag("DefenseTower")) target = &collider->object();
     }

@@ -149,7 +149,9 @@ class CommonMonsterBase : public Component {
   bool WakeFromEscape();
   void Play(std::string_view clip);
   void PlaySound(EffectSoundType kind);
-  Ref<Object> ChooseTarget(float& best);
+  /// The nearest squad member in front within the track range, the forced target over it; the
+  /// guard tower stands in when no member is seen, unless `withTower` is false.
+  Ref<Object> ChooseTarget(float& best, bool withTower = true);
   /// The squared distance that puts a target in reach: in the guard mode the tower's, to which
   /// every zombie there is sent, whatever it has in its sights; elsewhere `best`.
   float ReachDistance(float best) const;

@@ -31,7 +31,8 @@ Routine LongRangeMonster::DetectionPlayer() {
       continue;
     }
     float best = 0;
-    Ref<Object> target = ChooseTarget(best);
+    // It looks for squad members alone, though in the guard mode its reach is the tower's.
+    Ref<Object> target = ChooseTarget(best, false);
     best = ReachDistance(best);
     if (!target) {
       ChaseWithoutTarget();
@@ -55,9 +56,8 @@ Routine LongRangeMonster::Throw(Ref<Object> target) {
   Play("Attack");
   if (RandomInt(0, 3) == 1) PlaySound(EffectSoundType::僵尸_攻击);
   // It aims where the target stands now; a target that moves on is not followed. In the guard
-  // mode, where its burst can hurt the tower alone, it aims at the tower unless it is held.
-  const Ref<DefenseTowerManager> tower = GuardTower();
-  const Vec3 throwPoint = tower && !_is_only_one_target ? tower->position() : target->position();
+  // mode its burst hurts the tower alone, when the tower stands within its reach.
+  const Vec3 throwPoint = target->position();
   co_await Seconds(kThrowDelay);
   if (target && !_is_death && _weapon_obj) {
     Vec3 ahead = throwPoint - position();

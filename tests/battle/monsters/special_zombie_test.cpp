@@ -219,6 +219,21 @@ TEST_F(GuardedZombies, ACarrierMeasuresItsReachToTheTower) {
   EXPECT_EQ(member._role_hp, 1000) << "the member beside it is not within reach of the tower";
 }
 
+// In the guard mode the spitter still throws at a member, where the tower may take the burst.
+using GuardedSpitter = GuardTowerTest<Spitter>;
+
+TEST_F(GuardedSpitter, ThrowsAtTheMemberItSeesAndSparesTheSquad) {
+  // The tower holds its fire, or it would shoot the zombie down first.
+  GuardTowerAt({0, 0, 12}).currAttackValue = 0;
+  RoleController& member = Role({0, 0, 8});
+  Thrower();
+  ASSERT_TRUE(StepUntil([&] { return !Shots().empty(); }, 3)) << "no throw in the tower's reach";
+  EXPECT_NEAR(Distance(Shots().front()->_jump_target_position, {0, 0, 8}), 0, 0.01f)
+      << "it aims at the member, not at the tower";
+  StepSeconds(1.5f);
+  EXPECT_EQ(member.GetHP(), 1000) << "members take nothing in the guard mode";
+}
+
 // The boil bag.
 
 class Boils : public SpecialZombies {
