@@ -9,6 +9,7 @@
 #include "battle/monsters/monster_manage.h"
 #include "core/sound/sound_kinds.h"
 #include "core/tables/monster_tables.h"
+#include "devtools/gm.h"
 #include "engine/animation/crowd_player.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -104,7 +105,7 @@ int64_t CommonMonsterBase::ScaledHit(int64_t damage) const {
 }
 
 void CommonMonsterBase::ShowHitEffect(float interval) {
-  if (!_hit_effect || BeHitTimePass <= interval) return;
+  if (!_hit_effect || BeHitTimePass <= interval || GM::Flags()._hide_hit_effect) return;
   Destroy(Instantiate(_hit_effect, position() + Vec3(0, kHitEffectHeight, 0)), kBodySeconds);
   BeHitTimePass = 0;
 }
@@ -157,7 +158,8 @@ bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
   if (_temporary_effect) Destroy(_temporary_effect);
   if (_shadow_obj) _shadow_obj->SetActive(false);
   if (_shadow) _shadow->SetActive(false);
-  bool burst = !noBurst && u <= kBodyStays;
+  // The developer's hidden hit effects leave every body whole.
+  bool burst = !noBurst && !GM::Flags()._hide_hit_effect && u <= kBodyStays;
   Destroy(object(), kBodySeconds);
   if (const Ref<EnemyDirectTip> tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
   if (burst) {

@@ -7,6 +7,7 @@
 #include "battle/monsters/shield_monster.h"
 #include "battle/monsters/treasure_chest_monster.h"
 #include "battle/squad/role_controller.h"
+#include "devtools/gm.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -234,6 +235,17 @@ TEST_F(GuardedSpitter, ThrowsAtTheMemberItSeesAndSparesTheSquad) {
   EXPECT_EQ(member.GetHP(), 1000) << "members take nothing in the guard mode";
 }
 
+TEST_F(GuardedSpitter, HurtsTheTowerThatStandsWithinItsBurst) {
+  DefenseTowerManager& tower = GuardTowerAt({0, 0, 10});
+  tower.currAttackValue = 0;
+  RoleController& member = Role({0, 0, 8.5f});
+  Thrower();
+  ASSERT_TRUE(StepUntil([&] { return !Shots().empty(); }, 3));
+  StepSeconds(1.5f);
+  EXPECT_LT(tower.currHp, kTowerHp) << "the burst beside the member reaches it";
+  EXPECT_EQ(member.GetHP(), 1000);
+}
+
 // The boil bag.
 
 class Boils : public SpecialZombies {
@@ -247,6 +259,21 @@ class Boils : public SpecialZombies {
   }
   Ref<Object> burst_;
 };
+
+TEST_F(Boils, TheDevelopersHiddenHitEffectsLeaveEveryBodyWhole) {
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  const Ref<GM> gm = holder->AddComponent<GM>();
+  gm->_save_data._hide_hit_effect = true;
+  gm->SaveData(false);
+  for (int i = 0; i < 12; ++i) {
+    DieEffectMonster& zombie =
+        InPlay<DieEffectMonster>("DieEffectMonster", 1030, {10.0f * static_cast<float>(i), 0, 0});
+    zombie.m_DieEffectPrefab = burst_;
+    zombie.MonsterBeHit(1000, RoleType::Role_Medic, 0);
+  }
+  EXPECT_EQ(Count("Burst"), 0) << "no body bursts, so no shards fly";
+  EXPECT_EQ(Count("Shard"), 0);
+}
 
 TEST_F(Boils, ShardsCarryHalfTheAttackAndGoWithTheirBurst) {
   // One death in three or so falls instead of bursting: try a few.

@@ -86,7 +86,8 @@ class GuardTowerHitsTest : public EngineTest {
 };
 
 // The tower's reach is its collider's: elites strike round themselves and stop some 6 out, and the
-// zombies with a trick of their own measure to the tower as every zombie does there.
+// zombies with a trick of their own measure to the tower as every zombie does there. The spitter
+// throws only at a member it sees, so it hurts the tower only beside one (its own tests).
 TEST_F(GuardTowerHitsTest, EveryKindOfMonsterHurtsTheTowerItWalksTo) {
   struct Case {
     int id;
@@ -96,9 +97,9 @@ TEST_F(GuardTowerHitsTest, EveryKindOfMonsterHurtsTheTowerItWalksTo) {
                         Case{10021, MonsterType::Elite}, Case{10031, MonsterType::Elite},
                         Case{10041, MonsterType::Elite}, Case{10051, MonsterType::Elite},
                         Case{20101, MonsterType::Boss}, Case{1024, MonsterType::Normal},
-                        Case{1025, MonsterType::Normal}, Case{1028, MonsterType::Normal},
-                        Case{1029, MonsterType::Normal}, Case{1030, MonsterType::Normal},
-                        Case{1031, MonsterType::Normal}, Case{1032, MonsterType::Normal}}) {
+                        Case{1028, MonsterType::Normal}, Case{1029, MonsterType::Normal},
+                        Case{1030, MonsterType::Normal}, Case{1031, MonsterType::Normal},
+                        Case{1032, MonsterType::Normal}}) {
     EnterQuietGuardBattle();
     const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find();
     const double before = tower->currHp;
