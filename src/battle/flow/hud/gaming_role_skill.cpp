@@ -173,7 +173,10 @@ void GamingRoleSkill::Update() {
 
 void GamingRoleSkill::SetData(bool /*unused*/) {
   const Ref<SoldierMgr> squad = SoldierMgr::Find();
-  const std::vector<Skill_Pro> skills = squad ? squad->GetSkillPro() : std::vector<Skill_Pro>{};
+  Refresh(squad ? squad->GetSkillPro() : std::vector<Skill_Pro>{});
+}
+
+void GamingRoleSkill::Refresh(const std::vector<Skill_Pro>& skills) {
   if (skills.empty()) {
     SetShown(roleskill_plane, false);
     return;

@@ -63,7 +63,10 @@ class GamingRoleSkill : public Singleton<GamingRoleSkill> {
   void UseSkill(RoleType roletype);
   /// The fold button: through the steps 1, 3 and 5 and back.
   void InOutClick();
+  /// Follows the squad: `Refresh` with its charges.
   void SetData(bool unused);
+  /// One kind's item for each entry, at most five, each showing its entry's charge.
+  void Refresh(const std::vector<Skill_Pro>& skills);
   void CloseEndSkillAnimal(RoleType roletype);
 
   /// The height of the column's root for a step with so many items.

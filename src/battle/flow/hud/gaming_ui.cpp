@@ -32,6 +32,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "profile/player_data_manage.h"
+#include "sdk/sdk_facade.h"
 
 // Still to join as its owner lands: the novice guide and its guide step.
 namespace muster {
@@ -282,6 +283,10 @@ void GamingUI::UpdataRoleIcon(RoleType type) {
 }
 
 void GamingUI::OpenStopPlane() {
+  // From the moment the result is decided, through the slow ending shot, nothing may stop it.
+  if (const Ref<PublicSettlement> result = PublicSettlement::Find();
+      result && result->gameState != GameSettlementState::None)
+    return;
   if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->_is_game_over)
     return;
   PlaySound(EffectSoundType::按钮_小);
@@ -380,6 +385,8 @@ void GamingUI::GameOver() {
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find()) sound->ClearAllMusic();
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find())
     profile->_play_mode = PlayType::None;
+  if (const Ref<StageDataManage> stage = StageDataManage::Find())
+    SdkFuc::LogEvent(SdkEventName::ExitLevel, {{"stage_id", std::to_string(stage->_stage_id)}});
   if (const Ref<PublicSettlement> result = PublicSettlement::Find())
     result->gameState = GameSettlementState::None;
   if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/hud/gaming_role_skill.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/hud/pickup_control.h"
 #include "battle/flow/stage_data_manage.h"
+#include "battle/squad/squad_manager.h"
 #include "core/device/device_settings.h"
 #include "engine/data/storage.h"
 #include "engine/scene/object.h"
@@ -194,6 +198,62 @@ TEST_F(SkillColumnTest, AShortColumnOnlyFoldsAndUnfolds) {
   column().is_open = false;
   using Steps = std::vector<std::pair<int, bool>>;
   EXPECT_EQ(Clicks(3), (Steps{{1, true}, {3, false}, {1, true}}));
+}
+
+TEST_F(SkillColumnTest, ASixthKindWaitsForAPlaceAndAFullColumnStillFolds) {
+  column().is_updata = false;
+  std::vector<Skill_Pro> skills;
+  for (const RoleType type :
+       {RoleType::Role_MachineGun, RoleType::Role_Medic, RoleType::Role_Sniper,
+        RoleType::Role_Shotgun, RoleType::Role_Engineer, RoleType::Role_Cook})
+    skills.push_back({type, 0.5f});
+  column().Refresh(skills);
+  const auto kinds = [&] {
+    std::vector<RoleType> shown;
+    for (const Ref<GamingRoleSkillItem>& item : column()._roleskill_list)
+      shown.push_back(item->roleType);
+    return shown;
+  };
+  EXPECT_EQ(kinds().size(), 5u);
+  EXPECT_EQ(std::ranges::count(kinds(), RoleType::Role_Cook), 0);
+  // The column just filled is laid out for five: all shown, the arrow turned down.
+  EXPECT_EQ(column()._gear_max, 5);
+  EXPECT_EQ(column().gear_count(), 5);
+  EXPECT_FALSE(column().open());
+  StepSeconds(0.3f);
+  const Object& arrow = column().openclose_button->Child("箭头");
+  EXPECT_NEAR(std::abs(arrow.local_euler_angles().z), 180, 0.5f);
+  skills.erase(skills.begin() + 1);
+  column().Refresh(skills);
+  EXPECT_EQ(kinds().size(), 5u);
+  EXPECT_EQ(std::ranges::count(kinds(), RoleType::Role_Cook), 1) << "the sixth takes the place";
+  EXPECT_EQ(std::ranges::count(kinds(), RoleType::Role_Medic), 0);
+}
+
+TEST_F(SkillColumnTest, AFullChargeLightsThePortraitOnceAndAUseDimsIt) {
+  column().is_updata = false;
+  column().Refresh({{RoleType::Role_Medic, 0.969f}});
+  ASSERT_EQ(column()._roleskill_list.size(), 1u);
+  GamingRoleSkillItem& item = *column()._roleskill_list[0];
+  const auto filling = [&] { return item.progress_icon->object().active_self(); };
+  EXPECT_TRUE(filling());
+  EXPECT_FALSE(item.Effect->active_self());
+  column().Refresh({{RoleType::Role_Medic, 0.97f}});
+  EXPECT_FALSE(filling());
+  EXPECT_TRUE(item.is_open_animal);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(item.is_open_animal);
+  EXPECT_TRUE(item.Effect->active_self());
+  EXPECT_NEAR(item.root->local_scale().x, 1, 1e-3f);
+  column().Refresh({{RoleType::Role_Medic, 1}});
+  EXPECT_FALSE(item.is_open_animal) << "the ready animation plays once";
+  column().UseSkill(RoleType::Role_Medic);
+  EXPECT_FALSE(item.Effect->active_self());
+  StepSeconds(0.5f);
+  EXPECT_FALSE(item.is_close_animal);
+  column().Refresh({{RoleType::Role_Medic, 0.1f}});
+  EXPECT_TRUE(filling());
+  EXPECT_FALSE(item.Effect->active_self());
 }
 
 TEST_F(SkillColumnTest, TheFoldStepIsRememberedAcrossBattles) {

@@ -5,6 +5,9 @@
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "core/ui/press_feedback.h"
+#include "engine/data/files.h"
+#include "engine/data/storage.h"
+#include "engine/platform/host.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 #include "engine/ui/graphics/image.h"
@@ -13,6 +16,7 @@
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
+#include "standin/desktop_host.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -132,6 +136,33 @@ TEST_F(GamingUITest, NoPauseOnceTheBattleHasEnded) {
   EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(GamingUITest, NoPauseWhileTheEndingShotPlays) {
+  hud_->InitGameUI();
+  // The last zombie fell: the result is decided and the camera's slow shot begins.
+  PublicSettlement::Instance().SetData(GameSettlementState::Victory, 0);
+  ASSERT_FALSE(stage_->_is_game_over);
+  const float slow = Time::scale();
+  hud_->OpenStopPlane();
+  EXPECT_FALSE(hud_->paused());
+  EXPECT_FALSE(Shown("StopPlane"));
+  EXPECT_FLOAT_EQ(Time::scale(), slow);
+}
+
+TEST_F(GamingUITest, TheMainMenuButtonReportsTheExitAndOpensNoResult) {
+  const std::string log = storage::FileOf("analytics.log").string();
+  Host::Install(std::make_unique<DesktopHost>(DesktopHost::Options{
+      .packageId = "com.zeva.brimfallowtide", .channel = "wembo", .analyticsLog = log}));
+  stage_->_stage_id = 1003;
+  hud_->InitGameUI();
+  hud_->OpenStopPlane();
+  hud_->BackHome();
+  EXPECT_NE(ReadFile(log).value_or("").find(R"("event":"ExitLevel","labels":{"stage_id":"1003"})"),
+            std::string::npos);
+  EXPECT_EQ(PublicSettlement::Instance().gameState, GameSettlementState::None);
+  EXPECT_FALSE(stage_->_is_game_over) << "nothing of the battle is paid";
+  EXPECT_EQ(Time::scale(), 1);
+}
+
 TEST_F(GamingUITest, TheSpeedButtonStepsThroughTheSpeedsAndTheyLast) {
   const Ref<Object> holder = Object::Create("LoadJsonData");
   holder->AddComponent<WriteReadDJsonData>();
@@ -187,6 +218,33 @@ TEST_F(GamingUITest, TheProgressBarFillsWaveByWaveAndNeverBack) {
   hud_->HideGamePlane();
   StepFrames();
   EXPECT_TRUE(bar.segments().empty());
+}
+
+TEST_F(GamingUITest, ABossCautionHoldsThreeSecondsAndEndsWithTheBattle) {
+  constexpr std::string_view kCaution = "Gaming_Plane/游戏中进度条/BossCaution";
+  hud_->InitGameUI();
+  GameProgress& bar = hud_->object().Require<GameProgress>("Gaming_Plane/游戏中进度条");
+  EXPECT_FALSE(Shown(kCaution));
+  bar.InitChallengeModelBossCaution();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shown(kCaution));
+  EXPECT_EQ(TextOf(std::string(kCaution) + "/Label"), "Boss incoming!");
+  StepSeconds(2.3f);
+  EXPECT_TRUE(Shown(kCaution));
+  StepSeconds(0.7f);
+  EXPECT_FALSE(Shown(kCaution));
+  // A battle that ends under the caution does not hand it to the next.
+  bar.InitChallengeModelBossCaution();
+  StepSeconds(0.5f);
+  hud_->HideGamePlane();
+  StepFrames();
+  hud_->InitGameUI();
+  bool shown = false;
+  for (int step = 0; step < 30; ++step) {
+    StepSeconds(0.1f);
+    shown = shown || Shown(kCaution);
+  }
+  EXPECT_FALSE(shown);
 }
 
 TEST_F(GamingUITest, TheReviveFlashShowsWhileTheSquadIsRebuilt) {
