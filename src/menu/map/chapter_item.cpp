@@ -322,17 +322,15 @@ void ChapterItem::Click() {
   }
   panel->is_open_updatamapitem = true;
   if (const Ref<MapGeneration> map = MapGeneration::Find()) map->RecoveryMapItem();
-  Invoke(&ChapterItem::UpDataMapItem, kRebuildAfter);
+  // The panel outlives its cards: a tab tapped at once closes the list and destroys this card,
+  // and the map must still be built again.
+  panel->Invoke(&ChapterControl::UpDataMapItem, kRebuildAfter);
   for (const Ref<Object>& card : panel->chapter_obj_list) {
     if (!card) continue;
     if (const Ref<ChapterItem> item = card->GetComponent<ChapterItem>(); item && item->is_now)
       item->LocationAniam(false);
   }
   panel->Invoke(&ChapterControl::CloseChapterPlane, kCloseAfterSwitch);
-}
-
-void ChapterItem::UpDataMapItem() {
-  if (const Ref<MapGeneration> map = MapGeneration::Find()) map->SetData();
 }
 
 void ChapterItem::PlayState(std::string_view state, int layer) {

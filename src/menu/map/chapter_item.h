@@ -39,7 +39,6 @@ class ChapterItem : public Component {
   bool ISReceiveReward(int _index) const;
   void ReceiveReward(int _index);
   void Click();
-  void UpDataMapItem();
   void LocationAniam(bool is_open);
   void LocationState();
   Routine LockAnimal();
