@@ -236,10 +236,7 @@ void MapGeneration::BuildRecords(int chapterId) {
 }
 
 bool MapGeneration::MapIsComplete(int stageId) const {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return false;
-  const std::vector<int>& passed = profile->_save_data._past_stage_list;
-  return std::find(passed.begin(), passed.end(), stageId) != passed.end();
+  return UIDatamManager::MapIsComplete(stageId);
 }
 
 void MapGeneration::MarkLine(StageStruct& record) {

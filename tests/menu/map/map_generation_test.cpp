@@ -171,9 +171,10 @@ TEST_F(FirstChapterMapTest, ASavedLookIsKeptUnlessTheTileKindChanged) {
   const StageMode drawn = map_->GetMapModelData(1001, city, {9, 40});
   EXPECT_EQ(drawn._type, city._type);
   EXPECT_LT(drawn._type_index, static_cast<int>(city._Obj.size()));
-  const std::optional<StageMode> saved = chapters->GetStagePointMode(1001, point);
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->_type, city._type) << "the new draw replaces the old look";
+  StageMode none;
+  none._type = -1;
+  EXPECT_EQ(chapters->GetStagePointMode(1001, point).value_or(none)._type, city._type)
+      << "the new draw replaces the old look";
 }
 
 }  // namespace
