@@ -9,6 +9,7 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
 #include "engine/math/scalar.h"
+#include "menu/map/chapter_control.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 
@@ -208,8 +209,8 @@ ScalingInputs CurrentScalingInputs() {
       in.endlessLevel = cavern->_endless_level;
     }
   }
-  // The chapter panel's chapter joins here as it lands; without a chapter panel the battle
-  // counts as outside chapter 1014.
+  // A first run enters its first stage before any menu: no panel, so not chapter 1014.
+  in.panelChapterId = LastShownChapter();
   if (in.stageId == 0) return in;
   if (const ReadStageStaticData& stages = ReadStageStaticData::Instance();
       stages.IsHaveByID(in.stageId)) {

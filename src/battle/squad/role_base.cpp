@@ -60,18 +60,21 @@ void RoleBase::Synthesis() {
 }
 
 void RoleBase::StrengthRoleBase(const DefenseStrengthData& row) {
+  // The strengths are worked in single precision; the attack alone rounds to the nearest hit.
+  const auto value = [](double strength) { return static_cast<float>(strength); };
   if (DefenseStaticHelper::IsHaveStregth(row.ValueAttack)) {
-    _role_data.Attack =
-        SaturateToInt64(static_cast<double>(_role_data.Attack) * (1 + row.ValueAttack));
+    const float product = (1 + value(row.ValueAttack)) * static_cast<float>(_role_data.Attack);
+    const int64_t attack = SaturateToInt64(RoundHalfToEven(product));
+    _role_data.Attack = attack < 0 ? INT64_MAX : attack;
   }
   if (DefenseStaticHelper::IsHaveStregth(row.SpeedAttack)) {
-    _role_data.Attack_Rate = static_cast<float>(_role_data.Attack_Rate / (1 + row.SpeedAttack));
+    _role_data.Attack_Rate = std::max(0.0f, _role_data.Attack_Rate / (1 + value(row.SpeedAttack)));
   }
   if (DefenseStaticHelper::IsHaveStregth(row.ScopeAttack)) {
-    _role_data.Attack_Distance += static_cast<float>(row.ScopeAttack);
+    _role_data.Attack_Distance += value(row.ScopeAttack);
   }
   if (DefenseStaticHelper::IsHaveStregth(row.SpeedMove)) {
-    const auto factor = static_cast<float>(1 + row.SpeedMove);
+    const float factor = 1 + value(row.SpeedMove);
     _role_data.Move_Speed *= factor;
     if (_role_controller) _role_controller->_role_moeve_speed *= factor;
   }

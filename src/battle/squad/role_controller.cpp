@@ -11,11 +11,13 @@
 #include "battle/squad/role_base.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/device/device_settings.h"
 #include "core/scene_look/interaction_grass.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/fields.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -30,6 +32,7 @@ namespace muster {
 namespace {
 
 constexpr int kGuideStickMoved = 2;
+constexpr float kDeveloperWalkSeconds = 10;
 
 /// The easier first stages of the map: the share of each hit that a role takes there.
 float DamageFactorOfStage(int stageId, float otherwise) {
@@ -58,6 +61,13 @@ bool BattleIsOver() {
   return stage && stage->_is_game_over;
 }
 
+float StageDamageFactor(float otherwise) {
+  const Ref<UIDatamManager> data = UIDatamManager::Find();
+  if (!data) return otherwise;
+  if (InFirstGuidedBattle()) return kFirstBattleDamageFactor;
+  return DamageFactorOfStage(data->Now_Select_Map._id, otherwise);
+}
+
 void RoleController::Fields(FieldList& field) {
   Component::Fields(field);
   field("_role_moeve_speed", _role_moeve_speed)("_attack_time", _attack_time);
@@ -73,11 +83,7 @@ void RoleController::Fields(FieldList& field) {
 
 void RoleController::Awake() {
   _role_move = GetComponent<SoldierMove>();
-  if (Ref<UIDatamManager> data = UIDatamManager::Find()) {
-    _harm_reduction_pro = InFirstGuidedBattle()
-                              ? kFirstBattleDamageFactor
-                              : DamageFactorOfStage(data->Now_Select_Map._id, _harm_reduction_pro);
-  }
+  _harm_reduction_pro = StageDamageFactor(_harm_reduction_pro);
 }
 
 Ref<Soldier> RoleController::soldier() const { return GetComponent<Soldier>(); }
@@ -153,6 +159,15 @@ void RoleController::Start() {
   if (PlayedStage() == kFirstStage) _is_show_sos = true;
   if (!_is_can_used_skill && _role_base) _role_base->StopUsedSkill();
   AddHealthBar();
+  ShowShadowForDevice();
+}
+
+void RoleController::ShowShadowForDevice() {
+  // The weakest devices go without the blob under each role; an unknown level keeps the
+  // template's choice.
+  const int level = InitDeviceSetting::Find() ? InitDeviceSetting::Find()->RetrunLevelLv() : 0;
+  if (level == 1 || level == 2) _is_show_shadow = true;
+  if (level == 3) _is_show_shadow = false;
   ShowOnly(_shadow_obj, _is_show_shadow);
 }
 
@@ -215,10 +230,6 @@ void RoleController::JoystickHandlerMoving() {
   if (!joystick) return;
   const float h = joystick->Axis("Horizontal");
   const float v = joystick->Axis("Vertical");
-  // The first move of a new player's stick is what the guide waits for to send the waves.
-  if (h != 0 || v != 0)
-    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
-      guide->StartGuideStep(kGuideStickMoved);
   Vec3 direction{0};
   switch (_role_move_type) {
     case RoleMoveType::RoleMoveType_0:
@@ -256,6 +267,8 @@ void RoleController::Update() {
   // A dead role keeps its true HP: beams that let go of a role at HP 0 or less must see it.
   if (!_is_death) GuardOverflow();
   if (_is_death) return;
+  // The developer's key walks a member to the middle of the ground.
+  if (Input::DeveloperKeyPressed(Key::M)) MoveToPointByTime(Vec3(0), kDeveloperWalkSeconds);
   if (StepLanding()) return;
   JoinOnContact();
   if (_invincible_time > 0) _invincible_time -= Time::delta();
@@ -368,6 +381,9 @@ void RoleController::MoveCaptain() {
   if (h == 0 && v == 0) {
     SetRoleState(RoleAnimationType::StopRun);
   } else {
+    // The first move of a new player's stick is what the guide waits for to send the waves.
+    if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
+      guide->StartGuideStep(kGuideStickMoved);
     const float k = _role_moeve_speed * Time::delta() * _continuous_speed_scale;
     const float a = k * h;
     const float b = k * v;

@@ -73,6 +73,10 @@ class RoleController : public Component {
   void RoleSynthesisDisappear();
   void ChangeMaxHP(int64_t _hp);
   void ResetHP(float _hp_rate, bool UI_Show);
+  /// Raises max HP by a share of it, once until `HideMaxHp`; the new room is filled.
+  void UpMaxHp(float _multiple);
+  /// Ends the raise: max HP is the role's own again, and HP stays as it is.
+  void HideMaxHp();
 
   Ref<Joystick> joystick;
   float _role_moeve_speed = 10.5f;
@@ -124,6 +128,7 @@ class RoleController : public Component {
   float _continuous_speed_all_time = 0;
   float _invincible_time = 0;
   float _invincible_time_hd = 0;
+  bool _max_hp_up = false;
   Ref<Object> _sos_obj;
   bool _is_show_sos = false;
   bool _is_no_attack = false;
@@ -181,6 +186,7 @@ class RoleController : public Component {
 
   Ref<Soldier> soldier() const;
   void AddHealthBar();
+  void ShowShadowForDevice();
 
   std::vector<TaskHandle> listeners_;
   TaskHandle flash_;
@@ -190,5 +196,9 @@ class RoleController : public Component {
 
 /// Whether the battle controller has ended the battle.
 bool BattleIsOver();
+/// The share of each hit that a squad member takes in this battle: a tenth in a new player's
+/// first guided battle, less on the easy first stages of the map, else `otherwise`. Without the
+/// UI data service nothing is known of the stage, and `otherwise` stands.
+float StageDamageFactor(float otherwise);
 
 }  // namespace muster

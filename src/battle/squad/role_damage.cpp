@@ -8,11 +8,13 @@
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "core/scene_look/interaction_grass.h"
+#include "devtools/gm.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "profile/roles_data_manage.h"
 
 namespace muster {
 
@@ -37,7 +39,10 @@ void RoleController::HitPlayer(int64_t _hp, bool _is_play_sound) {
   tmp_hp = _hp;
   attack_new = true;
   const bool invincible = (_invincible_time > 0 || _invincible_time_hd > 0) && !_is_revive;
-  if (!_is_can_join || invincible || BattleIsOver() || _is_death) return;
+  const GMSaveData developer = GM::Flags();
+  if (!_is_can_join || invincible || BattleIsOver() || developer._role_invincible || _is_death) {
+    return;
+  }
   int64_t damage = Scaled(_hp, _harm_reduction_pro);
   // An amount that overflowed takes a share of what is left, and the health bar is lowered by
   // the same amount as the HP, so that the two never part.
@@ -51,6 +56,7 @@ void RoleController::HitPlayer(int64_t _hp, bool _is_play_sound) {
     Death();
     return;
   }
+  if (developer._hide_hit_effect) return;
   Stop(flash_);
   flash_ = Run(HitFlash());
   if (_is_play_sound) PlaySquadSound(EffectSoundType::玩家受击);
@@ -183,6 +189,21 @@ void RoleController::RoleSynthesisDisappear() {
 void RoleController::ChangeMaxHP(int64_t _hp) {
   _role_max_hp += _hp;
   _role_hp += _hp;
+}
+
+void RoleController::UpMaxHp(float _multiple) {
+  if (_max_hp_up) return;
+  _max_hp_up = true;
+  const int64_t newMax = Scaled(_role_max_hp, _multiple + 1);
+  _role_hp += newMax - _role_max_hp;
+  _role_max_hp = newMax;
+  if (blood_) blood_->ChangeMaxHp(newMax);
+}
+
+void RoleController::HideMaxHp() {
+  _max_hp_up = false;
+  _role_max_hp = RolesDataManage::Instance().GetRoleAddEqData(_role_type).HP;
+  if (blood_) blood_->ChangeMaxHp(_role_max_hp);
 }
 
 void RoleController::ResetHP(float _hp_rate, bool UI_Show) {

@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/view/camera.h"
+#include "engine/scene/service.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -30,6 +31,11 @@ namespace muster {
 REGISTER_COMPONENT(ChapterControl);
 
 namespace {
+
+/// What the panel showed as the menu went, for the battles that follow it.
+struct ShownChapter : Service<ShownChapter> {
+  std::optional<int> chapter;
+};
 
 constexpr int kFirstChapter = 1001;
 constexpr int kHardOpensAt = 11331;
@@ -95,6 +101,14 @@ void ChapterControl::Actions(ActionList& action) {
   action("CloseChapterPlane", &ChapterControl::CloseChapterPlane);
   action("ChearChapter", &ChapterControl::ChearChapter);
   action("SwitchMode", &ChapterControl::SwitchMode);
+}
+
+void ChapterControl::OnDestroy() { ShownChapter::Instance().chapter = now_chapter_ID; }
+
+std::optional<int> LastShownChapter() {
+  if (const Ref<ChapterControl> panel = ChapterControl::Find()) return panel->now_chapter_ID;
+  const ShownChapter* shown = ShownChapter::Find();
+  return shown ? shown->chapter : std::nullopt;
 }
 
 void ChapterControl::Start() {

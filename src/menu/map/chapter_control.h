@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/singleton.h"
@@ -71,11 +72,16 @@ class ChapterControl : public Singleton<ChapterControl> {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void PlayState(const Ref<Object>& holder, std::string_view state, int layer = 0) const;
   void TintBackdrops(const Color& color) const;
   void SetTitleLayout(bool listOpen) const;
 };
+
+/// The chapter the chapter panel showed last in this run, still known in the battles after the
+/// menu has gone; none while no panel has been made.
+std::optional<int> LastShownChapter();
 
 }  // namespace muster

@@ -41,8 +41,10 @@ SquadTest::SquadTest() {
       {"ID": 1301, "Role_Type": 13, "Type": 5, "Add_Type": 2, "Number": 0}]})");
   AddResource("Prefab/Role/Member.template", R"({
       "name": "Member", "tag": "Player",
-      "Soldier": {}, "SoldierMove": {}, "RoleController": {"_leader_tip": "Leader"},
-      "children": {"CamTarget": {"position": [0, 2, 0]}, "Leader": {"active": false}}})");
+      "Soldier": {}, "SoldierMove": {},
+      "RoleController": {"_leader_tip": "Leader", "_shadow_obj": "Shadow"},
+      "children": {"CamTarget": {"position": [0, 2, 0]}, "Leader": {"active": false},
+                   "Shadow": {}}})");
   AddResource("UIPrefab/Blood/血条.template", R"({
       "name": "Bar", "children": {"绿底": {"SpriteRenderer": {}}, "红底": {"SpriteRenderer": {}}}})");
   AddResource("Prefab/Bullet/Gun.template", R"({

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/hud/role_blood.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/formation.h"
 #include "battle/squad/kinds/doctor_logic.h"
@@ -233,6 +234,7 @@ TEST_F(SquadTest, HitsScaleByTheDamageFactorAndADeadRoleKeepsItsTrueHp) {
   medic._harm_reduction_pro = 1;
   medic.HitPlayer(INT64_MIN, false);
   EXPECT_EQ(medic.GetHP(), 931);
+  EXPECT_EQ(medic._role_obj->Require<RoleBlood>().now_blood, 931) << "the bar falls as far";
 
   medic.HitPlayer(931, false);
   EXPECT_EQ(medic.GetHP(), 0);

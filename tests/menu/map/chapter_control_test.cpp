@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/monsters/attribute_scaling.h"
 #include "core/ui/ui_data.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/button.h"
@@ -175,6 +176,16 @@ TEST_F(ChapterListTest, ANewChapterIsUnveiledAndItsCardBreaksItsLock) {
   EXPECT_TRUE(Card(1002).is_unlock);
   EXPECT_TRUE(Card(1002).is_new);
   EXPECT_FALSE(Card(1002).lock_obj->active_self());
+}
+
+TEST_F(ChapterListTest, TheBattleAfterTheMenuStillKnowsTheChapterThePanelShowedLast) {
+  panel_->now_chapter_ID = 1014;
+  EXPECT_EQ(LastShownChapter(), 1014);
+  Destroy(panel_->object());
+  StepFrames();
+  ASSERT_FALSE(panel_);
+  EXPECT_EQ(LastShownChapter(), 1014);
+  EXPECT_EQ(CurrentScalingInputs().panelChapterId, 1014) << "the late-chapter bosses hit softer";
 }
 
 }  // namespace

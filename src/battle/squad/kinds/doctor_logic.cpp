@@ -1,13 +1,13 @@
 #include "battle/squad/kinds/doctor_logic.h"
 
-#include "battle/monsters/common_monster_base.h"
-#include "battle/monsters/monster_base.h"
+#include "battle/squad/kinds/weapon_hits.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/data/fields.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/line_renderer.h"
@@ -25,18 +25,6 @@ constexpr float kClearDelay = 0.25f;
 constexpr float kHealEffectSeconds = 3;
 constexpr float kShieldGrow = 0.25f;
 constexpr float kShieldShrunk = 0.1f;
-
-bool IsEnemy(const Object& object) {
-  return object.HasTag("Monster") || object.HasTag("MonsterBoss");
-}
-
-bool IsDead(const Object& enemy) {
-  if (const Ref<CommonMonsterBase> zombie = enemy.GetComponentInParent<CommonMonsterBase>()) {
-    return zombie->_is_death;
-  }
-  const Ref<MonsterBase> boss = enemy.GetComponentInParent<MonsterBase>();
-  return boss && boss->_is_death;
-}
 
 }  // namespace
 
@@ -78,6 +66,8 @@ float DoctorLogic::GetSkillPro() {
 }
 
 void DoctorLogic::Update() {
+  // The developer's key shields the squad at once, charged or not.
+  if (Input::DeveloperKeyPressed(Key::F)) SKill_FHZ();
   MedicShieldCharge& charge = MedicShieldCharge::Instance();
   if (!charge._is_can_skill && _is_used_skill_obj) {
     charge._skill_time += Time::delta();
@@ -145,7 +135,7 @@ void DoctorLogic::Strike() {
          Physics::Instance().OverlapSphere(_launch_target_point->position(), _role_data.Boom)) {
       if (static_cast<int>(_attack_target_list.size()) >= _role_data.Shot) break;
       Object& monster = collider->object();
-      if (!IsEnemy(monster) || IsDead(monster)) continue;
+      if (!IsEnemy(monster) || IsDeadEnemy(monster)) continue;
       HitEnemy(monster, _role_data.Attack, RoleType::Role_Medic, 1);
       _attack_target_list.push_back(&monster);
       if (_target_effect) {

@@ -4,7 +4,6 @@
 
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
-#include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
 #include "engine/physics/collider.h"
@@ -112,8 +111,7 @@ void MachineGun::UsedSkill() {
   _role_data.Attack_Rate *= 0.5f;
   _role_data.Attack = Scaled(_role_data.Attack, 1 + _skill_add_attack);
   if (_role_controller) {
-    _role_controller->_harm_reduction_pro = 1 - _skill_add_reduction;
-    ApplyStageDamageFactor();
+    _role_controller->_harm_reduction_pro = StageDamageFactor(1 - _skill_add_reduction);
     _role_controller->AddAttackRange(1 + _skill_add_range);
     _start_size = _role_controller->object().local_scale().x;
   }
@@ -127,25 +125,13 @@ void MachineGun::HideBuff() {
   _role_data.Attack_Rate *= 2;
   _role_data.Attack = Scaled(_role_data.Attack, 1 / (1 + _skill_add_attack));
   if (!_role_controller) return;
-  _role_controller->_harm_reduction_pro = 1;
-  ApplyStageDamageFactor();
+  _role_controller->_harm_reduction_pro = StageDamageFactor(1);
   _role_controller->AddAttackRange(1 / (1 + _skill_add_range));
   _start_size = _role_controller->object().local_scale().x;
   _end_size =
       std::pow(kMergeScale, static_cast<float>(_role_controller->_role_synthesis_level - 1));
   Stop(&MachineGun::ChangeSize);
   Run(&MachineGun::ChangeSize);
-}
-
-void MachineGun::ApplyStageDamageFactor() {
-  const Ref<UIDatamManager> data = UIDatamManager::Find();
-  if (!data) return;
-  const int stage = data->Now_Select_Map._id;
-  float& factor = _role_controller->_harm_reduction_pro;
-  if (stage >= 1002 && stage <= 1005) factor = 0.2f;
-  if (stage == 1006 || stage == 1007) factor = 0.3f;
-  if (stage == 1008) factor = 0.6f;
-  if (stage == 10001) factor = 0.5f;
 }
 
 Routine MachineGun::ChangeSize() {

@@ -45,7 +45,6 @@ class MachineGun : public RoleBase {
   Routine Attack();
   Routine ChangeSize();
   void Fire(Ref<Object> launch);
-  void ApplyStageDamageFactor();
 };
 
 /// The gunner's bullet.
