@@ -56,12 +56,17 @@ struct BattleRecord {
   int64_t strength = 0;
   int64_t asked = 0;
   int rating = 0;
+  /// The top bar's gold and player level once the result is paid.
+  int64_t gold = 0;
+  int level = 0;
 };
 
 std::string Describe(const BattleRecord& battle) {
-  return fmt::format("battle {} {} {:.0f} s squad {} strength {}/{} {} at {:.1f} min", battle.stage,
-                     battle.won ? "won" : "lost", battle.seconds, fmt::join(battle.squad, ","),
-                     battle.strength, battle.asked, kRatings.at(battle.rating), battle.endedAt);
+  return fmt::format(
+      "battle {} {} {:.0f} s squad {} strength {}/{} {} at {:.1f} min, gold {}, level {}",
+      battle.stage, battle.won ? "won" : "lost", battle.seconds, fmt::join(battle.squad, ","),
+      battle.strength, battle.asked, kRatings.at(battle.rating), battle.endedAt, battle.gold,
+      battle.level);
 }
 
 /// The controls a tap would reach now, as a line, for the report of a stall.
@@ -176,6 +181,10 @@ void Campaign::PlayBattle() {
   playthrough_.StepSeconds(kResultSeconds);
   battle.won = ShowsVictory();
   LeaveResult();
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    battle.gold = profile->_save_data._gold;
+    battle.level = profile->_save_data._user_level;
+  }
   defeatsInARow_ = battle.won ? 0 : defeatsInARow_ + 1;
   if (battle.won) daysWaitedInARow_ = 0;
   std::cout << Describe(battle) << std::endl;

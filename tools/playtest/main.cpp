@@ -35,6 +35,7 @@ Options:
   --frames N             frames that bench steps (default 600)
   --to-chapter ID        the chapter that campaign plays to the end of; sweep's last chapter
   --minutes N            game minutes that monkey plays (default 10)
+  --strength F           sweep's squads at this share of each stage's strength (default 1)
 )";
 
 const std::map<std::string_view, int (*)(const VerbArguments&)> kVerbs{
@@ -62,6 +63,9 @@ VerbArguments ParseArguments(int argc, char** argv) {
       parsed.frames = std::max(1, std::stoi(value()));
     } else if (argument == "--to-chapter") {
       parsed.toChapter = std::stoi(value());
+    } else if (argument == "--strength") {
+      parsed.strength = std::stod(value());
+      if (!(parsed.strength > 0)) throw Error("--strength needs a number above 0");
     } else if (argument == "--minutes") {
       parsed.minutes = std::stof(value());
       if (!(parsed.minutes > 0)) throw Error("--minutes needs a number above 0");

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -44,8 +46,8 @@ constexpr float kGuardSeconds = 240;
 constexpr float kFightStep = 1;
 /// Frames between two looks at the field: skills and clips last longer.
 constexpr int kFramesPerLook = 6;
-/// Squad slots when a stage lets the player choose none: its squad is every role owned.
-constexpr int kSquadWithoutChoice = 3;
+/// The guard mode's squad.
+constexpr int kGuardSquad = 3;
 
 /// Battles after which memory is taken as settled, and the most that it may have grown from there
 /// after fifty.
@@ -150,9 +152,13 @@ void Sightings::Look() {
 struct Battle {
   /// 0 for the guard mode.
   int stage = 0;
-  int slots = kSquadWithoutChoice;
+  /// Squad slots; 0 where the stage fights with every role owned.
+  int slots = 0;
   int64_t asked = 0;
 };
+
+/// The rating's levels, as the fight button shows them, from the easiest.
+constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", "grandmaster"};
 
 std::vector<Battle> BattlesToFight(int lastChapter) {
   std::vector<Battle> battles;
@@ -162,14 +168,13 @@ std::vector<Battle> BattlesToFight(int lastChapter) {
     for (const int id : chapter._stage_list) {
       if (!stages.IsHaveByID(id)) continue;
       const StageStaticStruct& row = stages.GetDataByID(id);
-      battles.push_back({id, row.Choice_Number > 0 ? row.Choice_Number : kSquadWithoutChoice,
-                         row.Difficulty_Number});
+      battles.push_back({id, std::max(row.Choice_Number, 0), row.Difficulty_Number});
     }
   }
   std::ranges::sort(battles, {}, &Battle::stage);
   const auto [first, last] = std::ranges::unique(battles, {}, &Battle::stage);
   battles.erase(first, last);
-  battles.push_back({0, kSquadWithoutChoice, 0});
+  battles.push_back({0, kGuardSquad, 0});
   return battles;
 }
 
@@ -264,7 +269,7 @@ class Sweep {
  public:
   /// Starts on the late player's saves, which later battles start from again.
   explicit Sweep(const VerbArguments& arguments)
-      : playthrough_(arguments.playthrough), menu_(playthrough_) {
+      : playthrough_(arguments.playthrough), menu_(playthrough_), strength_(arguments.strength) {
     playthrough_.UseProfile(Profile());
   }
 
@@ -286,8 +291,13 @@ class Sweep {
   Playthrough playthrough_;
   MenuPlayer menu_;
   Sightings sightings_;
+  /// The share of each stage's reference strength that its squad is raised to.
+  double strength_ = 1;
   int battles_ = 0;
   int won_ = 0;
+  /// Battles fought and won at each level of the rating that the squad was shown.
+  std::array<int, kRatings.size()> fought_{};
+  std::array<int, kRatings.size()> wonAt_{};
   /// Resident megabytes once the first battles have settled the caches, and fifty battles in.
   double settledMegabytes_ = 0;
   double laterMegabytes_ = 0;
@@ -305,7 +315,17 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
   playthrough_.UseProfile(Profile());
   WaitFor([] { return scenes::current() == "MainUIScene" && PlayerDataManage::Find(); },
           kMenuPatience, "no menu");
-  const int64_t strength = MakeSquad(squad, battle.asked);
+  // The squad's power counts the roles that this stage lets fight.
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  if (battle.stage != 0) {
+    profile->_play_mode = ReadStageStaticData::Instance().GetDataByID(battle.stage).Play_Type;
+    profile->_play_stage_id = battle.stage;
+  }
+  const auto asked = static_cast<int64_t>(std::ceil(double(battle.asked) * strength_));
+  const int64_t strength = MakeSquad(squad, asked);
+  const int rating =
+      battle.stage != 0 ? std::clamp(profile->GetMapStar(battle.stage), 0, int(kRatings.size()) - 1)
+                        : -1;
   if (battle.stage != 0) {
     ExpectMonstersOf(battle.stage, sightings_.monsters);
     EnterStage(playthrough_, battle.stage);
@@ -329,15 +349,20 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
   const bool won = ended && ShowsVictory();
   ++battles_;
   won_ += won ? 1 : 0;
+  if (rating >= 0) {
+    ++fought_[size_t(rating)];
+    wonAt_[size_t(rating)] += won ? 1 : 0;
+  }
   std::vector<std::string> names;
   for (const RoleType kind : squad) names.push_back(NameOf(kind));
   const double megabytes = ResidentMegabytes();
   if (battles_ == kSettledBattles) settledMegabytes_ = megabytes;
   if (battles_ == kLaterBattles) laterMegabytes_ = megabytes;
-  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{} {:.0f} MB\n",
+  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{} {} {:.0f} MB\n",
                            battle.stage != 0 ? fmt::format("{}", battle.stage) : "guard",
                            won ? "won" : (ended ? "lost" : "held"), seconds() - began,
-                           fmt::join(names, ","), strength, battle.asked, megabytes);
+                           fmt::join(names, ","), strength, battle.asked,
+                           rating >= 0 ? kRatings.at(size_t(rating)) : "unrated", megabytes);
   playthrough_.ThrowOnEngineErrors();
 }
 
@@ -369,8 +394,17 @@ int Sweep::Report() const {
           ? fmt::format("{:.0f} MB after {} battles, {:.0f} MB after {}", settledMegabytes_,
                         kSettledBattles, laterMegabytes_, kLaterBattles)
           : fmt::format("memory not judged in fewer than {} battles", kLaterBattles);
-  std::cout << fmt::format("sweep: {} battles ({} won), seen {}; {} never seen; {}\n", battles_,
-                           won_, fmt::join(counts, ", "), missing, memory);
+  std::vector<std::string> ratings;
+  for (size_t level = 0; level < kRatings.size(); ++level) {
+    if (fought_[level] > 0)
+      ratings.push_back(fmt::format("{} {}/{}", kRatings[level], wonAt_[level], fought_[level]));
+  }
+  std::cout << fmt::format(
+      "sweep: {} battles ({} won) at {:g} of the stages' strength, won by rating: {}; seen {}; {} "
+      "never seen; {}\n",
+      battles_, won_, strength_,
+      ratings.empty() ? "none" : fmt::format("{}", fmt::join(ratings, ", ")),
+      fmt::join(counts, ", "), missing, memory);
   return missing == 0 && !grew ? 0 : 1;
 }
 
@@ -385,8 +419,10 @@ int PlaySweep(const VerbArguments& arguments) {
   sweep.ExpectSkillsOf(skilled);
   size_t next = 0;
   int failures = 0;
+  // A stage that chooses no squad fights with every role owned: the starting ones.
+  const std::vector<RoleType> starting = ReadRolesData::Instance().GetUserUpRoleByLevel(0);
   for (const Battle& battle : BattlesToFight(arguments.toChapter)) {
-    std::vector<RoleType> squad;
+    std::vector<RoleType> squad = battle.slots == 0 ? starting : std::vector<RoleType>();
     for (int slot = 0; slot < battle.slots && !kinds.empty(); ++slot) {
       squad.push_back(kinds[next++ % kinds.size()]);
     }
