@@ -46,6 +46,12 @@ std::string ModelPath(const RolesDataSave& record) {
                      static_cast<int>(record._role_type));
 }
 
+/// The entry of that kind in a list of skill charges, if it has one.
+Skill_Pro* EntryOf(std::vector<Skill_Pro>& charges, RoleType type) {
+  const auto found = std::ranges::find(charges, type, &Skill_Pro::_type);
+  return found == charges.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 int PlayedStage() {
@@ -92,11 +98,10 @@ const std::vector<Skill_Pro>& SoldierMgr::GetSkillPro() {
       continue;
     }
     const float charge = role.GetSkillPro();
-    const auto same = [&](const Skill_Pro& entry) { return entry._type == role._role_type; };
-    auto found = std::ranges::find_if(main, same);
-    if (found == main.end()) found = std::ranges::find_if(late, same);
-    if (found != late.end() && found != main.end()) {
-      found->_pro = std::max(found->_pro, charge);
+    Skill_Pro* entry = EntryOf(main, role._role_type);
+    if (!entry) entry = EntryOf(late, role._role_type);
+    if (entry) {
+      entry->_pro = std::max(entry->_pro, charge);
     } else {
       const bool goesLast =
           role._role_type == RoleType::Role_Scout || role._role_type == RoleType::Role_Rocketeer;
@@ -133,6 +138,19 @@ constexpr float kGuardCameraPitch = 70;
 bool InGuardMode() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   return profile && profile->_play_mode == PlayType::DEFENSE;
+}
+
+/// In the guard mode a role lands a few steps from the spawner, on a side drawn for each axis:
+/// the positive one a third of the time.
+Vec3 GuardLandingOffset() {
+  constexpr float kNearest = 5;
+  constexpr float kFarthest = 8;
+  constexpr int kSides = 3;
+  const float a = RandomFloat(kNearest, kFarthest);
+  const int sa = RandomInt(0, kSides);
+  const float b = RandomFloat(kNearest, kFarthest);
+  const int sb = RandomInt(0, kSides);
+  return {sa == kSides - 1 ? a : -a, 0, sb == kSides - 1 ? b : -b};
 }
 
 Ref<Object> GuardAnchor(std::string_view name) {
@@ -195,11 +213,7 @@ void SoldierMgr::Init() {
   _soliderCount = static_cast<int>(roles.size());
   for (RoleType type : roles) InitRoleByType(type);
   InstallCaptain();
-  if (_captain) {
-    if (Ref<Object> camTarget = _captain->object().Find("CamTarget")) {
-      _CameraPosition = camTarget->local_position();
-    }
-  }
+  RecordCameraPosition();
   formationChange_.Fire(FormationType::Surround);
   ready_ = true;
   if (const Ref<StageDataManage> stage = StageDataManage::Find()) stage->InitStage(PlayedStage());
@@ -254,6 +268,12 @@ void SoldierMgr::InstallCaptain() {
   // Buildings that hide the new captain fade.
   if (const Ref<TransparentControl> fade = TransparentControl::Find())
     fade->targetObject = Ref<Object>(&_captain->object());
+}
+
+void SoldierMgr::RecordCameraPosition() {
+  if (!_captain) return;
+  if (const Ref<Object> camTarget = _captain->object().Find("CamTarget"))
+    _CameraPosition = camTarget->local_position();
 }
 
 void SoldierMgr::InspectScout() {
@@ -386,6 +406,10 @@ void SoldierMgr::UpdateRoleCreatePoint() {
   _role_create_point.clear();
   const Ref<MonsterManage> spawner = MonsterManage::Find();
   if (!spawner) return;
+  if (InGuardMode()) {
+    _role_create_point.push_back(spawner->position() + GuardLandingOffset());
+    return;
+  }
   const Vec3 captain = HandleOnGetCaptainPosition();
   for (const Vec3& point : spawner->_monster_create_point) {
     const float gap = SqrDistance(point, captain);
@@ -533,6 +557,7 @@ void SoldierMgr::ReviveInit() {
   _soliderCount = static_cast<int>(roles.size());
   for (RoleType type : roles) ControllerOf(*InitRoleByType(type)).SetRevive();
   InstallCaptain();
+  RecordCameraPosition();
   formationChange_.Fire(FormationType::Surround);
   InspectScout();
 }

@@ -58,8 +58,8 @@ class SoldierMgr : public Singleton<SoldierMgr> {
 
   // Waiting roles.
   bool InitLandRole();
-  /// In the guard mode: a role unlocked by the layers reached and not yet fielded waits on a
-  /// free landing point.
+  /// In the guard mode: a role unlocked by the layers reached and not yet fielded lands a few
+  /// steps from the spawner, unless a waiting role already stands on that spot.
   void InitLandRoleInDefense();
   void InitLandRoleByPoint(Vec3 point);
   Ref<Soldier> InitEndPointRoleByPoint(Vec3 point);
@@ -113,6 +113,8 @@ class SoldierMgr : public Singleton<SoldierMgr> {
   Ref<Soldier> PlaceWaitingRole(Vec3 point);
   void HandOverQueries(Soldier& soldier);
   void InstallCaptain();
+  /// Where the camera's target sits on the captain, for the shake to return to.
+  void RecordCameraPosition();
   void InspectScout();
   void ShowSwitchButton();
   void RenumberFrom(size_t first);

@@ -27,7 +27,8 @@ std::string RoleRow(int id, int kind, int skillEq) {
 
 SquadTest::SquadTest() {
   AddResource("Json/role.json", "{\"role\": [" + RoleRow(1, 1, 101) + "," + RoleRow(2, 2, 201) +
-                                    "," + RoleRow(13, 13, 1301) + "]}");
+                                    "," + RoleRow(4, 4, 401) + "," + RoleRow(8, 8, 801) + "," +
+                                    RoleRow(12, 12, 1201) + "," + RoleRow(13, 13, 1301) + "]}");
   AddResource("Settings/Layers.json",
               R"({"Layers": [{"Name": "Default", "Layer": 0}, {"Name": "Player", "Layer": 14}]})");
   AddResource("Json/stageData.json", R"({"stageData": []})");
@@ -38,6 +39,9 @@ SquadTest::SquadTest() {
   AddResource("Json/role_eq.json", R"({"role_eq": [
       {"ID": 101, "Role_Type": 1, "Type": 5, "Add_Type": 2, "Number": 0},
       {"ID": 201, "Role_Type": 2, "Type": 5, "Add_Type": 2, "Number": 0},
+      {"ID": 401, "Role_Type": 4, "Type": 5, "Add_Type": 2, "Number": 0},
+      {"ID": 801, "Role_Type": 8, "Type": 5, "Add_Type": 2, "Number": 0},
+      {"ID": 1201, "Role_Type": 12, "Type": 5, "Add_Type": 2, "Number": 0},
       {"ID": 1301, "Role_Type": 13, "Type": 5, "Add_Type": 2, "Number": 0}]})");
   AddResource("Prefab/Role/Member.template", R"({
       "name": "Member", "tag": "Player",
@@ -57,8 +61,11 @@ SquadTest::SquadTest() {
       "children": {"Muzzle": {"position": [0, 1.5, 0.8]}}})");
   AddResource("Prefab/Role/Player/Rank0/role_2.template", R"({
       "name": "role_2", "DoctorLogic": {"_weapon_obj": "template:Prefab/Bullet/Arc"}})");
-  AddResource("Prefab/Role/Player/Rank0/role_13.template", R"({
-      "name": "role_13", "RoleBase": {}})");
+  // The rocketeer, the scout, the drone operator and the freezer only need a skill to charge.
+  for (int kind : {4, 8, 12, 13}) {
+    AddResource(fmt::format("Prefab/Role/Player/Rank0/role_{}.template", kind),
+                fmt::format(R"({{"name": "role_{}", "RoleBase": {{}}}})", kind));
+  }
 }
 
 SoldierMgr& SquadTest::MakeSquad(const std::vector<RoleType>& kinds) {

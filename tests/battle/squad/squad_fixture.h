@@ -12,7 +12,8 @@
 namespace muster {
 
 /// A battle ground with small role tables, a member template and role models for the gunner,
-/// the medic and the freezer, on which a squad of the given kinds is set up.
+/// the medic, and the rocketeer, scout, drone operator and freezer with a bare skill charge, on
+/// which a squad of the given kinds is set up.
 class SquadTest : public EngineTest {
  protected:
   SquadTest();

@@ -1,15 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "battle/flow/hud/role_blood.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/formation.h"
 #include "battle/squad/kinds/doctor_logic.h"
 #include "battle/squad/kinds/machine_gun.h"
 #include "battle/squad/squad_fixture.h"
+#include "engine/data/files.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/joystick.h"
+#include "modes/guard/defense_static_helper.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 namespace {
@@ -137,6 +144,46 @@ TEST_F(SquadTest, TheSpawnerDropsAHiddenWaitingRoleOnAFreePointBetweenTenAndFift
     EXPECT_FALSE(waiting->_is_no_attack);
     EXPECT_EQ(waiting->object().tag(), "Player");
   }
+}
+
+TEST_F(SquadTest, InTheGuardModeAWaitingRoleLandsFiveToEightStepsFromTheSpawnerOnEachAxis) {
+  // The game's own guard tables, from the resources baked beside this program.
+  const std::filesystem::path baked =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+  for (const char* table :
+       {"DefenseBaseProp", "DefenseStrengthData", "MilitaryRankData", "NumberOfDrop"}) {
+    const std::string path = fmt::format("Json/{}.json", table);
+    AddResource(path, ReadFile(baked / path).value_or(""));
+  }
+  SoldierMgr& squad = MakeSquad({kGunner, kMedic});
+  PlayerDataManage::Instance()._play_mode = PlayType::DEFENSE;
+  // Far from the squad, whose own ring of 10 to 15 units holds the only monster point.
+  const Ref<Object> points = Object::Create("MonsterPoint");
+  points->SetPosition({-30, 0, 40});
+  Object::Create("Point", points)->SetPosition(squad.HandleOnGetCaptainPosition() + Vec3(12, 0, 0));
+  points->AddComponent<MonsterManage>();
+  DefenseStaticHelper& rules = DefenseStaticHelper::Instance();
+  // The medic is the role that the guard base's list unlocks at layer 5.
+  rules.currLayer = 5;
+  int positive = 0;
+  constexpr int kDrops = 30;
+  for (int drop = 0; drop < kDrops; ++drop) {
+    rules.listBattledRole = {kGunner};
+    squad.InitLandRoleInDefense();
+    ASSERT_EQ(squad._land_solid_list.size(), static_cast<size_t>(drop + 1));
+    const RoleController& waiting = Role(squad._land_solid_list.back());
+    EXPECT_EQ(waiting._role_type, kMedic);
+    const Vec3 offset = waiting._end_land_point - points->position();
+    for (const float side : {offset.x, offset.z}) {
+      EXPECT_GE(std::abs(side), 5);
+      EXPECT_LE(std::abs(side), 8);
+    }
+    EXPECT_EQ(offset.y, 0);
+    positive += offset.x > 0 ? 1 : 0;
+  }
+  // A third of the sides are positive.
+  EXPECT_GT(positive, 0);
+  EXPECT_LT(positive, kDrops / 2);
 }
 
 TEST_F(SquadTest, JoiningMergesEqualPairsUpToTheThirdLevelAndAppendsTheRest) {
@@ -347,13 +394,39 @@ TEST_F(SquadTest, TheMedicsArcStrikesAtMostItsShotCountRoundTheTarget) {
 }
 
 TEST_F(SquadTest, SkillChargesListOneEntryAKindForLivingMembersWithUnlockedSkills) {
-  SoldierMgr& squad = MakeSquad({kGunner, kMedic, kFreezer});
-  const std::vector<Skill_Pro>& charges = squad.GetSkillPro();
-  ASSERT_EQ(charges.size(), 3u);
-  EXPECT_EQ(charges[0]._type, kGunner);
-  EXPECT_EQ(charges[0]._pro, 1);
+  constexpr RoleType kScout = RoleType::Role_Scout;
+  constexpr RoleType kRocketeer = RoleType::Role_Rocketeer;
+  // The squad stands in the order of the kinds: gunner, medic, rocketeer, scout, drone operator,
+  // freezer.
+  SoldierMgr& squad =
+      MakeSquad({kGunner, kMedic, kRocketeer, kScout, RoleType::Role_Player, kFreezer});
+  const auto kinds = [&] {
+    std::vector<RoleType> listed;
+    for (const Skill_Pro& entry : squad.GetSkillPro()) listed.push_back(entry._type);
+    return listed;
+  };
+  // The drone operator has none; the scout and the rocketeer come after the others.
+  EXPECT_THAT(kinds(), testing::ElementsAre(kGunner, kMedic, kFreezer, kRocketeer, kScout));
+  EXPECT_EQ(squad.GetSkillPro()[0]._pro, 1);
   Kill(Role(squad._soldiers[1]));
-  EXPECT_EQ(squad.GetSkillPro().size(), 2u);
+  EXPECT_THAT(kinds(), testing::ElementsAre(kGunner, kFreezer, kRocketeer, kScout));
+
+  // A spent gunner and a second, ready one of another merge level share the higher charge.
+  RoleController& first = Captain();
+  auto& gun = *first._role_obj->GetComponent<MachineGun>();
+  gun._launch_target_point = MakeMonster(first.position() + Vec3(0, 0, 10));
+  gun.UsedSkill();
+  ASSERT_LT(gun.GetSkillPro(), 1);
+  const Ref<Object> newcomer = Instantiate(squad._soliderGameObject, Vec3(20, 0, 0), kNoRotation,
+                                           Ref<Object>(&squad.object()));
+  newcomer->Require<Soldier>().Init(0);
+  newcomer->Require<RoleController>().SetRoleModel(kGunner);
+  newcomer->Require<RoleController>()._role_synthesis_level = 2;
+  squad.JoinRole(newcomer);
+  StepFrames(1);
+  ASSERT_EQ(squad.HandleOnGetSoldierCount(), 6);
+  EXPECT_THAT(kinds(), testing::ElementsAre(kGunner, kFreezer, kRocketeer, kScout));
+  EXPECT_EQ(squad.GetSkillPro()[0]._pro, 1);
 }
 
 }  // namespace
