@@ -11,6 +11,8 @@
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/sound/sound_manager.h"
+#include "devtools/gm.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -18,6 +20,7 @@
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "menu/map/item_library_manage.h"
+#include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 #include "progress/achievement_manager.h"
 
@@ -195,7 +198,8 @@ void MonsterBase::UpdateHp(int64_t value) {
   }
   Stop(&MonsterBase::SetHitColor);
   Run(&MonsterBase::SetHitColor);
-  if (_hit_effect && BeHitTimePass > kHitEffectInterval) ShowHitEffect();
+  if (_hit_effect && BeHitTimePass > kHitEffectInterval && !GM::Flags()._hide_hit_effect)
+    ShowHitEffect();
 }
 
 void MonsterBase::CountKill() {
@@ -231,11 +235,19 @@ void MonsterBase::BossDie() {
   SetColliderEnabled(object(), false);
   if (const Ref<EnemyDirectTip> tip = GetComponent<EnemyDirectTip>()) tip->DestroyDirect();
   object().SetParent({});
+  // Where bosses come one after another, their bodies cannot be left to pile up.
+  const ScalingInputs mode = CurrentScalingInputs();
+  const bool cavern = mode.playMode == PlayType::CAVERN;
+  if ((cavern && mode.endlessOpen) || mode.playMode == PlayType::DEFENSE) _is_vanish = true;
   if (_is_vanish) Destroy(object(), kBodySeconds);
   for (const Ref<Object>& effect : _buff_list) {
     if (effect) Destroy(effect);
   }
   if (_is_reward) DropItem();
+  // A cavern's boss music ends with its boss.
+  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
+  if (cavern && baseAttribute.Type == MonsterType::Boss && sound)
+    sound->PlayLoopMusic(EffectSoundType::关卡1);
 }
 
 void MonsterBase::DropItem() {
@@ -300,6 +312,7 @@ void MonsterBase::StopMove() {
 void MonsterBase::StartMove() {
   if (!_mesh_agent || !_mesh_agent->is_on_nav_mesh() || !PlayerRoleTarget) return;
   _mesh_agent->SetDestination(PlayerRoleTarget->position());
+  DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
   _mesh_agent->speed = moveSpeed;
 }
 
