@@ -322,6 +322,7 @@ Routine CommonMonsterBase::FreeMove() {
       _mesh_agent->speed = kWanderSpeed;
       _mesh_agent->stoppingDistance = kWanderStopping;
       _mesh_agent->SetDestination(point);
+      DefenseStaticHelper::SetTowerToDestination(*_mesh_agent, _is_only_one_target);
     }
     co_await NextFrame();
   }

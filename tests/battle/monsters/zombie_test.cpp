@@ -148,6 +148,39 @@ TEST_F(ZombieBehaviour, DeathFlightStandsStillWhileTheFightIsPaused) {
   EXPECT_EQ(flier->object().layer(), 10) << "the body lies on the ground layer";
 }
 
+TEST_F(ZombieBehaviour, ALeapStepsOneSampleAFrameAndStandsWhileTheFightIsPaused) {
+  const Ref<Object> body = Build(kZombie);
+  body->SetPosition({0, 4, 0});
+  CommonMonsterBase& zombie = body->Require<CommonMonsterBase>();
+  const Vec3 landing(12, 0, 0);
+  zombie.SetTargetAndMove(landing);
+  zombie.SetMonsterData(1001);
+  EXPECT_FALSE(zombie._is_death) << "a leaper does not climb out";
+  ASSERT_EQ(zombie.Points.size(), 60u);
+
+  StepFrames(10);
+  const Vec3 inFlight = body->position();
+  EXPECT_EQ(inFlight, zombie.Points[11]);
+  Time::SetScale(0);
+  StepFrames(30);
+  EXPECT_EQ(body->position(), inFlight) << "a paused fight holds it in the air";
+  Time::SetScale(1);
+  int frames = 10;
+  float highest = 0;
+  while (zombie._is_jump && frames < 200) {
+    StepFrames(1);
+    ++frames;
+    highest = std::max(highest, body->position().y);
+    if (zombie._is_jump) EXPECT_EQ(body->position(), zombie.Points[zombie._point_index + 1]);
+  }
+  EXPECT_EQ(frames, 59) << "one sample a frame, from the third to the last";
+  EXPECT_GT(highest, 4) << "it arcs up off the ledge";
+  EXPECT_NEAR(Distance(body->position(), landing), Distance(zombie.Points[59], landing), 0.01f);
+  EXPECT_LT(Distance(body->position(), landing), 1) << "just short of the landing";
+  StepSeconds(0.2f);
+  EXPECT_TRUE(zombie._mesh_agent->enabled()) << "landed, it runs";
+}
+
 TEST_F(ZombieBehaviour, DeathClipsFollowTheKiller) {
   EXPECT_EQ(DeathClipOf(RoleType::Role_MachineGun), "Die2");
   EXPECT_EQ(DeathClipOf(RoleType::Role_Medic), "Die1");

@@ -16,8 +16,6 @@
 #include "engine/scene/templates.h"
 #include "menu/guide/naval_guide_controler.h"
 
-// Still to join as their owners land: the novice guide's start of the waves on the first stages,
-// the first-encounter tips and the direction arrows of the last few.
 namespace muster {
 
 REGISTER_COMPONENT(NormalMonsterManage);

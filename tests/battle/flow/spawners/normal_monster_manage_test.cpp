@@ -41,11 +41,13 @@ class ChapterSpawner : public MonsterTest {
                     StageRow(1004, "0|1|0|0", "0", "10102")));
   }
 
-  NormalMonsterManage& Start(int stage) {
+  /// The spawner of the stage; by default three points lie far from the origin and one near.
+  NormalMonsterManage& Start(int stage, const std::vector<Vec3>& points = {
+                                            {35, 0, 0}, {-35, 0, 0}, {0, 0, 35}, {0, 0, -20}}) {
     const Ref<Object> host = Object::Create("MonsterPoint");
     host->SetActive(false);
     int index = 0;
-    for (const Vec3& point : {Vec3(35, 0, 0), Vec3(-35, 0, 0), Vec3(0, 0, 35), Vec3(0, 0, -20)})
+    for (const Vec3& point : points)
       Object::Create(std::to_string(index++), host)->SetPosition(point);
     const Ref<NormalMonsterManage> spawner = host->AddComponent<NormalMonsterManage>();
     host->SetActive(true);
@@ -106,6 +108,19 @@ TEST_F(ChapterSpawner, AnEliteFightsAtTheTierItsStageNames) {
     ASSERT_EQ(spawner._monster_parent->children().size(), 1u) << "stage " << stage;
     EXPECT_EQ(spawner._monster_parent->children()[0]->Require<MonsterBase>().baseAttribute.ID,
               elite);
+    KillAll(spawner);
+    Destroy(spawner.object());
+    StepFrames();
+  }
+}
+
+TEST_F(ChapterSpawner, WithoutAFarPointEveryoneComesFromANearOne) {
+  // A small arena, or a captain in its middle: no point lies beyond 30.
+  for (const int stage : {1001, 1003}) {
+    NormalMonsterManage& spawner = Start(stage, {{20, 0, 0}, {0, 0, -20}});
+    StepSeconds(1.05f);
+    ASSERT_EQ(spawner._monster_parent->children().size(), 1u) << "stage " << stage;
+    EXPECT_NEAR(glm::length(spawner._monster_parent->children()[0]->position()), 20, 0.01f);
     KillAll(spawner);
     Destroy(spawner.object());
     StepFrames();
