@@ -292,6 +292,7 @@ void GamingUI::OpenStopPlane() {
   PlaySound(EffectSoundType::按钮_小);
   task_list = TodaysTasks();
   SetShown(stop_plane, true);
+  PlayPanelState("OpenStopPlane");
   CloneTask();
   paused_ = true;
   Time::SetScale(0);
@@ -320,9 +321,16 @@ void GamingUI::DestroyTask() {
 void GamingUI::CloseStopPlane() {
   Time::SetScale(1);
   ApplySavedSpeed();
+  PlayPanelState("CloseStopPlane");
   SetShown(stop_plane, false);
   DestroyTask();
   paused_ = false;
+}
+
+void GamingUI::PlayPanelState(std::string_view state) {
+  static constexpr int kStopPlaneLayer = 5;
+  if (const Ref<Animator> animator = GetComponent<Animator>())
+    animator->Play(state, kStopPlaneLayer, 0.0f);
 }
 
 void GamingUI::ContinueGame() {

@@ -114,6 +114,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void SetCounterBanner(std::string_view sprite, std::string_view labelKey);
   void CloneTask();
   void DestroyTask();
+  /// The pause panel's opening and closing on the HUD's animator.
+  void PlayPanelState(std::string_view state);
 
   bool paused_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/host.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -61,6 +62,18 @@ TEST_F(GamingUITest, AChapterStageCountsZombiesAndLeavesByTheMainMenu) {
   hud_->ContinueGame();
   EXPECT_FALSE(Shown("StopPlane"));
   EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(GamingUITest, ThePausePanelSpringsOpenWhileTheBattleStands) {
+  hud_->InitGameUI();
+  hud_->OpenStopPlane();
+  StepFrames();
+  const Object& window = hud_->object().Child("StopPlane/Window");
+  EXPECT_LT(window.local_scale().x, 0.9f);
+  StepSeconds(0.4f);
+  EXPECT_EQ(Time::scale(), 0);
+  EXPECT_NEAR(window.local_scale().x, 1, 1e-3f);
+  EXPECT_NEAR(window.Require<CanvasGroup>().alpha(), 1, 1e-3f);
 }
 
 TEST_F(GamingUITest, ItsButtonsSwellUnderTheFingerEvenWhileTheGameStands) {
