@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/flow/hud/direction_tips.h"
+#include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/gaming_role_skill.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/hud/pickup_control.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -125,6 +127,26 @@ TEST_F(PickupFeedTest, LinesComeOneAfterAnotherAndTheSixthReusesTheOldest) {
   feed().DropTip(DropType::SHOVEL, 1500);
   StepSeconds(0.5f);
   EXPECT_EQ(Stack(), (Lines{{"1.5K", 44}, {"5", 16}, {"4", -13}, {"3", -41}, {"2", -74}}));
+}
+
+TEST_F(PickupFeedTest, AFullStackStaysClearOfTheProgressBarAndTheBossCaution) {
+  const Object& barArea = GamingUI::Instance().object().Child("Gaming_Plane/游戏中进度条");
+  GameProgress& bar = barArea.Require<GameProgress>();
+  bar.SetData({{.proportion = 0.4f}, {.proportion = 0.3f}, {.proportion = 0.3f, .boss_id = 1}});
+  for (int amount = 1; amount <= 5; ++amount) feed().DropTip(DropType::GOLD, amount);
+  StepSeconds(1.5f);
+  std::vector<Rect> taken{barArea.Require<RectTransform>("BossCaution").screen_rect()};
+  for (const GameProgressStruct& segment : bar.segments()) {
+    for (const Ref<RectTransform>& part : segment.obj->GetComponentsInChildren<RectTransform>()) {
+      if (part->object().active_in_hierarchy()) taken.push_back(part->screen_rect());
+    }
+  }
+  for (const Ref<Object>& line : feed().DropList) {
+    ASSERT_TRUE(line->active_self());
+    const Rect rect = line->Require<RectTransform>().screen_rect();
+    for (const Rect& part : taken)
+      EXPECT_TRUE(rect.Intersection(part).empty()) << line->name() << " lies over the bar";
+  }
 }
 
 TEST_F(PickupFeedTest, AChestShowsOneWhateverItsId) {
