@@ -19,6 +19,7 @@
 #include "engine/data/fields.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/view/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -283,12 +284,16 @@ void RoleController::Update() {
     }
   }
   Face();
-  if (_is_show_star) {
-    for (const Ref<Object>& star : {_star_2_effect, _star_3_effect}) {
-      if (star && star->active_self()) star->SetRotation(Euler(0, 0, 0));
-    }
-  }
+  if (_is_show_star) FaceStarsToCamera();
   StepTimers();
+}
+
+void RoleController::FaceStarsToCamera() {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  for (const Ref<Object>& star : {_star_2_effect, _star_3_effect}) {
+    if (star) star->SetRotation(camera->object().rotation());
+  }
 }
 
 void RoleController::GuardOverflow() {

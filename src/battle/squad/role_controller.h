@@ -174,6 +174,7 @@ class RoleController : public Component {
   void MoveCaptain();
   void MoveFollower();
   void Face();
+  void FaceStarsToCamera();
   void StepTimers();
 
   Routine TargetScan();
