@@ -29,6 +29,7 @@
 #include "profile/roles_data_manage.h"
 #include "progress/achievement_manager.h"
 #include "progress/task_data_manage.h"
+#include "sdk/sdk_facade.h"
 #include "shop/chest_data_manage.h"
 
 // What this controller reports to beyond the profile (the daily tasks, the achievements, the chest
@@ -101,16 +102,17 @@ Routine StageDataManage::UpdateTimeOnline() {
 
 void StageDataManage::InitStage(int stageId) {
   _stage_id = stageId;
-  // Analytics hear that the level begins here once the publisher gateway has its body.
+  SdkFuc::StartLevel(std::to_string(_stage_id));
   InitStageCamera();
   _now_play_type = ReadStageStaticData::Instance().GetDataByID(_stage_id).Play_Type;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (profile &&
       (profile->_play_mode == PlayType::CAVERN || profile->_play_mode == PlayType::DEFENSE))
     _now_play_type = profile->_play_mode;
-  StartGameByStage();
+  // The stage's music first: a spawner that opens on a boss level switches to the boss's.
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->PlayLoopMusic(StageMusic(_now_play_type, Random::Shared()));
+  StartGameByStage();
   _addition_pro = DifficultyBonus(profile ? profile->_stage_difficulty : 0);
 }
 
@@ -244,6 +246,7 @@ void StageDataManage::SaveKillMonster(RoleType killer) {
   } else {
     _killrank_list.push_back({killer, 1});
   }
+  if (const Ref<GamingUI> hud = GamingUI::Find()) hud->UpdataKillRank(_killrank_list);
 }
 
 int StageDataManage::GetKillNumberByType(RoleType type) const {
@@ -312,20 +315,22 @@ void StageDataManage::GameOver(bool victory) {
   if (achievements) achievements->SaveData(false);
   const bool chapterOrEscape =
       _now_play_type == PlayType::NORMAL || _now_play_type == PlayType::ESCAPE;
+  if (victory || !chapterOrEscape) {
+    RewardGame();
+  } else {
+    FailReward();
+  }
+  if (chapterOrEscape) {
+    if (victory) GameVictory();
+    ReportStageOutcome(victory);
+  }
   if (victory) ReportVictory();
+  // After the pay-out: the run that opens the endless cavern is paid as the run it was.
   if (_now_play_type == PlayType::CAVERN) SettleCavern(victory);
   if (victory) {
-    RewardGame();
-    if (chapterOrEscape) {
-      GameVictory();
-    }
     if (IsSurvival(_now_play_type)) RecordSurvival(true);
-  } else if (chapterOrEscape) {
-    FailReward();
-  } else {
-    RewardGame();
+    return;
   }
-  if (victory) return;
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) profile->ClearNewPoint();
   if (IsSurvival(_now_play_type)) RecordSurvival(false);
 }
@@ -436,6 +441,20 @@ void StageDataManage::ReportVictory() {
     achievements->CompleteAchievementByType(AchievementType::Life_Number, alive, 0, true);
     achievements->CompleteAchievementByType(AchievementType::Game_Success, 1, 0, true);
   }
+}
+
+void StageDataManage::ReportStageOutcome(bool victory) const {
+  static constexpr SdkEventName kVictoryByStars[] = {
+      SdkEventName::Stage_Star_0_Victory, SdkEventName::Stage_Star_1_Victory,
+      SdkEventName::Stage_Star_2_Victory, SdkEventName::Stage_Star_3_Victory};
+  static constexpr SdkEventName kDefeatByStars[] = {
+      SdkEventName::Stage_Star_0_Fail, SdkEventName::Stage_Star_1_Fail,
+      SdkEventName::Stage_Star_2_Fail, SdkEventName::Stage_Star_3_Fail};
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const int stars = profile ? profile->GetMapStar(_stage_id) : 0;
+  if (stars >= 0 && stars < static_cast<int>(std::size(kVictoryByStars)))
+    SdkFuc::LogEvent(victory ? kVictoryByStars[stars] : kDefeatByStars[stars]);
+  SdkFuc::OutLevel(std::to_string(_stage_id), victory);
 }
 
 void StageDataManage::GameVictory() {

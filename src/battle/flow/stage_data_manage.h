@@ -124,6 +124,8 @@ class StageDataManage : public Singleton<StageDataManage> {
   void RecordSurvival(bool victory);
   /// From the 101st kill of a chapter battle on, each kill may call in the battle's airdrop.
   void RollAirdrop();
+  /// Analytics of a chapter or escape battle's end, by the star grade of the stage.
+  void ReportStageOutcome(bool victory) const;
   bool IsVip() const;
   void PayAmounts(int64_t gold, int64_t diamond, int64_t shovel, int64_t exploits, int64_t guides);
 

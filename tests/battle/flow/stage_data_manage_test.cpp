@@ -2,10 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "engine/data/files.h"
+#include "engine/data/storage.h"
+#include "engine/platform/host.h"
+#include "modes/cavern/cavern_monster_manage.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
 #include "shop/chest_data_manage.h"
+#include "standin/desktop_host.h"
 #include "support/engine_test.h"
 
 namespace muster {
@@ -225,6 +233,49 @@ TEST_F(BattlePayoutTest, TheChosenDifficultyRaisesEveryPickUp) {
   NewBattle();
   stage_->InitStage(1001);
   EXPECT_EQ(stage_->GetGoldCoins(7), 7);
+}
+
+TEST_F(BattlePayoutTest, AChapterBattleTellsAnalyticsItsStartAndItsEnd) {
+  Host::Install(std::make_unique<DesktopHost>(
+      DesktopHost::Options{.analyticsLog = storage::FileOf("analytics.log").string()}));
+  Launch();
+  stage_->InitStage(1001);
+  stage_->GameOver(false);
+  NewBattle();
+  stage_->InitStage(1002);
+  stage_->GameOver(true);
+  const std::string events = ReadFile(storage::FileOf("analytics.log")).value_or("");
+  std::vector<size_t> places;
+  for (const std::string_view event :
+       {R"("event":"level_start","labels":{"level":"1001"})", R"("event":"Stage_Star_0_Fail")",
+        R"("event":"level_fail","labels":{"level":"1001"})",
+        R"("event":"level_start","labels":{"level":"1002"})", R"("event":"Stage_Star_0_Victory")",
+        R"("event":"level_finish","labels":{"level":"1002"})"}) {
+    const size_t at = events.find(event);
+    EXPECT_NE(at, std::string::npos) << event << "\n" << events;
+    places.push_back(at);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(places)) << events;
+}
+
+// The cavern store opens the endless mode as the last run of the top difficulty is won; that
+// run is paid as an ordinary one, and only later endless runs earn the endless exploits.
+TEST_F(BattlePayoutTest, TheCavernRunThatOpensTheEndlessModeIsPaidAsAnOrdinaryRun) {
+  Launch();
+  const Ref<CavernStageDataManage> cavern =
+      profile_->object().AddComponent<CavernStageDataManage>();
+  StepFrames();
+  cavern->_save_data._difficulty = CavernStageDataManage::kTopDifficulty;
+  profile_->_play_mode = PlayType::CAVERN;
+  const Ref<CavernMonsterManage> spawner =
+      Build(R"({"name": "MonsterPoint"})")->AddComponent<CavernMonsterManage>();
+  spawner->_play_level = CavernMonsterManage::kRunLevels + 1;
+  stage_->_now_play_type = PlayType::CAVERN;
+  stage_->GetMilitaryExploits(10);
+  stage_->GameOver(true);
+  EXPECT_TRUE(cavern->_save_data._is_open_endless);
+  EXPECT_TRUE(stage_->IsCavernShow());
+  EXPECT_EQ(profile_->GetMilitaryExploitsNumber(), 10);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/device/device_settings.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
@@ -82,8 +83,26 @@ void GamingUI::Start() {
     if (button) UIDatamManager::AddTriggersListener(*button, /*is_Light=*/true);
   if (switchRole_button)
     UIDatamManager::AddTriggersListener(*switchRole_button, /*is_Light=*/false);
+  if (UIDatamManager::IsFullScreen()) FullScence();
   // One HUD serves every battle of the run.
   scenes::KeepAcrossScenes(*object().root());
+}
+
+void GamingUI::FullScence() {
+  constexpr float kTallScreenDrop = -50;
+  for (const Ref<Object>& moved : {stop_button, remain_zombies_plane}) {
+    if (moved) UIDatamManager::SetUIPostion(*moved, kTallScreenDrop);
+  }
+  if (Gaming_Plane) {
+    if (const Ref<Object> bar = Gaming_Plane->Find("游戏中进度条"))
+      UIDatamManager::SetUIPostion(*bar, kTallScreenDrop);
+  }
+}
+
+bool GamingUI::GuideHoldsSpeed() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<NavalGuideControler> guide = NavalGuideControler::Find();
+  return profile && profile->_save_data._guideStep == 0 && guide && guide->GuideStep == 0;
 }
 
 void GamingUI::InitGameUI() {
@@ -93,7 +112,7 @@ void GamingUI::InitGameUI() {
                                               1007, 1008, 1009, 10001, 10011};
   const bool plainSpeed = ui && std::ranges::find(kPlainSpeedPoints, ui->Now_Select_Map._id) !=
                                     std::end(kPlainSpeedPoints);
-  SetShown(AddSpeedButton, !plainSpeed);
+  SetShown(AddSpeedButton, !plainSpeed && !GuideHoldsSpeed());
   if (ui) ui->gameState = GameState::Gaming;
   if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find()) {
     guide->StartGuideStep(kGuideFirstBattle);
@@ -114,7 +133,11 @@ void GamingUI::InitGameUI() {
   SetShown(stop_plane, false);
   paused_ = false;
   ShowExitsOf(stage ? stage->_now_play_type : PlayType::NORMAL);
+  UpdataKillRank({});
   UpdataKillText(0, true);
+  // A battle left without its result screen must not keep the last one's ending.
+  if (const Ref<PublicSettlement> result = PublicSettlement::Find())
+    result->gameState = GameSettlementState::None;
   if (const Ref<GamingRoleSkill> skills = GamingRoleSkill::Find())
     skills->RoleSkillPlaneIsDisplay(true);
   const bool guard = stage && stage->_now_play_type == PlayType::DEFENSE;
@@ -280,6 +303,13 @@ void GamingUI::UpdataRoleIcon(RoleType type) {
   if (!switchRole_button) return;
   if (const Ref<Object> face = switchRole_button->Find("头像"))
     face->Require<Image>().SetSprite(UIDatamManager::GetRoleIcon(type, kPortraitStyle));
+}
+
+void GamingUI::UpdataKillRank(const std::vector<KillRankStruct>& ranks) {
+  const Ref<GlobalConfig> config = GlobalConfig::Find();
+  if (!config || !config->GetbShowKiller()) return;
+  killRank_list = ranks;
+  std::ranges::stable_sort(killRank_list, std::ranges::greater{}, &KillRankStruct::kill_number);
 }
 
 void GamingUI::OpenStopPlane() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/flow/hud/task_rows.h"
+#include "battle/flow/stage_data_manage.h"
 #include "core/tables/enums.h"
 #include "core/windows/window_base.h"
 #include "engine/scene/singleton.h"
@@ -46,6 +47,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void SwitchRole();
   /// The portrait on the switch-captain button.
   void UpdataRoleIcon(RoleType type);
+  /// Keeps the squad's kills by role type, most first, while the kill display is switched on.
+  void UpdataKillRank(const std::vector<KillRankStruct>& ranks);
 
   /// Freezes the battle and opens the pause panel; refused while a battle end is under way.
   void OpenStopPlane();
@@ -104,9 +107,14 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Object> task_parent;
   Ref<Object> task_obj;
   std::vector<TaskStruct> task_list;
+  std::vector<KillRankStruct> killRank_list;
 
  private:
   void Start() override;
+  /// On a screen at least twice as tall as wide, the top of the HUD moves clear of the notch.
+  void FullScence();
+  /// The very first battle, before the guide has taken a step, runs at its plain speed.
+  static bool GuideHoldsSpeed();
   void ShowExitsOf(PlayType type);
   void StartEscapeBriefing() const;
   void ApplySavedSpeed();

@@ -6,6 +6,7 @@
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
 #include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "battle/squad/squad_manager.h"
 #include "core/scenes/loading_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/guard_tables.h"
@@ -29,6 +30,7 @@
 #include "offers/score_manager.h"
 #include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
+#include "shop/chest_data_manage.h"
 
 namespace muster {
 
@@ -187,14 +189,19 @@ void PublicSettlement::PlayPanel(std::string_view state) {
 }
 
 void PublicSettlement::InitSettlement() {
+  if (const Ref<SoldierMgr> squad = SoldierMgr::Find()) squad->OpenUIOver();
   publicSettlement_Plane->SetActive(true);
   PlayPanel("OpenPublicSettlementPlane");
+  PlayOffer("None");
   backhome_button->SetActive(false);
   exit_button->SetActive(false);
   if (replay_button) replay_button->SetActive(false);
   const bool victory = gameState == GameSettlementState::Victory;
   if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find(); guide && victory)
     guide->StartGuideStep(kGuideVictory);
+  // The chapter map reads how the chosen point went: a lost hard one offers the easier levels.
+  if (const Ref<UIDatamManager> ui = UIDatamManager::Find())
+    ui->Last_Select_Map.last_GameState = ToInt(gameState);
   PlaySound(victory ? EffectSoundType::结算_胜利 : EffectSoundType::结算_失败);
   publicSettlement_Plane->Require<Image>("结算界面/结束图标")
       .SetSprite(victory ? victory_sprite : defeated_sprite);
@@ -333,7 +340,15 @@ void PublicSettlement::UpdataReward() {
   backhome_button->SetActive(is_loserewad || !is_lookad);
 }
 
-void PublicSettlement::UpdateRewardNumber(const RewardStruct& row) {
+std::string PublicSettlement::RewardTip(const RewardStruct& row, float factor) {
+  if (row.reward_type == kRewardChest) {
+    const Ref<ChestDataManage> chests = ChestDataManage::Find();
+    return chests && chests->IsEqChest(row.reward_ID) ? "" : "LEVEL UP";
+  }
+  return factor <= 1 ? "DOUBLE" : fmt::format("X{:.1f}", factor);
+}
+
+void PublicSettlement::UpdateRewardNumber(const RewardStruct& row, float factor) {
   Object& root = *row.reward_obj;
   Image& picture = root.Require<Image>("奖励1/奖励图片");
   switch (row.reward_type) {
@@ -364,6 +379,7 @@ void PublicSettlement::UpdateRewardNumber(const RewardStruct& row) {
   box.SetAnchoredPosition({place.x, box.anchored_position().y});
   root.Require<Text>("奖励1/数量")
       .SetText(ToolControler::UnitConversion(static_cast<float>(row.reward_number)));
+  root.Require<Text>("奖励提示").SetText(RewardTip(row, factor));
   if (is_loserewad && row.lose_obj) {
     if (const Ref<CanvasGroup> group = root.GetComponent<CanvasGroup>())
       group->SetAlpha(kLostRowAlpha);
@@ -383,6 +399,15 @@ void PublicSettlement::UpdataReceiveButton() {
           fmt::format("{} x{:.1f}", UiText("MultipleTip"), stage->GetCavernNumber()));
     }
   }
+  // With the second line the word moves up and shrinks to leave it room.
+  constexpr float kLabelSize = 48;
+  constexpr float kLabelSizeOverBonus = 40;
+  constexpr float kLabelRise = 14;
+  label.SetFontSize(bonus ? kLabelSizeOverBonus : kLabelSize);
+  RectTransform& place = label.object().Require<RectTransform>();
+  if (!receiveRest_) receiveRest_ = place.anchored_position();
+  place.SetAnchoredPosition(*receiveRest_ + Vec2(0, bonus ? kLabelRise : 0));
+  if (bonus) Run(&PublicSettlement::AdditionalRewardAnimal);
 }
 
 void PublicSettlement::SettlementEndAnimal() {

@@ -50,6 +50,8 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   /// 0 the offer shows, 1 it is pressed, 2 the video was watched.
   void StatisticsAD(int step);
   Routine RewardAnimal();
+  /// Counts the rows up to the cavern bonus that collecting will pay.
+  Routine AdditionalRewardAnimal();
   Routine DobuleRewardAnimal();
   Routine RecoveringLossReward();
   Routine StreamerAnimation(Ref<Image> image);
@@ -98,7 +100,9 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   void UpdataBG();
   void UpdataLoseReward();
   void UpdataReward();
-  void UpdateRewardNumber(const RewardStruct& row);
+  /// Redraws a row; `factor` names the bonus on its tip: a double up to 1, else the factor.
+  void UpdateRewardNumber(const RewardStruct& row, float factor = 0);
+  static std::string RewardTip(const RewardStruct& row, float factor);
   void UpdataReceiveButton();
   void InitButtonState();
   void DifficultyTips();
@@ -117,11 +121,15 @@ class PublicSettlement : public Singleton<PublicSettlement> {
   bool is_loserewad = false;
   /// Where the title stands without the difficulty line.
   std::optional<Vec2> titleRest_;
+  /// Where the receive button's word stands without the bonus line.
+  std::optional<Vec2> receiveRest_;
 };
 
 /// Seconds the offer waits for the player: 5, and more for one who spent little today.
 float OfferSeconds(int maxScore);
 /// A row's amount part way through its count-up to double, rounded as the screen shows it.
 int64_t CountedUp(int64_t base, float share);
+/// A row's amount under a bonus factor, rounded as the screen shows it.
+int64_t Multiplied(int64_t base, float factor);
 
 }  // namespace muster

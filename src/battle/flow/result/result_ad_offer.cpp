@@ -76,6 +76,10 @@ int64_t CountedUp(int64_t base, float share) {
   return static_cast<int64_t>(std::nearbyint((share + 1) * static_cast<float>(base)));
 }
 
+int64_t Multiplied(int64_t base, float factor) {
+  return static_cast<int64_t>(std::nearbyint(factor * static_cast<float>(base)));
+}
+
 void PublicSettlement::PlayOffer(std::string_view state) {
   if (const Ref<Animator> animator = GetComponent<Animator>()) animator->Play(state, kOfferLayer);
 }
@@ -210,6 +214,37 @@ Routine PublicSettlement::RewardAnimal() {
   for (const RewardStruct& row : reward_list) {
     if (row.lose_obj && row.counts() && is_loserewad) PlayRow(row, "OpenLine", kRowLineLayer);
   }
+}
+
+Routine PublicSettlement::AdditionalRewardAnimal() {
+  constexpr float kBeforeCount = 2;
+  co_await Seconds(kBeforeCount);
+  for (RewardStruct& row : reward_list) {
+    if (!row.is_can_aniaml || !row.counts()) continue;
+    row.temp_reward_number = row.reward_number;
+    PlayRow(row, "None", kRowDoubleLayer);
+    PlayRow(row, "None", kRowTextLayer);
+  }
+  CountingSound(true);
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  const float factor = stage && stage->IsCavernShow() ? stage->GetCavernNumber() : 1;
+  for (float share = 0; share < factor - 1;) {
+    share += kCountStep;
+    for (RewardStruct& row : reward_list) {
+      if (!row.is_can_aniaml) continue;
+      if (!IsChest(row)) row.reward_number = CountedUp(row.temp_reward_number, share);
+      UpdateRewardNumber(row, factor);
+    }
+    co_await Seconds(kStep);
+  }
+  for (RewardStruct& row : reward_list) {
+    if (!row.is_can_aniaml) continue;
+    if (row.counts()) StreakOver(row);
+    if (!IsChest(row)) row.reward_number = Multiplied(row.temp_reward_number, factor);
+    UpdateRewardNumber(row, factor);
+  }
+  DobuleReward();
+  CountingSound(false);
 }
 
 Routine PublicSettlement::DobuleRewardAnimal() {

@@ -4,6 +4,7 @@
 #include "battle/flow/hud/revive_ui.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
+#include "core/device/device_settings.h"
 #include "core/ui/press_feedback.h"
 #include "engine/data/files.h"
 #include "engine/data/storage.h"
@@ -258,6 +259,31 @@ TEST_F(GamingUITest, ABossCautionHoldsThreeSecondsAndEndsWithTheBattle) {
     shown = shown || Shown(kCaution);
   }
   EXPECT_FALSE(shown);
+}
+
+TEST_F(GamingUITest, TheKillRankKeepsTheSquadsKillsMostFirstWhileItIsSwitchedOn) {
+  GlobalConfig& config = *Object::Create("Config")->AddComponent<GlobalConfig>();
+  hud_->InitGameUI();
+  stage_->Kill_NORMAL(RoleType::Role_Medic);
+  stage_->Kill_NORMAL(RoleType::Role_MachineGun);
+  stage_->Kill_NORMAL(RoleType::Role_MachineGun);
+  stage_->Kill_NORMAL(RoleType::No_Role);
+  const auto ranks = [&] {
+    std::vector<std::pair<RoleType, int>> shown;
+    for (const KillRankStruct& rank : hud_->killRank_list)
+      shown.emplace_back(rank.role_type, rank.kill_number);
+    return shown;
+  };
+  const std::vector<std::pair<RoleType, int>> expected = {{RoleType::Role_MachineGun, 2},
+                                                          {RoleType::Role_Medic, 1}};
+  EXPECT_EQ(ranks(), expected);
+  config.BT_bShowKiller();
+  stage_->Kill_NORMAL(RoleType::Role_Medic);
+  stage_->Kill_NORMAL(RoleType::Role_Medic);
+  EXPECT_EQ(ranks(), expected) << "switched off, the rank keeps its last value";
+  config.BT_bShowKiller();
+  hud_->InitGameUI();
+  EXPECT_TRUE(hud_->killRank_list.empty()) << "each battle starts its own";
 }
 
 TEST_F(GamingUITest, TheReviveFlashShowsWhileTheSquadIsRebuilt) {

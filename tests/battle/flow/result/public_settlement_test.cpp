@@ -1,5 +1,7 @@
 #include "battle/flow/result/public_settlement.h"
 
+#include <fmt/format.h>
+
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
 #include "core/scenes/asynchronous_load.h"
@@ -8,6 +10,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "modes/cavern/cavern_monster_manage.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
@@ -212,6 +215,31 @@ TEST_F(PublicSettlementTest, AWatchedVideoPaysAgainAndCountsTheRowsToDouble) {
   EXPECT_EQ(stage_->GetGoldNumber(), 666);
   StepSeconds(1);
   EXPECT_EQ(ShownAmounts().front(), "666");
+  const Object& gold = *result_->rows().front().reward_obj;
+  EXPECT_TRUE(gold.Child("奖励提示").active_self());
+  EXPECT_EQ(TextOf(gold, "奖励提示"), "DOUBLE");
+}
+
+// A cavern run won past its fifth level pays a share more as the player collects: the rows count
+// up to it, and their tips name the factor.
+TEST_F(PublicSettlementTest, AWonCavernRunCountsItsRowsUpToTheBonusThatCollectingPays) {
+  const Ref<CavernMonsterManage> spawner =
+      Build(R"({"name": "MonsterPoint"})")->AddComponent<CavernMonsterManage>();
+  spawner->_play_level = CavernMonsterManage::kRunLevels + 1;
+  stage_->_now_play_type = PlayType::CAVERN;
+  stage_->GetGoldCoins(200);
+  result_->SetData(GameSettlementState::Victory, 1);
+  ASSERT_TRUE(stage_->IsCavernShow());
+  const float factor = stage_->GetCavernNumber();
+  const RewardStruct& gold = result_->rows().front();
+  EXPECT_TRUE(result_->backhome_button->Child("Text1").active_self());
+  StepSeconds(1.9f);
+  EXPECT_EQ(TextOf(*gold.reward_obj, "奖励1/数量"), "200") << "the count waits for the rows";
+  StepSeconds(2);
+  EXPECT_EQ(gold.reward_number, Multiplied(200, factor));
+  EXPECT_EQ(TextOf(*gold.reward_obj, "奖励1/数量"), std::to_string(Multiplied(200, factor)));
+  EXPECT_EQ(TextOf(*gold.reward_obj, "奖励提示"), fmt::format("X{:.1f}", factor));
+  EXPECT_EQ(stage_->GetGoldNumber(), 200) << "paid only on leaving";
 }
 
 }  // namespace
@@ -257,6 +285,18 @@ TEST_F(GuidedResultTest, OnlyALostFirstGuidedStageOffersTheReplay) {
     StepSeconds(1);
     EXPECT_FALSE(result_->more_reward_button->active_self()) << c.guideStep;
     result_->gameState = GameSettlementState::None;
+  }
+}
+
+TEST_F(GuidedResultTest, TheMapLearnsHowTheChosenPointWent) {
+  profile_->_save_data._guideStep = 3;
+  for (const auto& [ending, state] :
+       {std::pair{GameSettlementState::Defeated, 2}, {GameSettlementState::Victory, 1}}) {
+    ui_->gameState = GameState::Gaming;
+    result_->gameState = GameSettlementState::None;
+    ui_->Last_Select_Map.last_GameState = 0;
+    result_->SetData(ending, 1);
+    EXPECT_EQ(ui_->Last_Select_Map.last_GameState, state);
   }
 }
 
