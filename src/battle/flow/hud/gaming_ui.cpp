@@ -277,9 +277,12 @@ void GamingUI::UpDefenseTowerBlood(float share, int64_t amount) {
   if (const Ref<DropBlood> numbers = DropBlood::Find()) {
     constexpr Color kGain = Color::Hex(0x5ccb3b);
     constexpr Color kLoss = Color::Hex(0xec4b45);
-    const std::string text = amount > 0 ? fmt::format("+{}", amount) : fmt::format("{}", amount);
-    numbers->DropBloodInterface(Vec2(DefenseTowerBlood->object().position()), text, Vec3(1),
-                                amount > 0 ? kGain : kLoss, kBlack);
+    constexpr float kNumberScale = 1.2f;
+    // Large changes are shortened (+2.5K); a loss keeps its minus sign.
+    const std::string text =
+        (amount > 0 ? "+" : "") + ToolControler::UnitConversion(static_cast<float>(amount));
+    numbers->DropBloodInterface(Vec2(DefenseTowerBlood->object().position()), text,
+                                Vec3(kNumberScale), amount > 0 ? kGain : kLoss, kBlack);
   }
 }
 

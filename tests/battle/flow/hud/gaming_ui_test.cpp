@@ -286,6 +286,24 @@ TEST_F(GamingUITest, TheKillRankKeepsTheSquadsKillsMostFirstWhileItIsSwitchedOn)
   EXPECT_TRUE(hud_->killRank_list.empty()) << "each battle starts its own";
 }
 
+TEST_F(GamingUITest, TheTowerBarFloatsItsChangesShortenedGreenUpAndRedDown) {
+  const auto floating = [&] {
+    std::vector<std::string> shown;
+    for (const Ref<Text>& text :
+         hud_->DropBlood_plane->GetComponentsInChildren<Text>(/*includeInactive=*/false))
+      shown.push_back(text->text());
+    return shown;
+  };
+  hud_->InitGameUI();
+  hud_->UpDefenseTowerBlood(0.9f, 0);
+  StepFrames();
+  EXPECT_TRUE(floating().empty()) << "no change, no number";
+  hud_->UpDefenseTowerBlood(0.95f, 2500);
+  hud_->UpDefenseTowerBlood(0.9f, -30);
+  StepFrames();
+  EXPECT_EQ(floating(), (std::vector<std::string>{"+2.5K", "-30"}));
+}
+
 TEST_F(GamingUITest, TheReviveFlashShowsWhileTheSquadIsRebuilt) {
   ReviveUI& revive = ReviveUI::Instance();
   EXPECT_FALSE(Shown("Revive/Flash"));
