@@ -9,6 +9,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/base/log.h"
 #include "engine/data/fields.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
@@ -168,7 +169,18 @@ void ChangRoleModel::ChangeRole() {
   ActorCloth::Instance().ChangeClothDontCombine(Ref<Object>(&object()), _used_model, object());
 }
 
+void HeroController::Awake() {
+  animator = object().GetComponentInChildren<Animator>();
+  agent = GetComponent<NavMeshAgent>();
+}
+
+void HeroController::Update() {
+  if (animator && agent && animator->layer_count() > kLegsLayer)
+    animator->SetLayerWeight(kLegsLayer, Length(agent->velocity()));
+}
+
 REGISTER_COMPONENT(RoleAnimatorController);
 REGISTER_COMPONENT(ChangRoleModel);
+REGISTER_COMPONENT(HeroController);
 
 }  // namespace muster

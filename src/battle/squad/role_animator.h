@@ -11,6 +11,7 @@
 namespace muster {
 
 class Animator;
+class NavMeshAgent;
 
 /// What the controller and the logics ask a role model to show.
 NAMED_ENUM(RoleAnimationType, StopRun = 0, StartRun, StartAttackState, StopAttackState, Attack,
@@ -63,6 +64,20 @@ class ChangRoleModel : public Component {
   std::vector<Ref<Object>> _used_model;
   RoleType _role_type{};
   bool _is_get = true;
+};
+
+/// Lets a figure that walks the nav mesh move its legs as fast as it goes: the agent's speed is
+/// the weight of the animator's legs layer.
+class HeroController : public Component {
+ public:
+  Ref<Animator> animator;
+  Ref<NavMeshAgent> agent;
+
+ private:
+  static constexpr int kLegsLayer = 1;
+
+  void Awake() override;
+  void Update() override;
 };
 
 }  // namespace muster

@@ -1,7 +1,9 @@
 #include "core/scene_look/scene_weather_control.h"
 
+#include <fmt/format.h>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -128,6 +130,27 @@ void ScenesMatManager::ColGradSet(PostProfile* profile, float saturation, float 
   profile->grading->contrast = contrast;
 }
 
+void ScenesMatManager::ColGradSet(PostProfile* profile, Color filter, float saturation,
+                                  float brightness, float contrast) {
+  ColGradSet(profile, saturation, brightness, contrast);
+  if (profile && profile->grading) profile->grading->filter = filter;
+}
+
+void ScenesMatManager::ColGradSet(PostProfile* profile, Color filter, float saturation,
+                                  float brightness, float contrast, glm::ivec3 red,
+                                  glm::ivec3 green, glm::ivec3 blue, Vec4 lift, Vec4 gamma,
+                                  Vec4 gain) {
+  ColGradSet(profile, filter, saturation, brightness, contrast);
+  if (!profile || !profile->grading) return;
+  ColorGrading& grading = *profile->grading;
+  grading.red = Vec3(red);
+  grading.green = Vec3(green);
+  grading.blue = Vec3(blue);
+  grading.lift = lift;
+  grading.gamma = gamma;
+  grading.gain = gain;
+}
+
 Ref<Object> ScenesMatManager::InstanceParticle(const Ref<Object>& original,
                                                const Ref<Object>& parent) {
   if (!original) return {};
@@ -154,6 +177,13 @@ void SceneWeatherControl::SetWeather(int _weather, int _diurnal) {
     currDiurnal_ = &Diurnals[static_cast<size_t>(_diurnal - 1)];
   if (currDiurnal_) currDiurnal_->StartDiurnalVar();
   if (currWeather_) currWeather_->StartWeatherVar();
+}
+
+void SceneWeatherControl::GetPPPVar(const PostProfile* profile) {
+  if (!profile || !profile->grading) return;
+  const ColorGrading& grading = *profile->grading;
+  const auto text = [](Vec4 v) { return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w); };
+  LogInfo("lift {} gamma {} gain {}", text(grading.lift), text(grading.gamma), text(grading.gain));
 }
 
 }  // namespace muster

@@ -73,6 +73,13 @@ class ScenesMatManager {
   static bool ColorContrast(Color a, Color b, float tolerance);
   static void VignetSet(PostProfile* profile, Color color, float strength);
   static void ColGradSet(PostProfile* profile, float saturation, float brightness, float contrast);
+  static void ColGradSet(PostProfile* profile, Color filter, float saturation, float brightness,
+                         float contrast);
+  /// The same with the channel mixer (each output channel's share of the red, green and blue
+  /// input, in percent) and the lift, gamma and gain.
+  static void ColGradSet(PostProfile* profile, Color filter, float saturation, float brightness,
+                         float contrast, glm::ivec3 red, glm::ivec3 green, glm::ivec3 blue,
+                         Vec4 lift, Vec4 gamma, Vec4 gain);
   /// A copy of the template under the parent; false when none was made.
   static Ref<Object> InstanceParticle(const Ref<Object>& original, const Ref<Object>& parent);
 
@@ -91,6 +98,8 @@ class SceneWeatherControl final : public Component {
   /// Chooses the states of those codes and applies them; a code it has no state for keeps the
   /// state it had.
   void SetWeather(int _weather, int _diurnal);
+  /// Writes a profile's lift, gamma and gain to the log, for whoever tunes the looks.
+  static void GetPPPVar(const PostProfile* profile);
 
   const IWeatherState* currWeather() const { return currWeather_; }
   const IDiurnalState* currDiurnal() const { return currDiurnal_; }

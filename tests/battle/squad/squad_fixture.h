@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class SquadTest : public EngineTest {
   /// Bullets and arcs in flight.
   static int Shots();
 
+  /// The resources that the build baked, for a test that borrows the game's own tables.
+  const std::filesystem::path baked_ = options_.resourceFolder;
   SoldierMgr* squad_ = nullptr;
 };
 

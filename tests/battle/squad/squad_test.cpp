@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 #include "battle/flow/hud/role_blood.h"
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/formation.h"
@@ -147,13 +145,11 @@ TEST_F(SquadTest, TheSpawnerDropsAHiddenWaitingRoleOnAFreePointBetweenTenAndFift
 }
 
 TEST_F(SquadTest, InTheGuardModeAWaitingRoleLandsFiveToEightStepsFromTheSpawnerOnEachAxis) {
-  // The game's own guard tables, from the resources baked beside this program.
-  const std::filesystem::path baked =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resources";
+  // The game's own guard tables.
   for (const char* table :
        {"DefenseBaseProp", "DefenseStrengthData", "MilitaryRankData", "NumberOfDrop"}) {
     const std::string path = fmt::format("Json/{}.json", table);
-    AddResource(path, ReadFile(baked / path).value_or(""));
+    AddResource(path, ReadFile(baked_ / path).value_or(""));
   }
   SoldierMgr& squad = MakeSquad({kGunner, kMedic});
   PlayerDataManage::Instance()._play_mode = PlayType::DEFENSE;

@@ -80,5 +80,35 @@ TEST_F(SceneWeatherControlTest, TheSnowResetEasesBackAndThenRests) {
   EXPECT_EQ(mat->GetFloat(WeatherMatInfo::snowLv), 0);
 }
 
+TEST_F(SceneWeatherControlTest, ColourGradingTakesWhatItIsGivenOnlyWhereTheProfileGrades) {
+  PostProfile graded;
+  graded.grading.emplace();
+  ScenesMatManager::ColGradSet(&graded, Color{1, 0.5f, 0.25f, 1}, 10, -20, 30, {80, 20, 0},
+                               {0, 100, 0}, {0, 10, 90}, {1, 1, 0.9f, 0.05f}, {1, 1, 1, -0.1f},
+                               {1.1f, 1, 1, 0});
+  const ColorGrading& grading = *graded.grading;
+  EXPECT_EQ(grading.saturation, 10);
+  EXPECT_EQ(grading.brightness, -20);
+  EXPECT_EQ(grading.contrast, 30);
+  EXPECT_EQ(grading.filter, (Color{1, 0.5f, 0.25f, 1}));
+  EXPECT_EQ(grading.red, Vec3(80, 20, 0));
+  EXPECT_EQ(grading.blue, Vec3(0, 10, 90));
+  EXPECT_EQ(grading.lift, Vec4(1, 1, 0.9f, 0.05f));
+  EXPECT_EQ(grading.gamma, Vec4(1, 1, 1, -0.1f));
+  EXPECT_EQ(grading.gain, Vec4(1.1f, 1, 1, 0));
+  ScenesMatManager::ColGradSet(&graded, Color{0, 0, 0, 1}, 1, 2, 3);
+  EXPECT_EQ(grading.filter, (Color{0, 0, 0, 1}));
+  EXPECT_EQ(grading.red, Vec3(80, 20, 0)) << "the short form leaves the mixer be";
+  SceneWeatherControl::GetPPPVar(&graded);
+
+  // A profile without grading, or none at all, is left as it is.
+  PostProfile plain;
+  ScenesMatManager::ColGradSet(&plain, Color{1, 1, 1, 1}, 10, 20, 30, {1, 2, 3}, {4, 5, 6},
+                               {7, 8, 9}, Vec4(2), Vec4(2), Vec4(2));
+  EXPECT_FALSE(plain.grading);
+  ScenesMatManager::ColGradSet(nullptr, Color{1, 1, 1, 1}, 10, 20, 30);
+  SceneWeatherControl::GetPPPVar(&plain);
+}
+
 }  // namespace
 }  // namespace muster
