@@ -96,7 +96,10 @@ void GameProgress::SetPublicProgressIcon(Object& segment, int bossId) {
   const float offset = bossWave ? std::ceil(gameprogress_boss_width / 3.5f)
                                 : std::ceil(gameprogress_boss_width * 0.9f / 5);
   icon.SetActive(true);
-  BoxOf(icon).SetAnchoredPosition({-offset, 0});
+  // The mark hangs by its middle, in the gap before its bar, so that the bar stays in sight.
+  RectTransform& box = BoxOf(icon);
+  box.SetPivot({0.5f, 0.5f});
+  box.SetAnchoredPosition({-offset, 0});
 }
 
 void GameProgress::SetFill(const GameProgressStruct& segment, float width) {

@@ -1,5 +1,7 @@
 #include "battle/flow/hud/gaming_ui.h"
 
+#include <algorithm>
+
 #include "battle/flow/hud/game_progress.h"
 #include "battle/flow/hud/revive_ui.h"
 #include "battle/flow/result/public_settlement.h"
@@ -232,6 +234,31 @@ TEST_F(GamingUITest, TheProgressBarFillsWaveByWaveAndNeverBack) {
   hud_->HideGamePlane();
   StepFrames();
   EXPECT_TRUE(bar.segments().empty());
+}
+
+TEST_F(GamingUITest, EvenABossStageOfSevenWavesShowsSomeOfEachSegment) {
+  GameProgress& bar = hud_->object().Require<GameProgress>("Gaming_Plane/游戏中进度条");
+  std::vector<GameProgressStruct> waves(7, {.proportion = 1.0f / 7});
+  waves.back().boss_id = 1;
+  bar.SetData(waves);
+  std::vector<Rect> icons;
+  for (const GameProgressStruct& segment : bar.segments()) {
+    for (const std::string_view icon : {"小怪图标", "Boss图标"}) {
+      if (const Object& part = segment.obj->Child(icon); part.active_self())
+        icons.push_back(part.Require<RectTransform>().screen_rect());
+    }
+  }
+  for (const GameProgressStruct& segment : bar.segments()) {
+    const Rect trough = segment.obj->Require<RectTransform>("底图").screen_rect();
+    // What of the trough no icon covers, step by step along it.
+    float seen = 0;
+    for (float x = trough.min.x + 0.5f; x < trough.max.x; x += 1) {
+      const Vec2 point{x, trough.center().y};
+      if (std::ranges::none_of(icons, [&](const Rect& icon) { return icon.Contains(point); }))
+        seen += 1;
+    }
+    EXPECT_GE(seen, 16) << "a segment of " << trough.width() << " shows " << seen;
+  }
 }
 
 TEST_F(GamingUITest, ABossCautionHoldsThreeSecondsAndEndsWithTheBattle) {
