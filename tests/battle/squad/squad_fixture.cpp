@@ -29,8 +29,10 @@ SquadTest::SquadTest() {
   AddResource("Json/role.json", "{\"role\": [" + RoleRow(1, 1, 101) + "," + RoleRow(2, 2, 201) +
                                     "," + RoleRow(4, 4, 401) + "," + RoleRow(8, 8, 801) + "," +
                                     RoleRow(12, 12, 1201) + "," + RoleRow(13, 13, 1301) + "]}");
-  AddResource("Settings/Layers.json",
-              R"({"Layers": [{"Name": "Default", "Layer": 0}, {"Name": "Player", "Layer": 14}]})");
+  AddResource(
+      "Settings/Layers.json",
+      R"({"Layers": [{"Name": "Default", "Layer": 0}, {"Name": "TransparentObj", "Layer": 11},
+                  {"Name": "SceneBounds", "Layer": 12}, {"Name": "Player", "Layer": 14}]})");
   AddResource("Json/stageData.json", R"({"stageData": []})");
   AddResource("Json/userData.json", R"({"userData": []})");
   AddResource("Json/role_skill.json", R"({"role_skill": [

@@ -8,6 +8,7 @@
 #include "battle/squad/kinds/doctor_logic.h"
 #include "battle/squad/kinds/machine_gun.h"
 #include "battle/squad/squad_fixture.h"
+#include "core/scene_look/transparent_control.h"
 #include "engine/data/files.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -209,10 +210,13 @@ TEST_F(SquadTest, TheCaptainsDeathHandsTheStickToTheNextMemberAndTheOldOneNoLong
   SoldierMgr& squad = MakeSquad({kGunner, kMedic, kFreezer});
   const Ref<Object> stickHolder = Object::Create("Joystick");
   squad._joystick = stickHolder->AddComponent<Joystick>();
-  squad.ChangeCaptain();
-  squad.ChangeCaptain();
-  squad.ChangeCaptain();
-  ASSERT_EQ(Captain()._role_type, kGunner);
+  // The buildings fade between the camera and whoever leads.
+  const Ref<TransparentControl> fade = Object::Create("Camera")->AddComponent<TransparentControl>();
+  for (const RoleType leader : {kMedic, kFreezer, kGunner}) {
+    squad.ChangeCaptain();
+    ASSERT_EQ(Captain()._role_type, leader);
+    EXPECT_EQ(fade->targetObject, Ref<Object>(&Captain().object()));
+  }
   EXPECT_EQ(Captain().joystick, squad._joystick);
 
   RoleController& old = Captain();
@@ -224,6 +228,7 @@ TEST_F(SquadTest, TheCaptainsDeathHandsTheStickToTheNextMemberAndTheOldOneNoLong
   EXPECT_EQ(Role(squad._soldiers[1])._role_type, kFreezer);
   EXPECT_EQ(squad._soldiers[1]->_index, 1);
   EXPECT_TRUE(Captain()._is_Captain);
+  EXPECT_EQ(fade->targetObject, Ref<Object>(&Captain().object()));
 
   // The stick's events reach only the living captain.
   const Ref<Object> oldHolder = old.object().parent();
