@@ -7,14 +7,92 @@
 #include "core/tables/guard_tables.h"
 #include "core/ui/ui_data.h"
 #include "devtools/gm.h"
+#include "engine/input/input.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls/joystick.h"
 #include "menu/guide/naval_guide_controler.h"
 
 namespace muster {
 namespace {
 
 constexpr RoleType kGunner = RoleType::Role_MachineGun;
+
+TEST_F(SquadTest, TheStickMovesAndTurnsTheCaptainByTheStagesCameraYaw) {
+  SoldierMgr& squad = MakeSquad({kGunner});
+  RoleController& captain = Captain();
+  captain.SetRoleJoystick(Object::Create("Stick")->AddComponent<Joystick>());
+  struct Case {
+    RoleMoveType yaw;
+    Key key;
+    Vec3 heading;
+  };
+  for (const Case& c : {
+           Case{RoleMoveType::RoleMoveType_0, Key::D, kRight},
+           Case{RoleMoveType::RoleMoveType_90, Key::D, -kForward},  // right runs along -z
+           Case{RoleMoveType::RoleMoveType_90, Key::W, kRight},
+           Case{RoleMoveType::RoleMoveType_180, Key::D, -kRight},
+           Case{RoleMoveType::RoleMoveType_270, Key::D, kForward},
+       }) {
+    captain._role_move_type = c.yaw;
+    const Vec3 from = squad.HandleOnGetCaptainPosition();
+    Input::Instance().QueueKey(c.key, true);
+    StepSeconds(1);
+    Input::Instance().QueueKey(c.key, false);
+    StepFrames();
+    const Vec3 moved = squad.HandleOnGetCaptainPosition() - from;
+    const auto yaw = static_cast<int>(c.yaw);
+    EXPECT_NEAR(Length(moved), 10.5f, 0.4f) << yaw;
+    EXPECT_GT(Dot(Normalized(moved), c.heading), 0.999f) << yaw;
+    EXPECT_GT(Dot(captain.object().forward(), c.heading), 0.999f) << yaw << " faces its way";
+  }
+}
+
+TEST_F(SquadTest, AStunHoldsTheCaptainWhereItIsAndAPullDragsItStraightToItsPoint) {
+  SoldierMgr& squad = MakeSquad({kGunner});
+  RoleController& captain = Captain();
+  captain.SetRoleJoystick(Object::Create("Stick")->AddComponent<Joystick>());
+  captain.VertigoState(nullptr, 1);
+  EXPECT_TRUE(captain._is_no_attack);
+  const Vec3 from = squad.HandleOnGetCaptainPosition();
+  Input::Instance().QueueKey(Key::D, true);
+  StepSeconds(0.9f);
+  EXPECT_LT(Distance(squad.HandleOnGetCaptainPosition(), from), 0.01f) << "stunned, it stands";
+  StepSeconds(0.5f);
+  Input::Instance().QueueKey(Key::D, false);
+  EXPECT_FALSE(captain._is_no_attack);
+  EXPECT_GT(Distance(squad.HandleOnGetCaptainPosition(), from), 2) << "and walks once it ends";
+
+  const Vec3 pulledTo = squad.HandleOnGetCaptainPosition() + Vec3(-6, 0, 3);
+  captain.MoveToPointByTime(pulledTo, 0.1f);
+  StepSeconds(0.12f);
+  EXPECT_LT(Distance(squad.HandleOnGetCaptainPosition(), pulledTo), 0.01f);
+  EXPECT_FALSE(captain._move_role_state);
+}
+
+TEST_F(SquadTest, TheScanTakesWhatIsInsideItsRangeAndTheStanceOutlastsTheTarget) {
+  SoldierMgr& squad = MakeSquad({kGunner});
+  RoleController& gunner = Captain();
+  gunner._role_obj->Require<MachineGun>().StopUsedSkill();
+  const Vec3 at = squad.HandleOnGetCaptainPosition();
+  MakeMonster(at + Vec3(0, 0, 20));
+  StepSeconds(1.2f);
+  EXPECT_FALSE(gunner._look_target_obj) << "one exactly at the range is out of it";
+  EXPECT_FALSE(gunner._is_attack_target);
+
+  const Ref<Object> inside = MakeMonster(at + Vec3(0, 0, -19.5f));
+  StepSeconds(0.6f);
+  EXPECT_EQ(gunner._look_target_obj, inside);
+  EXPECT_TRUE(gunner._is_attack_target);
+
+  Destroy(inside);
+  StepSeconds(1);
+  EXPECT_FALSE(gunner._look_target_obj);
+  EXPECT_FALSE(gunner._is_attack_state);
+  EXPECT_TRUE(gunner._is_attack_target) << "the stance stays a while";
+  StepSeconds(2.2f);
+  EXPECT_FALSE(gunner._is_attack_target);
+}
 
 TEST_F(SquadTest, TheGunnersFuryAndItsEndKeepTheStagesOwnDamageFactor) {
   SoldierMgr& squad = MakeSquad({kGunner});
