@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/squad/kinds/weapon_hits.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
 #include "engine/animation/animator.h"
@@ -21,10 +22,6 @@ constexpr float kGroundedRootHeight = 0.4f;
 constexpr float kMergeScale = 1.2f;
 constexpr float kTrailWidth = 1.5f;
 
-int64_t Scaled(int64_t value, float factor) {
-  return static_cast<int64_t>(static_cast<float>(value) * factor);
-}
-
 }  // namespace
 
 void MachineGun::Fields(FieldList& field) {
@@ -41,7 +38,7 @@ void MachineGun::SetRoleData(RoleType _role_type) {
       animator->SetController(_two_weapon);
     }
     is_two_weapon = true;
-    _role_data.Attack = Scaled(_role_data.Attack, 0.5f);
+    _role_data.Attack = ScaleAttack(_role_data.Attack, 0.5f);
   }
   const RoleSkillStruct& skill =
       ReadRoleSkillData::Instance().GetDataByType(_role_type, _skill_level);
@@ -109,7 +106,7 @@ void MachineGun::UsedSkill() {
   CancelInvoke(&MachineGun::HideBuff);
   Invoke(&MachineGun::HideBuff, _buff_time);
   _role_data.Attack_Rate *= 0.5f;
-  _role_data.Attack = Scaled(_role_data.Attack, 1 + _skill_add_attack);
+  _role_data.Attack = ScaleAttack(_role_data.Attack, 1 + _skill_add_attack);
   if (_role_controller) {
     _role_controller->_harm_reduction_pro = StageDamageFactor(1 - _skill_add_reduction);
     _role_controller->AddAttackRange(1 + _skill_add_range);
@@ -123,7 +120,7 @@ void MachineGun::UsedSkill() {
 void MachineGun::HideBuff() {
   if (_buff_effect) _buff_effect->SetActive(false);
   _role_data.Attack_Rate *= 2;
-  _role_data.Attack = Scaled(_role_data.Attack, 1 / (1 + _skill_add_attack));
+  _role_data.Attack = ScaleAttack(_role_data.Attack, 1 / (1 + _skill_add_attack));
   if (!_role_controller) return;
   _role_controller->_harm_reduction_pro = StageDamageFactor(1);
   _role_controller->AddAttackRange(1 / (1 + _skill_add_range));
