@@ -7,7 +7,9 @@
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
 #include "core/device/device_settings.h"
+#include "core/sound/sound_manager.h"
 #include "core/ui/press_feedback.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/files.h"
 #include "engine/data/storage.h"
 #include "engine/platform/host.h"
@@ -329,6 +331,33 @@ TEST_F(GamingUITest, TheTowerBarFloatsItsChangesShortenedGreenUpAndRedDown) {
   hud_->UpDefenseTowerBlood(0.9f, -30);
   StepFrames();
   EXPECT_EQ(floating(), (std::vector<std::string>{"+2.5K", "-30"}));
+}
+
+TEST_F(GamingUITest, TheReviveSoundComesOnceAGameSecondIntoTheFlash) {
+  const Ref<EffectSoundManager> sound = Object::Create("Sound")->AddComponent<EffectSoundManager>();
+  StepFrames();
+  const auto playing = [&] {
+    return std::ranges::count_if(
+        sound->object().GetComponents<AudioSource>(),
+        [](const Ref<AudioSource>& source) { return source->is_playing(); });
+  };
+  ReviveUI& revive = ReviveUI::Instance();
+  revive.PlayReviveFlash();
+  StepSeconds(0.8f);
+  EXPECT_EQ(playing(), 0);
+  StepSeconds(0.4f);
+  EXPECT_EQ(playing(), 1);
+  StepSeconds(3);
+  // Paused, the sound waits; a second flash before it still brings one sound.
+  Time::SetScale(0);
+  revive.PlayReviveFlash();
+  StepSeconds(0.5f);
+  revive.PlayReviveFlash();
+  StepSeconds(2);
+  EXPECT_EQ(playing(), 0);
+  Time::SetScale(1);
+  StepSeconds(1.2f);
+  EXPECT_EQ(playing(), 1);
 }
 
 TEST_F(GamingUITest, TheReviveFlashShowsWhileTheSquadIsRebuilt) {
