@@ -47,6 +47,9 @@ constexpr std::string_view kMenuScene = "MainUIScene";
 constexpr int kGuideFirstBattle = 1;
 constexpr int kGuideSecondBattle = 6;
 constexpr int kPortraitStyle = 3;
+// The layers of the cavern's level banner: the banner itself, and the boss's throbbing skull.
+constexpr int kBannerLayer = 1;
+constexpr int kBossLayer = 2;
 
 void SetShown(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -65,6 +68,7 @@ void GamingUI::Fields(FieldList& field) {
   field("Directive_Plane", Directive_Plane)("task_parent", task_parent)("task_obj", task_obj);
   field("Defense_Plane", Defense_Plane)("DefenseTowerBlood", DefenseTowerBlood);
   field("Gaming_Existence_Plane", Gaming_Existence_Plane);
+  field("Gaming_Challenge_Plane", Gaming_Challenge_Plane);
   field("difficultytip_survival_text", difficultytip_survival_text);
   field("difficultytip_survival", difficultytip_survival);
   field("RedWarning", RedWarning);
@@ -143,6 +147,7 @@ void GamingUI::InitGameUI() {
   const bool guard = stage && stage->_now_play_type == PlayType::DEFENSE;
   SetShown(Defense_Plane, guard);
   SetShown(Gaming_Existence_Plane, stage && IsSurvival(stage->_now_play_type));
+  SetShown(Gaming_Challenge_Plane, stage && stage->_now_play_type == PlayType::CAVERN);
   if (guard) {
     if (DefenseTowerBlood) DefenseTowerBlood->SetFill(1);
     if (const Ref<GuardModeSkillControl> bar = GuardModeSkillControl::Find()) bar->SetData();
@@ -249,10 +254,48 @@ void GamingUI::UpdataStageDifficulty(int now_level, int all_level, bool is_bossc
     shown = fmt::format("{}/{}", now_level, all_level);
   }
   remain_zombies_plane->child(1)->Require<Text>().SetText(shown);
-  // A level that brings a boss sounds the caution as it starts.
+  if (cavern && Gaming_Challenge_Plane) {
+    if (const Ref<Object> label = Gaming_Challenge_Plane->Find("Banner/关卡进度提示"))
+      label->Require<Text>().SetText(ReadTextConfig::Instance().GetText("UI", "SurvivalStages") +
+                                     "  " + shown);
+    InitChallengeModelBossCaution(is_bosscoming);
+    return;
+  }
+  // The guard layers have no banner: a layer that brings a boss sounds the stage's caution.
   if (is_bosscoming) {
     if (const Ref<GameProgress> progress = GameProgress::Find())
       progress->InitChallengeModelBossCaution();
+  }
+}
+
+void GamingUI::InitChallengeModelBossCaution(bool is_bosscoming) {
+  if (!Gaming_Challenge_Plane) return;
+  constexpr int kAlarms = 3;
+  for (const std::string_view part : {"Banner/Boss警示/Boss警示框", "Banner/Boss警示/Boss图标"}) {
+    if (const Ref<Object> shown = Gaming_Challenge_Plane->Find(part))
+      shown->SetActive(is_bosscoming);
+  }
+  const Ref<Animator> banner = Gaming_Challenge_Plane->GetComponent<Animator>();
+  if (banner) banner->Play("OpenBoss_Challenge", kBannerLayer, 0.0f);
+  if (is_bosscoming) {
+    for (int alarm = 0; alarm < kAlarms; ++alarm)
+      Invoke(&GamingUI::BossSound, static_cast<float>(alarm));
+    if (banner) banner->Play("OpenBoss_Challenge_loop01", kBossLayer, 0.0f);
+  }
+  Stop(&GamingUI::CloseChallengeModelBossCaution);
+  Run(&GamingUI::CloseChallengeModelBossCaution);
+  if (!is_bosscoming) return;
+  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
+    sound->PlayLoopMusic(EffectSoundType::关卡boss);
+}
+
+Routine GamingUI::CloseChallengeModelBossCaution() {
+  constexpr float kBannerSeconds = 3;
+  co_await Seconds(kBannerSeconds);
+  if (!Gaming_Challenge_Plane) co_return;
+  if (const Ref<Animator> banner = Gaming_Challenge_Plane->GetComponent<Animator>()) {
+    banner->Play("None", kBossLayer, 0.0f);
+    banner->Play("OpenBoss_Challenge_Close", kBannerLayer, 0.0f);
   }
 }
 
@@ -404,6 +447,14 @@ void GamingUI::BossSound() { PlaySound(EffectSoundType::boss警报); }
 
 void GamingUI::HideGamePlane() {
   if (const Ref<GameProgress> progress = GameProgress::Find()) progress->DestroyPublicProgress();
+  // A banner still up when the battle ends does not greet the next one.
+  Stop(&GamingUI::CloseChallengeModelBossCaution);
+  if (Gaming_Challenge_Plane) {
+    if (const Ref<Animator> banner = Gaming_Challenge_Plane->GetComponent<Animator>()) {
+      banner->Play("None", kBannerLayer, 0.0f);
+      banner->Play("None", kBossLayer, 0.0f);
+    }
+  }
   for (const Ref<Object>& plane :
        {Gaming_Plane, PickTip_plane, DropBlood_plane, Directive_Plane, stop_plane}) {
     SetShown(plane, false);

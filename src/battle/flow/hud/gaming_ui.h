@@ -7,6 +7,7 @@
 #include "core/tables/enums.h"
 #include "core/windows/window_base.h"
 #include "engine/scene/singleton.h"
+#include "engine/time/routine.h"
 
 namespace muster {
 
@@ -33,6 +34,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   /// The level counter of the epic modes: in the guard mode the bare layer number. Nothing before
   /// `InitChallengeModelLevel`.
   void UpdataStageDifficulty(int now_level, int all_level, bool is_bosscoming);
+  /// The cavern's level banner for three seconds; with a boss also its alarms and music.
+  void InitChallengeModelBossCaution(bool is_bosscoming);
 
   bool is_Updata_ChallengeModel = false;
   /// The survival level on the counter, as the chapters number it.
@@ -99,6 +102,8 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   Ref<Image> DefenseTowerBlood;
   /// The survival battle's own panel, its level number and its level banner.
   Ref<Object> Gaming_Existence_Plane;
+  /// The cavern battle's own panel: its level banner.
+  Ref<Object> Gaming_Challenge_Plane;
   Ref<Text> difficultytip_survival_text;
   Ref<Object> difficultytip_survival;
   /// The escape stages' red warning: its layer 3 clears, layer 4 glows.
@@ -113,6 +118,7 @@ class GamingUI : public Singleton<GamingUI, UIBase> {
   void Start() override;
   /// On a screen at least twice as tall as wide, the top of the HUD moves clear of the notch.
   void FullScence();
+  Routine CloseChallengeModelBossCaution();
   /// The very first battle, before the guide has taken a step, runs at its plain speed.
   static bool GuideHoldsSpeed();
   void ShowExitsOf(PlayType type);

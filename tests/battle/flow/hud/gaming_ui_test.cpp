@@ -138,6 +138,34 @@ TEST_F(GamingUITest, TheEpicCounterWaitsForItsSkullAndThenCountsFiveLevels) {
   EXPECT_EQ(TextOf("Gaming_Plane/Counter/Number"), "3/5");
 }
 
+// Each cavern level is named by a banner for three seconds; a level with a boss frames it in red
+// with the boss's skull beside it.
+TEST_F(GamingUITest, ACavernLevelIsAnnouncedByItsBannerForThreeSeconds) {
+  constexpr std::string_view kBanner = "Gaming_Plane/Challenge/Banner";
+  const std::string kBossFrame = std::string(kBanner) + "/Boss警示/Boss警示框";
+  stage_->_now_play_type = PlayType::CAVERN;
+  hud_->InitGameUI();
+  hud_->InitChallengeModelLevel(1);
+  EXPECT_FALSE(Shown(kBanner));
+  hud_->UpdataStageDifficulty(2, 5, false);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shown(kBanner));
+  EXPECT_EQ(TextOf(std::string(kBanner) + "/关卡进度提示"), "Level  2/5");
+  EXPECT_FALSE(Shown(kBossFrame));
+  StepSeconds(3);
+  EXPECT_FALSE(Shown(kBanner));
+  hud_->UpdataStageDifficulty(5, 5, true);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Shown(kBanner));
+  EXPECT_TRUE(Shown(kBossFrame));
+  EXPECT_TRUE(Shown(std::string(kBanner) + "/Boss警示/Boss图标"));
+  // The battle ends under the banner: the next one opens without it.
+  hud_->HideGamePlane();
+  hud_->InitGameUI();
+  StepFrames();
+  EXPECT_FALSE(Shown(kBanner));
+}
+
 TEST_F(GamingUITest, GivingUpAChapterStageOnlyResumesIt) {
   hud_->InitGameUI();
   hud_->OpenStopPlane();
