@@ -235,6 +235,17 @@ TEST_F(BattlePayoutTest, TheChosenDifficultyRaisesEveryPickUp) {
   EXPECT_EQ(stage_->GetGoldCoins(7), 7);
 }
 
+// The level watchers read the spawner's flag: after a defeat nothing advances behind the result.
+TEST_F(BattlePayoutTest, TheEndOfABattleStopsItsSpawner) {
+  Launch();
+  const Ref<CavernMonsterManage> spawner =
+      Build(R"({"name": "MonsterPoint"})")->AddComponent<CavernMonsterManage>();
+  stage_->_now_play_type = PlayType::CAVERN;
+  ASSERT_FALSE(spawner->is_game_over);
+  stage_->GameOver(false);
+  EXPECT_TRUE(spawner->is_game_over);
+}
+
 TEST_F(BattlePayoutTest, AChapterBattleTellsAnalyticsItsStartAndItsEnd) {
   Host::Install(std::make_unique<DesktopHost>(
       DesktopHost::Options{.analyticsLog = storage::FileOf("analytics.log").string()}));
