@@ -32,6 +32,7 @@ void EnterStage(Playthrough& playthrough, int id) {
   point.scence_pattern = row.Play_Type;
   point._index = row.Play_Scene;
   point._boss_point = row.BOSS_Point;
+  point.difficulty = profile->GetMapStar(id);
   if (row.BOSS_Point > 0 && !row._boss_list.empty() && !row._boss_list[0].empty())
     point._boss_id = row._boss_list[0][0];
   for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {

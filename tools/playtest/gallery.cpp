@@ -2,15 +2,18 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "core/windows/window_base.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/render/view/camera.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/rect_transform.h"
 #include "playtest/contact_sheet.h"
 #include "playtest/failure.h"
+#include "playtest/scenario.h"
 #include "playtest/screen_faults.h"
 #include "playtest/verbs.h"
 
@@ -42,7 +45,6 @@ constexpr std::string_view kModelStage = R"({
     "Air": {"Atmosphere": {}}
   }
 })";
-constexpr std::string_view kScreenStage = R"({"name": "GalleryCanvas", "Canvas": {}})";
 
 enum class Category { Scenes, Screens, Models };
 
@@ -57,15 +59,44 @@ struct Item {
 };
 
 constexpr std::string_view kModelExtension = ".glb";
+constexpr std::string_view kScenarioExtension = ".scenario";
+/// Scenarios that walk to every screen as a player meets it, filled as the game fills it, and
+/// picture it.
+constexpr const char* kTourFolder = MUSTER_GALLERY_TOUR;
 
-/// What a template shows: a screen when its root has a rectangle, a model when it draws meshes as
-/// it stands (a shell whose meshes are all switched off until the game fills it shows nothing).
-std::optional<Category> CategoryOfTemplate(const std::string& path) {
-  const Ref<Object> root = TryLoadTemplate(path);
-  if (!root) return std::nullopt;
-  if (root->GetComponent<RectTransform>()) return Category::Screens;
-  if (!root->GetComponentsInChildren<MeshRenderer>().empty()) return Category::Models;
-  return std::nullopt;
+/// A template that draws meshes as it stands is a model (a shell whose meshes are all switched
+/// off until the game fills it shows nothing). A screen's template shows nothing of worth on its
+/// own: screens are pictured on the tour, filled as the game fills them.
+bool IsModelTemplate(const Ref<Object>& root) {
+  return root && !root->GetComponent<RectTransform>() &&
+         !root->GetComponentsInChildren<MeshRenderer>().empty();
+}
+
+/// Windows that no screen of the game opens here: the notice of easier stages is asked for but
+/// its opening does nothing, nothing opens the shovel count, and the tip of lowered effects is
+/// for weak phones only.
+const std::set<std::string, std::less<>> kWindowsNeverOpened{"DownDifficulePop", "ShovePopUp",
+                                                             "SystemTipsControl"};
+
+/// The classes of the windows that an object holds, shown or not.
+void AddWindowKinds(const Object& object, std::set<std::string>& kinds) {
+  for (const Ref<UIBase>& window :
+       object.GetComponentsInChildren<UIBase>(/*includeInactive=*/true)) {
+    kinds.insert(component_registry::NameOf(*window));
+  }
+}
+
+/// The classes of the windows on screen now.
+std::set<std::string> ShownWindowKinds() {
+  std::set<std::string> kinds;
+  for (const Ref<Object>& root : scenes::Roots()) {
+    if (!root->active_self()) continue;
+    for (const Ref<UIBase>& window : root->GetComponentsInChildren<UIBase>()) {
+      if (!window->thisLayer || window->is_open())
+        kinds.insert(component_registry::NameOf(*window));
+    }
+  }
+  return kinds;
 }
 
 Ref<Object> MakeBareModel(const std::string& path) {
@@ -73,16 +104,19 @@ Ref<Object> MakeBareModel(const std::string& path) {
       Json::MakeObject({{"name", "Model"}, {"Model", Json::MakeObject({{"path", path}})}}));
 }
 
-std::vector<Item> ListItems(Playthrough& playthrough) {
+/// The scenes, model templates and models to picture, and the kinds of window that the tour must
+/// show.
+std::vector<Item> ListItems(Playthrough& playthrough, std::set<std::string>& windowKinds) {
   playthrough.Start("");
   std::vector<Item> items;
   for (const std::string& name : resources::List(scenes::kExtension)) {
     items.push_back({Category::Scenes, name});
   }
   for (const std::string& path : resources::List(kTemplateExtension)) {
-    if (const std::optional<Category> category = CategoryOfTemplate(path)) {
-      items.push_back({*category, path});
-    }
+    const Ref<Object> root = TryLoadTemplate(path);
+    if (!root) continue;
+    AddWindowKinds(*root, windowKinds);
+    if (IsModelTemplate(root)) items.push_back({Category::Models, path});
   }
   // Every model, also one that no template dresses yet; a bare skeleton, which only holds the
   // pieces bound to it, draws nothing of its own.
@@ -139,29 +173,14 @@ void FrameModel(const Object& model, Object& stage) {
   camera.LookAt(bounds.center());
 }
 
-/// A window waits hidden until the game opens it: the picture shows it open, as a player meets it.
-/// Only the screen's own window opens, and only when it keeps a layer hidden; those inside it wait
-/// for what the game would put in them.
-void OpenWindow(const Object& screen) {
-  const Ref<UIBase> window = screen.GetComponent<UIBase>();
-  if (window && window->thisLayer && !window->is_open()) window->OpenLayer();
-}
-
 Bitmap Picture(Playthrough& playthrough, const Item& item) {
   switch (item.category) {
+    case Category::Screens:
+      break;
     case Category::Scenes:
       playthrough.Start(item.path);
       playthrough.StepSeconds(kSettleSeconds);
       return playthrough.Picture();
-    case Category::Screens: {
-      playthrough.Start("");
-      const Ref<Object> canvas = BuildObject(Json::Parse(kScreenStage));
-      const Ref<Object> screen = Instantiate(item.path, canvas);
-      playthrough.StepFrames(1);
-      OpenWindow(*screen);
-      playthrough.StepSeconds(kSettleSeconds);
-      return playthrough.Picture();
-    }
     case Category::Models: {
       playthrough.Start("");
       const Ref<Object> stage = BuildObject(Json::Parse(kModelStage));
@@ -182,7 +201,7 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
       return playthrough.Picture(kModelWidth, kModelHeight);
     }
   }
-  throw Failure("no such category");
+  throw Failure("screens are pictured on the tour");
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -191,22 +210,63 @@ std::string FileNameOf(const std::string& path) {
   return name;
 }
 
+/// Plays the tour, each of its scenarios in a world of its own, and keeps its pictures; answers
+/// the faults. A scenario that fails keeps the pictures it took before.
+int PlayTour(const VerbArguments& arguments, std::vector<std::pair<std::string, Bitmap>>& taken,
+             std::set<std::string>& shownWindows) {
+  PlaythroughOptions options = arguments.playthrough;
+  options.profilesInMachineLanguage = true;
+  const std::filesystem::path folder = arguments.out / kCategoryFolders.at(Category::Screens);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kTourFolder)) {
+    if (entry.path().extension() == kScenarioExtension) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  int faults = 0;
+  for (const std::filesystem::path& file : files) {
+    const auto keep = [&](const std::filesystem::path& saved, const Bitmap& picture,
+                          const std::vector<std::string>& wrong) {
+      taken.emplace_back(fmt::format("{}_{}", file.stem().string(), saved.stem().string()),
+                         picture);
+      shownWindows.merge(ShownWindowKinds());
+      for (const std::string& fault : wrong) {
+        ++faults;
+        Report(fmt::format("screens \"{}\": {}", saved.string(), fault));
+      }
+    };
+    try {
+      Play(Scenario::Read(file), options, {.pictureFolder = folder, .pictured = keep});
+    } catch (const std::exception& error) {
+      ++faults;
+      Report(fmt::format("screens: {}", error.what()));
+    }
+  }
+  if (files.empty()) {
+    ++faults;
+    Report(fmt::format("screens: no tour in {}", kTourFolder));
+  }
+  return faults;
+}
+
 }  // namespace
 
 int MakeGallery(const VerbArguments& arguments) {
   Playthrough playthrough(arguments.playthrough);
   std::map<Category, std::vector<std::pair<std::string, Bitmap>>> pictures;
+  std::set<std::string> windowKinds;
   int faults = 0;
-  for (const Item& item : ListItems(playthrough)) {
+  for (const Item& item : ListItems(playthrough, windowKinds)) {
     const std::string_view folder = kCategoryFolders.at(item.category);
     try {
       Bitmap picture = Picture(playthrough, item);
       const std::string name = FileNameOf(item.path) + (item.bare ? "_bare" : "");
       picture.SavePng(arguments.out / folder / (name + ".png"));
-      for (const std::string& fault :
-           item.category == Category::Models ? std::vector<std::string>() : FindScreenFaults()) {
-        ++faults;
-        Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
+      if (item.category == Category::Scenes) {
+        for (const std::string& fault : FindScreenFaults()) {
+          ++faults;
+          Report(fmt::format("{} \"{}\": {}", folder, item.path, fault));
+        }
+        for (const Ref<Object>& root : scenes::Roots()) AddWindowKinds(*root, windowKinds);
       }
       pictures[item.category].emplace_back(name, std::move(picture));
     } catch (const std::exception& error) {
@@ -220,6 +280,14 @@ int MakeGallery(const VerbArguments& arguments) {
   } catch (const std::exception& error) {
     ++faults;
     Report(fmt::format("the last world: {}", error.what()));
+  }
+
+  std::set<std::string> shownWindows;
+  faults += PlayTour(arguments, pictures[Category::Screens], shownWindows);
+  for (const std::string& kind : windowKinds) {
+    if (shownWindows.contains(kind) || kWindowsNeverOpened.contains(kind)) continue;
+    ++faults;
+    Report(fmt::format("screens: no picture of the tour shows a window of kind {}", kind));
   }
 
   int count = 0;

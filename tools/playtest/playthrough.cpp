@@ -4,6 +4,7 @@
 
 #include "app/app_settings.h"
 #include "app/start_up.h"
+#include "core/text/language.h"
 #include "engine/base/log.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/renderer.h"
@@ -11,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "playtest/failure.h"
 #include "playtest/watchdog.h"
+#include "profile/player_data_manage.h"
 #include "standin/desktop_services.h"
 
 namespace muster::playtest {
@@ -37,6 +39,7 @@ Playthrough::Playthrough(const PlaythroughOptions& options) {
   options_.useSoundDevice = false;
   options_.device.language = options.language;
   for (const std::string& assignment : options.settings) options_.settings.Assign(assignment);
+  profilesInMachineLanguage_ = options.profilesInMachineLanguage;
   watchdog_ = std::make_unique<FrameWatchdog>(options_.dataFolder);
 }
 
@@ -96,6 +99,12 @@ void Playthrough::UseProfile(const std::filesystem::path& folder) {
     std::filesystem::remove_all(entry.path());
   }
   std::filesystem::copy(folder, options_.dataFolder, std::filesystem::copy_options::recursive);
+  Restart();
+  if (!profilesInMachineLanguage_) return;
+  // Then the game starts again, in every language alike, so that what follows is the same.
+  if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
+    profile->SetSysTemLanguageChange(DeviceLanguage());
+  }
   Restart();
 }
 

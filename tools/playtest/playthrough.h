@@ -26,6 +26,10 @@ struct PlaythroughOptions {
   std::string language = "en";
   /// "key=value".
   std::vector<std::string> settings;
+  /// A saved player keeps the language chosen in its settings; with this, each save folder put
+  /// in is switched to the machine's language, as if its player had chosen that one, and the
+  /// game is started again.
+  bool profilesInMachineLanguage = false;
 };
 
 /// The real game on the baked content, in a throw-away data folder, with a clock that moves only
@@ -80,6 +84,7 @@ class Playthrough {
   std::unique_ptr<OffscreenContext> context_;
   std::unique_ptr<Renderer> renderer_;
   int64_t frames_ = 0;
+  bool profilesInMachineLanguage_ = false;
 };
 
 }  // namespace muster::playtest

@@ -34,7 +34,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs{
     {"start", {0, 1}},       {"profile", {1, 1}}, {"restart", {0, 0}},    {"tap", {1, 1}},
     {"drag", {3, 4}},        {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
     {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {1, 6}}, {"clock", {1, 2}},
-    {"expect", {1, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 6}},
+    {"expect", {1, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 64}},
     {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}},        {"serve", {3, 3}}};
 
 /// How long `wait-until` waits unless told otherwise.
@@ -424,6 +424,7 @@ void Player::TakePicture(const Words& words) {
       output_.pictureFolder / scenario_.file.stem() / (words.at(0) + ".png");
   picture.SavePng(file);
   const std::vector<std::string> faults = FindScreenFaults();
+  if (output_.pictured) return output_.pictured(file, picture, faults);
   if (!faults.empty()) throw Failure("{} (picture {})", fmt::join(faults, "; "), file.string());
 }
 

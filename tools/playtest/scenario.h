@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ std::vector<std::string> SplitWords(std::string_view line);
 /// Where a scenario's pictures go.
 struct ScenarioOutput {
   std::filesystem::path pictureFolder;
+  /// Called with each picture saved, while its world still stands, and with what is wrong on
+  /// its screen; without it, a picture of a screen at fault fails the step.
+  std::function<void(const std::filesystem::path& file, const Bitmap& picture,
+                     const std::vector<std::string>& faults)>
+      pictured;
 };
 
 /// Plays a scenario in a playthrough of its own. Throws a Failure that names the file and line of
