@@ -6,6 +6,7 @@
 #include "battle/flow/hud/revive_ui.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
+#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/device/device_settings.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/press_feedback.h"
@@ -172,6 +173,25 @@ TEST_F(GamingUITest, GivingUpAChapterStageOnlyResumesIt) {
   hud_->FastSettlement();
   EXPECT_FALSE(hud_->paused());
   EXPECT_FALSE(stage_->_is_game_over);
+}
+
+TEST_F(GamingUITest, GivingUpACavernRunIsAVictoryOnlyAfterALevelWasPassed) {
+  const Ref<Object> holder = Object::Create("LoadJsonData");
+  holder->AddComponent<WriteReadDJsonData>();
+  CavernStageDataManage& cavern = *holder->AddComponent<CavernStageDataManage>();
+  StepFrames();
+  stage_->_now_play_type = PlayType::CAVERN;
+  for (const bool passed : {false, true}) {
+    SCOPED_TRACE(passed ? "a level passed" : "no level passed");
+    PublicSettlement::Instance().gameState = GameSettlementState::None;
+    stage_->_is_game_over = false;
+    hud_->InitGameUI();
+    cavern._is_up_level = passed;
+    hud_->OpenStopPlane();
+    hud_->FastSettlement();
+    EXPECT_EQ(PublicSettlement::Instance().gameState,
+              passed ? GameSettlementState::Victory : GameSettlementState::Defeated);
+  }
 }
 
 TEST_F(GamingUITest, NoPauseOnceTheBattleHasEnded) {
