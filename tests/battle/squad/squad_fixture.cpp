@@ -58,9 +58,10 @@ SquadTest::SquadTest() {
       "SphereCollider": {"radius": 0.2, "is_trigger": true}})");
   AddResource("Prefab/Bullet/Arc.template", R"({"name": "Arc"})");
   AddResource("Prefab/Role/Player/Rank0/role_1.template", R"({
-      "name": "role_1", "MachineGun": {"_launch_point": "Muzzle",
+      "name": "role_1", "MachineGun": {"_launch_point": "Muzzle", "_launch_point_2": "Muzzle2",
                                        "_weapon_obj": "template:Prefab/Bullet/Gun"},
-      "children": {"Muzzle": {"position": [0, 1.5, 0.8]}}})");
+      "children": {"Muzzle": {"position": [0.3, 1.5, 0.8]},
+                   "Muzzle2": {"position": [-0.3, 1.5, 0.8]}}})");
   AddResource("Prefab/Role/Player/Rank0/role_2.template", R"({
       "name": "role_2", "DoctorLogic": {"_weapon_obj": "template:Prefab/Bullet/Arc"}})");
   // The rocketeer, the scout, the drone operator and the freezer only need a skill to charge.
