@@ -32,6 +32,9 @@ namespace {
 constexpr float kMenuPatience = 240;
 /// A battle that has not ended in this much game time has stalled.
 constexpr float kBattlePatience = 900;
+/// A fight still going after this long is one the squad holds but cannot win: a player leaves it
+/// from the pause panel, as a defeat.
+constexpr float kGiveUpSeconds = 480;
 /// From the result screen back to the menu.
 constexpr float kLeavePatience = 40;
 /// A player reads the result screen before leaving it.
@@ -93,6 +96,9 @@ class Campaign {
   BattleRecord BeginRecord() const;
   /// Pushes the stick as the guide's moving hand shows.
   void FollowMoveHand();
+  /// Takes a step towards leaving the battle from the pause panel; false when neither the pause
+  /// button nor the panel's way out is there to tap.
+  bool GiveUp();
   void LeaveResult();
   void WaitForNextDay();
   [[noreturn]] void Stall(const std::string& what);
@@ -165,6 +171,7 @@ void Campaign::PlayBattle() {
   while (InBattle() && !Shows("GamingUI/Settlement/Plane")) {
     if (seconds() - began > kBattlePatience)
       Stall(fmt::format("stage {} has not ended in {:.0f} s", battle.stage, kBattlePatience));
+    if (seconds() - began > kGiveUpSeconds && !Shows("Guide/Speech") && GiveUp()) continue;
     if (Shows("Guide/Speech") || Shows("Guide/Hole/Hand")) {
       menu_.Act();
     } else if (menu_.AnswerPopup()) {
@@ -189,6 +196,18 @@ void Campaign::PlayBattle() {
   if (battle.won) daysWaitedInARow_ = 0;
   std::cout << Describe(battle) << std::endl;
   battles_.push_back(std::move(battle));
+}
+
+bool Campaign::GiveUp() {
+  for (const char* path : {"GamingUI/StopPlane/Window/MainMenu", "GamingUI/Gaming_Plane/Pause"}) {
+    const Ref<Object> button = scenes::FindObject(path);
+    if (const std::optional<Vec2> point = button ? FingerPointOf(*button) : std::nullopt) {
+      Finger(playthrough_).Tap(*point);
+      playthrough_.StepSeconds(kIdleStep);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Campaign::LeaveResult() {

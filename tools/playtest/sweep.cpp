@@ -362,7 +362,8 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
                            battle.stage != 0 ? fmt::format("{}", battle.stage) : "guard",
                            won ? "won" : (ended ? "lost" : "held"), seconds() - began,
                            fmt::join(names, ","), strength, battle.asked,
-                           rating >= 0 ? kRatings.at(size_t(rating)) : "unrated", megabytes);
+                           rating >= 0 ? kRatings.at(size_t(rating)) : "unrated", megabytes)
+            << std::flush;
   playthrough_.ThrowOnEngineErrors();
 }
 
