@@ -103,7 +103,7 @@ void MachineGun::UsedSkill() {
   PlaySkillEffectSound(1);
   _is_skill = false;
   if (_buff_effect) _buff_effect->SetActive(true);
-  CancelInvoke(&MachineGun::HideBuff);
+  // Each use undoes itself: a second fury within the first would otherwise keep its boost.
   Invoke(&MachineGun::HideBuff, _buff_time);
   _role_data.Attack_Rate *= 0.5f;
   _role_data.Attack = ScaleAttack(_role_data.Attack, 1 + _skill_add_attack);

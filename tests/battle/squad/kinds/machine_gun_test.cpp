@@ -9,6 +9,19 @@ namespace {
 
 constexpr RoleType kGunner = RoleType::Role_MachineGun;
 
+TEST_F(HeroTest, TwoFuriesAtOnceEachUndoThemselves) {
+  MachineGun& gun = MakeHero<MachineGun>(kGunner);
+  gun._launch_target_point = Zombie(Home() + Vec3(0, 0, 10)).object();
+  gun.UsedSkill();
+  StepSeconds(2);
+  gun.UsedSkill();
+  EXPECT_FLOAT_EQ(gun._role_data.Attack_Rate, 0.125f);
+  StepSeconds(8.2f);
+  EXPECT_FLOAT_EQ(gun._role_data.Attack_Rate, 0.5f);
+  EXPECT_EQ(gun._role_data.Attack, 100);
+  EXPECT_FLOAT_EQ(Captain()._role_attack_range, 20);
+}
+
 class GunnerWeaponLevels : public HeroTest, public testing::WithParamInterface<int> {};
 
 TEST_P(GunnerWeaponLevels, TwoGunsFireTwoBulletsOfHalfTheAttackEachCycle) {
