@@ -40,6 +40,8 @@ constexpr float kReviveFlashWait = 2.36f;
 constexpr float kReviveEffectSeconds = 9;
 constexpr float kNeverAgain = 100;
 constexpr int kTopMergeLevel = 3;
+/// Squared distance within which two points are the same.
+constexpr float kSamePoint = 1e-10f;
 
 std::string ModelPath(const RolesDataSave& record) {
   return fmt::format("Prefab/Role/Player/Rank{}/role_{}", record._role_rank > 0 ? 1 : 0,
@@ -419,6 +421,18 @@ void SoldierMgr::UpdateRoleCreatePoint() {
   }
 }
 
+std::optional<Vec3> SoldierMgr::FreeLandingPoint() {
+  UpdateRoleCreatePoint();
+  if (_role_create_point.empty()) return std::nullopt;
+  const Vec3 point = RandomItem(_role_create_point);
+  // The point drawn may hold a waiting role already: then none lands this time.
+  const bool taken = std::ranges::any_of(_land_solid_list, [&](const Ref<Soldier>& waiting) {
+    return waiting && SqrDistance(waiting->position(), point) < kSamePoint;
+  });
+  if (taken) return std::nullopt;
+  return point;
+}
+
 Ref<Soldier> SoldierMgr::PlaceWaitingRole(Vec3 point) {
   const Ref<Object> member =
       Instantiate(_soliderGameObject, point, kNoRotation, Ref<Object>(&object()));
@@ -433,16 +447,11 @@ Ref<Soldier> SoldierMgr::PlaceWaitingRole(Vec3 point) {
 bool SoldierMgr::InitLandRole() {
   // During a revive there is no captain to land near, nor models to make the role from.
   if (!_captain || _solid_list.empty()) return false;
-  UpdateRoleCreatePoint();
-  if (_role_create_point.empty()) return false;
-  const Vec3 point = RandomItem(_role_create_point);
-  const bool taken = std::ranges::any_of(_land_solid_list, [&](const Ref<Soldier>& waiting) {
-    return waiting && SqrDistance(waiting->position(), point) < 1e-10f;
-  });
-  if (taken) return false;
+  const std::optional<Vec3> point = FreeLandingPoint();
+  if (!point) return false;
   const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
   if (roles.empty()) return false;
-  Soldier& soldier = *PlaceWaitingRole(point);
+  Soldier& soldier = *PlaceWaitingRole(*point);
   RoleController& role = ControllerOf(soldier);
   role.SetRoleModel(RandomItem(roles));
   role._is_no_attack = true;
@@ -456,14 +465,9 @@ void SoldierMgr::InitLandRoleInDefense() {
   const RoleType type =
       RolesDataManage::Instance().GetUnLockRoleButNotBattle(rules.currLayer, rules.listBattledRole);
   if (type == RoleType::No_Role) return;
-  UpdateRoleCreatePoint();
-  if (_role_create_point.empty()) return;
-  const Vec3 point = RandomItem(_role_create_point);
-  const bool taken = std::ranges::any_of(_land_solid_list, [&](const Ref<Soldier>& waiting) {
-    return waiting && SqrDistance(waiting->position(), point) < 1e-10f;
-  });
-  if (taken) return;
-  Soldier& soldier = *PlaceWaitingRole(point);
+  const std::optional<Vec3> point = FreeLandingPoint();
+  if (!point) return;
+  Soldier& soldier = *PlaceWaitingRole(*point);
   RoleController& role = ControllerOf(soldier);
   rules.AddBattledRole(type);
   role.SetRoleModel(type);

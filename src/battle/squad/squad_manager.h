@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "battle/squad/formation.h"
@@ -119,6 +120,9 @@ class SoldierMgr : public Singleton<SoldierMgr> {
   void ShowSwitchButton();
   void RenumberFrom(size_t first);
   void UpdateRoleCreatePoint();
+  /// A landing point drawn from the candidates, unless none is left or a waiting role stands on
+  /// the one drawn.
+  std::optional<Vec3> FreeLandingPoint();
   Routine Revive();
   void ReviveInit();
   Routine CameraReset();
