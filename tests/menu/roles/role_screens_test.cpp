@@ -284,7 +284,7 @@ TEST_F(RoleDetailsTest, OneButtonForTheNextStepAndItsArrowWhenThatStepIsPaidFor)
       {"a level-up paid for", 0, 20, kRich, kRich, 0, 100, true, false, true},
       {"a level-up short of gold, whatever the manuals", 0, 20, 0, kRich, kRich, 100, true, false,
        false},
-      {"a level-up short of cards", 0, 49, kRich, kRich, kRich, 0, true, false, false},
+      {"a level-up short of cards", 1, 49, kRich, kRich, kRich, 0, true, false, false},
       {"a promotion with the manuals, though short of gold", 0, 50, 0, 0, 5, 0, false, true, true},
       {"a promotion short of manuals, though rich", 0, 50, kRich, kRich, 4, 100, false, true,
        false},
