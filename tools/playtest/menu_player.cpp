@@ -48,16 +48,29 @@ int NumberInName(const std::string& name) {
   return number.empty() ? 0 : std::stoi(number);
 }
 
+/// Whether the object is a red point: most are named so, the chapter button's in its own words.
+bool IsRedPoint(const Object& object) {
+  return object.active_self() && (object.name() == "RedPoint" || object.name() == "红点");
+}
+
 /// Whether an active red point sits on the object or just inside it.
 bool HasRedPoint(const Object& object) {
   for (const Ref<Object>& child : object.children()) {
     if (!child->active_self()) continue;
-    if (child->name() == "RedPoint") return true;
+    if (IsRedPoint(*child)) return true;
     for (const Ref<Object>& inner : child->children()) {
-      if (inner->active_self() && inner->name() == "RedPoint") return true;
+      if (IsRedPoint(*inner)) return true;
     }
   }
   return false;
+}
+
+/// A chapter's reward badge that glows: its share of the chapter is passed and it is not taken.
+bool IsWaitingReward(const Object& object) {
+  const Ref<Object> glow = object.Find("Effect");
+  const Ref<Object> taken = object.Find("勾勾");
+  return object.name().starts_with("Reward") && glow && glow->active_self() &&
+         !(taken && taken->active_self());
 }
 
 /// The bar's tab buttons, each over one page of the menu.
@@ -157,11 +170,12 @@ bool MenuPlayer::AnswerPopupOnScreen() {
 }
 
 bool MenuPlayer::ClaimRewards() {
-  // Anything on the page that can be claimed or opened, or carries a red point, is worth a tap.
+  // Anything on the page that can be claimed or opened, carries a red point or glows as a
+  // chapter's waiting reward does, is worth a tap.
   for (const Ref<Control>& control : reachable_) {
     const Object& object = control->object();
     if (IsTab(object)) continue;
-    if (kClaims.contains(object.name()) || HasRedPoint(object)) {
+    if (kClaims.contains(object.name()) || HasRedPoint(object) || IsWaitingReward(object)) {
       if (TapFresh(object, 1.2f)) return true;
     }
   }
