@@ -17,7 +17,8 @@ struct SpawnRing {
 const std::vector<SpawnRing>& SpawnRings();
 
 /// What is wrong with the battle arena that is loaded: spawn points off the nav mesh or out of
-/// reach of the squad's landing, and walkable spots from which some ring holds no spawn point.
+/// reach of the squad's landing, walkable spots from which some ring holds no spawn point, ways
+/// by which the captain can walk off the ground, and nav mesh where the squad cannot follow.
 /// Empty for a scene that is no arena (without "MonsterPoint" or a spawner of its own).
 std::vector<std::string> FindArenaFaults();
 
