@@ -23,6 +23,11 @@ class Bot {
 
   /// Plays for that many seconds of game time, or until `done` holds; answers whether it did.
   bool Fight(float seconds, const std::function<bool()>& done = {});
+  /// Pushes the stick straight away from where `danger` answers, as a player runs out of a
+  /// boss's reach, for that many seconds of game time or until `done` holds; answers whether it
+  /// did. Held against a wall, the captain slides along it as the danger comes round.
+  bool RunFrom(const std::function<std::optional<Vec3>()>& danger, float seconds,
+               const std::function<bool()>& done);
   /// Lets go of the stick.
   void Release();
 

@@ -35,7 +35,8 @@ const std::map<std::string, Arity, std::less<>> kVerbs{
     {"drag", {3, 4}},        {"scroll", {2, 2}},  {"steer", {2, 2}},      {"key", {1, 1}},
     {"type", {1, 1}},        {"wait", {1, 1}},    {"wait-until", {1, 6}}, {"clock", {1, 2}},
     {"expect", {1, 4}},      {"picture", {1, 1}}, {"fight", {1, 1}},      {"tap-any", {2, 64}},
-    {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}},        {"serve", {3, 3}}};
+    {"fight-until", {2, 6}}, {"stage", {1, 1}},   {"set", {1, 1}},        {"serve", {3, 3}},
+    {"flee-until", {3, 7}}};
 
 /// How long `wait-until` waits unless told otherwise.
 constexpr float kDefaultPatience = 10;
@@ -231,6 +232,7 @@ class Player {
   void SetClock(const Words& words);
   void WaitUntil(Words words);
   void FightUntil(Words words);
+  void FleeUntil(Words words);
   void TakePicture(const Words& words);
   /// Serves a folder over https for the rest of the scenario, and points a setting at a file
   /// of it.
@@ -291,6 +293,8 @@ void Player::Play(const Step& step) {
     Bot(playthrough_).Fight(ReadNumber(words.at(0)));
   } else if (step.verb == "fight-until") {
     FightUntil(words);
+  } else if (step.verb == "flee-until") {
+    FleeUntil(words);
   } else if (step.verb == "clock") {
     SetClock(words);
   } else if (step.verb == "expect") {
@@ -415,6 +419,23 @@ void Player::FightUntil(Words words) {
   }
   if (Bot(playthrough_).Fight(patience, [&] { return !Check(words); })) return;
   throw Failure("stalled: the bot fought {} s and {} never held: {}", patience,
+                fmt::join(words, " "), Check(words).value_or(""));
+}
+
+void Player::FleeUntil(Words words) {
+  float patience = kDefaultPatience;
+  if (words.size() > 2 && words[words.size() - 2] == "within") {
+    patience = ReadNumber(words.back());
+    words.resize(words.size() - 2);
+  }
+  const std::string from = words.front();
+  words.erase(words.begin());
+  const auto danger = [&]() -> std::optional<Vec3> {
+    const Ref<Object> found = scenes::FindObject(from);
+    return found ? std::optional<Vec3>(found->position()) : std::nullopt;
+  };
+  if (Bot(playthrough_).RunFrom(danger, patience, [&] { return !Check(words); })) return;
+  throw Failure("stalled: the squad ran from {} for {} s and {} never held: {}", from, patience,
                 fmt::join(words, " "), Check(words).value_or(""));
 }
 
