@@ -284,9 +284,11 @@ bool MenuPlayer::VisitMarkedTab() {
 }
 
 bool MenuPlayer::TrainHeroes() {
-  // A hero's card shows an arrow while its next level is affordable; its window trains it, as
-  // long as each level bought shows in the hero's values.
-  if (const Ref<Object> button = scenes::FindObject("Details/Window/LevelUp")) {
+  // A hero's card shows an arrow while its next level or rank is affordable; its window trains
+  // it, as long as each step bought shows in the hero's values.
+  for (const char* path : {"Details/Window/LevelUp", "Details/Window/RankUp"}) {
+    const Ref<Object> button = scenes::FindObject(path);
+    if (!button) continue;
     const std::string power = ShownText("Details/Window/Values/Hp/Value") + " " +
                               ShownText("Details/Window/Values/Power/Value");
     if (power != powerSeen_) pressed_.erase(button->path());
