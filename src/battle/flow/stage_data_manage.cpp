@@ -55,6 +55,13 @@ bool PlaysCavern() {
   return profile && profile->_play_mode == PlayType::CAVERN;
 }
 
+bool PlaysGuard() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->_play_mode == PlayType::DEFENSE;
+}
+
+int RandomQuarterTurn() { return static_cast<int>(kQuarterTurn) * RandomInt(0, kQuarterTurns); }
+
 bool EndlessCavern() {
   const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
   return cavern && cavern->_save_data._is_open_endless;
@@ -121,10 +128,13 @@ void StageDataManage::InitStageCamera() {
   if (PlaysCavern()) {
     const Ref<CavernStageDataManage> cavern = CavernStageDataManage::Find();
     if (EndlessCavern()) {
-      yaw = static_cast<int>(kQuarterTurn) * RandomInt(0, kQuarterTurns);
+      yaw = RandomQuarterTurn();
     } else if (cavern) {
       yaw = cavern->GetNowCavernData().Degrees;
     }
+  } else if (PlaysGuard()) {
+    // The tower stands in the middle of its arena: any side of it may face the player.
+    yaw = RandomQuarterTurn();
   }
   if (_main_camera) _main_camera->SetLocalEulerAngles({kCameraPitch, static_cast<float>(yaw), 0});
   if (const auto moveType = MoveTypeOfYaw(yaw)) _player_move_type = *moveType;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 
 #include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "engine/data/files.h"
@@ -267,6 +270,30 @@ TEST_F(BattlePayoutTest, AChapterBattleTellsAnalyticsItsStartAndItsEnd) {
     places.push_back(at);
   }
   EXPECT_TRUE(std::ranges::is_sorted(places)) << events;
+}
+
+// A guard battle turns its camera a random quarter turn, whatever the stage row says, and the
+// joystick turns with it, so that pushing up still walks up the screen.
+TEST_F(BattlePayoutTest, AGuardBattleFacesARandomSideAndTheJoystickFollows) {
+  Launch();
+  profile_->_play_mode = PlayType::DEFENSE;
+  stage_->_stage_id = 1001;
+  const std::map<int, RoleMoveType> moveTypes = {{0, RoleMoveType::RoleMoveType_0},
+                                                 {90, RoleMoveType::RoleMoveType_90},
+                                                 {180, RoleMoveType::RoleMoveType_180},
+                                                 {270, RoleMoveType::RoleMoveType_270}};
+  std::set<int> seen;
+  for (int battle = 0; battle < 64; ++battle) {
+    stage_->InitStageCamera();
+    EXPECT_NEAR(camera_->local_euler_angles().x, 56, 0.01f);
+    const Vec3 ahead = camera_->rotation() * Vec3{0, 0, 1};
+    const float degrees = std::atan2(ahead.x, ahead.z) * kRadToDeg;
+    const int yaw = (static_cast<int>(std::lround(degrees / 90)) * 90 + 360) % 360;
+    ASSERT_NEAR(std::remainder(degrees - static_cast<float>(yaw), 360.0f), 0, 0.5f) << degrees;
+    EXPECT_EQ(stage_->_player_move_type, moveTypes.at(yaw)) << "yaw " << yaw;
+    seen.insert(yaw);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 90, 180, 270}));
 }
 
 // The cavern store opens the endless mode as the last run of the top difficulty is won; that
