@@ -19,7 +19,7 @@ ReadTextConfig::ReadTextConfig() {
 
 std::string ReadTextConfig::GetText(std::string_view _type, std::string_view _key) const {
   const std::string* text = FindText(_type, _key);
-  return text ? *text : fmt::format("错误文本:{}:{}", _type, _key);
+  return text ? *text : fmt::format("{}{}:{}", kMissingMark, _type, _key);
 }
 
 bool ReadTextConfig::HasText(std::string_view sheet, std::string_view key) const {

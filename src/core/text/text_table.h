@@ -15,6 +15,9 @@ class ReadTextConfig : public Service<ReadTextConfig> {
  public:
   ReadTextConfig();
 
+  /// What a missing text answers, before the sheet and key that it names.
+  static constexpr std::string_view kMissingMark = "错误文本:";
+
   /// A missing text answers a visible complaint that names it.
   std::string GetText(std::string_view _type, std::string_view _key) const;
   bool HasText(std::string_view sheet, std::string_view key) const;
