@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/flow/drops/drop_item_data.h"
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
@@ -97,6 +98,15 @@ bool Alive(const Object& enemy) {
     return !zombie->_is_death;
   if (const Ref<MonsterBase> boss = enemy.GetComponent<MonsterBase>()) return !boss->_is_death;
   return false;
+}
+
+/// Meat heals only a little and waits to be walked over: where it fell among the zombies it is
+/// left there.
+bool MeatAmongZombies(const Object& drop, const std::vector<Vec3>& zombies) {
+  if (drop.Require<DropItemData>()._drop_type != DropType::MEAT) return false;
+  return std::ranges::any_of(zombies, [&](const Vec3& zombie) {
+    return Distance(Flat(zombie), Flat(drop.position())) < kKeepAway;
+  });
 }
 
 }  // namespace
@@ -198,7 +208,7 @@ Bot::Sight Bot::Look() {
   }
   if (const Ref<DropItemManage> drops = DropItemManage::Find()) {
     for (const Ref<Object>& drop : drops->_drop_list) {
-      if (drop) sight.loot.push_back(drop->position());
+      if (drop && !MeatAmongZombies(*drop, sight.zombies)) sight.loot.push_back(drop->position());
     }
   }
   return sight;

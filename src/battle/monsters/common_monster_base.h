@@ -170,6 +170,8 @@ class CommonMonsterBase : public Component {
   void StartMoveJump();
   void DieSink();
   void SetflyPoint();
+  /// A squad with a cook finds meat where every twentieth ordinary kill of the battle fell.
+  void DropCooksMeat(int kills) const;
   // Steps of detection.
   Routine Strike(Ref<Object> target, float best, float reach);
 

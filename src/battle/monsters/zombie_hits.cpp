@@ -7,6 +7,7 @@
 #include "battle/flow/stage_data_manage.h"
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_manage.h"
+#include "battle/squad/squad_manager.h"
 #include "core/sound/sound_kinds.h"
 #include "core/tables/monster_tables.h"
 #include "devtools/gm.h"
@@ -35,6 +36,8 @@ constexpr float kSinkStep = 0.05f;
 constexpr float kBodyStays = 0.7f;
 constexpr int kFlightShortest = 2;
 constexpr int kFlightLongest = 7;
+/// A squad with a cook finds meat on every this many ordinary kills of the battle.
+constexpr int kKillsPerMeat = 20;
 
 /// Zombie kinds whose every death is the first clip.
 constexpr std::array kPlainDeathKeys{1024, 1025, 1028, 1029, 1030, 1031, 1032};
@@ -148,8 +151,10 @@ Routine CommonMonsterBase::SetReviveEffect(Ref<Object> effect) {
 
 bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
   if (Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->MonsterDeath();
-  if (Ref<StageDataManage> battle = StageDataManage::Find()) battle->Kill_NORMAL(killer);
-  // The cook's meat falls every 20th kill here once the squad manager can say who fights.
+  if (Ref<StageDataManage> battle = StageDataManage::Find()) {
+    battle->Kill_NORMAL(killer);
+    DropCooksMeat(battle->GetAllKillNumber());
+  }
   for (const Ref<Object>& effect : _buff_effect) {
     if (effect) Destroy(effect);
   }
@@ -185,6 +190,15 @@ bool CommonMonsterBase::MonsterDie(RoleType killer, bool noBurst) {
   object().SetLayer("Grounds");
   StopMove();
   return false;
+}
+
+void CommonMonsterBase::DropCooksMeat(int kills) const {
+  // Whether or not the battle lets monsters drop: the meat is the cook's, not the zombie's.
+  if (kills <= 0 || kills % kKillsPerMeat != 0) return;
+  const Ref<SoldierMgr> squad = SoldierMgr::Find();
+  const Ref<DropItemManage> drops = DropItemManage::Find();
+  if (squad && drops && squad->InspectRoleType(RoleType::Role_Cook))
+    drops->DropItemByType(DropType::MEAT, 1, position());
 }
 
 void CommonMonsterBase::SetflyPoint() {

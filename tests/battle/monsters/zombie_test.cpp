@@ -1,3 +1,6 @@
+#include "battle/flow/drops/drop_item_data.h"
+#include "battle/flow/drops/drop_item_manage.h"
+#include "battle/flow/stage_data_manage.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/time/time.h"
@@ -146,6 +149,36 @@ TEST_F(ZombieBehaviour, DeathFlightStandsStillWhileTheFightIsPaused) {
   EXPECT_GE(flown, 1.9f);
   EXPECT_LE(flown, 7.1f);
   EXPECT_EQ(flier->object().layer(), 10) << "the body lies on the ground layer";
+}
+
+TEST_F(ZombieBehaviour, ACookFindsMeatOnEveryTwentiethKill) {
+  const Ref<StageDataManage> battle =
+      Build(R"({"name": "Stage", "StageDataManage": {}})")->GetComponent<StageDataManage>();
+  battle->_is_monster_drop = false;  // the meat comes whether monsters drop or not
+  const Ref<DropItemManage> drops =
+      Build(R"({"name": "Drops", "DropItemManage": {}})")->GetComponent<DropItemManage>();
+  drops->_drop_meat = Build(R"({"name": "Meat", "DropItemData": {}})");
+  RoleController& cook = SquadMember({0, 0, -20}, 1000);
+  StepFrames(1);  // on stage as a bare member: only its kind matters here
+  const auto killUpTo = [&](int kills) {
+    while (battle->GetAllKillNumber() < kills) {
+      CommonMonsterBase& zombie = InPlay();
+      zombie.MonsterBeHit(1000, RoleType::Role_Medic, 0);
+      ASSERT_TRUE(zombie._is_death);
+    }
+  };
+
+  cook._role_type = RoleType::Role_Medic;
+  battle->_kill_normal = 18;
+  killUpTo(20);
+  EXPECT_TRUE(drops->_drop_list.empty()) << "no cook, no meat";
+
+  cook._role_type = RoleType::Role_Cook;
+  killUpTo(39);
+  EXPECT_TRUE(drops->_drop_list.empty()) << "only a multiple of twenty";
+  killUpTo(40);
+  ASSERT_EQ(drops->_drop_list.size(), 1u);
+  EXPECT_EQ(drops->_drop_list[0]->Require<DropItemData>()._drop_type, DropType::MEAT);
 }
 
 TEST_F(ZombieBehaviour, ALeapStepsOneSampleAFrameAndStandsWhileTheFightIsPaused) {
