@@ -11,6 +11,7 @@
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/device/device_settings.h"
 #include "core/sound/sound_manager.h"
 #include "devtools/gm.h"
 #include "engine/math/random.h"
@@ -75,6 +76,12 @@ void MonsterBase::InitAttribute(int monsterId) {
   }
   m_Materials = object().GetComponentsInChildren<SolidRenderer>();
   object().SetLocalScale(baseAttribute.Size);
+  // A strong device lets the sun cast the shadow; the others get the blob under the body. An
+  // unknown level keeps the template's choice.
+  const Ref<InitDeviceSetting> device = InitDeviceSetting::Find();
+  const int level = device ? device->RetrunLevelLv() : 0;
+  if (level == 1 || level == 2) _is_show_shadow = true;
+  if (level == 3) _is_show_shadow = false;
   if (_is_show_shadow) CreateShadow();
 }
 

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "battle/bosses/guard_tower_fixture.h"
+#include "core/device/device_settings.h"
 #include "monster_fixture.h"
 
 namespace muster {
@@ -53,6 +54,22 @@ TEST_F(MonsterBodies, HpChangesScaleAndAHealStopsAtTheLimit) {
   monster.UpdateHp(kMax / 2);
   EXPECT_EQ(monster.CurrentHp, kMax);
   EXPECT_FALSE(monster._is_death);
+}
+
+TEST_F(MonsterBodies, TheGroundBlobFollowsTheDeviceLevel) {
+  Object::Create("Device")->AddComponent<InitDeviceSetting>();
+  StepFrames(1);
+  const auto blobFor = [&](int level, bool templateShows) {
+    InitDeviceSetting::Instance().level = level;
+    const Ref<Object> body = Build(fmt::format(
+        R"({{"name": "Boss", "MonsterBase": {{"_is_show_shadow": {}}}}})", templateShows));
+    MonsterBase& monster = body->Require<MonsterBase>();
+    monster.InitAttribute(10011);
+    return monster._is_show_shadow;
+  };
+  EXPECT_FALSE(blobFor(3, true)) << "a strong device leaves the shadow to the sun";
+  EXPECT_TRUE(blobFor(2, false)) << "a weaker one draws the blob, whatever the template says";
+  EXPECT_TRUE(blobFor(1, false));
 }
 
 }  // namespace
