@@ -69,16 +69,17 @@ constexpr float kEscapeFetchReach = 18;
 Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
 
 std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from, float reach) {
-  std::optional<Vec3> best;
+  const Vec3* best = nullptr;
   float bestDistance = reach;
   for (const Vec3& point : points) {
     const float distance = Distance(Flat(point), Flat(from));
     if (distance < bestDistance) {
       bestDistance = distance;
-      best = point;
+      best = &point;
     }
   }
-  return best;
+  if (!best) return std::nullopt;
+  return *best;
 }
 
 /// The point `distance` along the way over the nav mesh from `from` towards `to`.
@@ -109,6 +110,52 @@ bool MeatAmongZombies(const Object& drop, const std::vector<Vec3>& zombies) {
   });
 }
 
+/// What draws the captain along a way, each weight times how far the way goes along its
+/// direction; a missing one weighs nothing.
+struct Pulls {
+  /// How far to keep from each zombie.
+  float keep = kKeepAway;
+  float goal = 0;
+  Vec3 toGoal{0};
+  float middle = 0;
+  Vec3 toMiddle{0};
+  /// The way it had.
+  Vec3 previous{0};
+};
+
+/// Of the ways all round, the one that keeps clear of the zombies and the walls and goes along
+/// with the pulls the most.
+std::optional<Vec3> BestWay(const Bot::Sight& sight, Vec3 me, const Pulls& pulls) {
+  Vec3 best{0};
+  float bestScore = -kFar;
+  bool found = false;
+  for (int i = 0; i < kDirections; ++i) {
+    const float angle = kTurn * static_cast<float>(i) / kDirections;
+    const Vec3 way{std::sin(angle), 0, std::cos(angle)};
+    float score = 0;
+    // Where this way leads in a moment, and a little later: keep clear of every zombie there.
+    for (const float ahead : kLookAhead) {
+      const Vec3 there = me + way * ahead;
+      for (const Vec3& zombie : sight.zombies) {
+        const float gap = pulls.keep + kMargin - Distance(there, Flat(zombie));
+        if (gap > 0) score -= gap * gap;
+      }
+    }
+    const float room = sight.room ? sight.room(way) : kFar;
+    if (room < kWallNear) score -= kWallPenalty * (kWallNear - room);
+    score += pulls.goal * Dot(way, pulls.toGoal);
+    score += pulls.middle * Dot(way, pulls.toMiddle);
+    score += kSteady * Dot(way, pulls.previous);
+    if (score > bestScore) {
+      bestScore = score;
+      best = way;
+      found = true;
+    }
+  }
+  if (!found) return std::nullopt;
+  return best;
+}
+
 }  // namespace
 
 Bot::~Bot() { Release(); }
@@ -124,48 +171,29 @@ std::optional<Vec3> Bot::Choose(const Sight& sight) {
   std::optional<Vec3> goal = Nearest(sight.waiting, me, fetch);
   // A role nearly reached is worth running past zombies for.
   const bool rescue = goal && Distance(Flat(*goal), me) < kRescueReach;
-  const float keep = rescue ? kRescueKeepAway : kKeepAway;
+  Pulls pulls;
+  pulls.keep = rescue ? kRescueKeepAway : kKeepAway;
   if (!goal) goal = Nearest(sight.loot, me, fetch);
   if (sight.exit && !goal) goal = sight.leaving ? sight.outside : *sight.exit;
   if (!goal && nearest > kOutOfRange && nearest < kFar) goal = Nearest(sight.zombies, me, kFar);
   const float fromHome = sight.exit ? 0 : Distance(me, Flat(sight.home));
-  if (!goal && nearest >= keep && fromHome <= kLeash) return std::nullopt;
+  if (!goal && nearest >= pulls.keep && fromHome <= kLeash) return std::nullopt;
   if (!goal && nearest >= kKeepAway) goal = sight.home;
 
   // Round the buildings: head for the next corner of the way there.
   if (goal && sight.via) goal = sight.via(*goal);
-  std::optional<Vec3> best;
-  float bestScore = -kFar;
-  for (int i = 0; i < kDirections; ++i) {
-    const float angle = kTurn * static_cast<float>(i) / kDirections;
-    const Vec3 way{std::sin(angle), 0, std::cos(angle)};
-    float score = 0;
-    // Where this way leads in a moment, and a little later: keep clear of every zombie there.
-    for (const float ahead : kLookAhead) {
-      const Vec3 there = me + way * ahead;
-      for (const Vec3& zombie : sight.zombies) {
-        const float gap = keep + kMargin - Distance(there, Flat(zombie));
-        if (gap > 0) score -= gap * gap;
-      }
-    }
-    const float room = sight.room ? sight.room(way) : kFar;
-    if (room < kWallNear) score -= kWallPenalty * (kWallNear - room);
-    if (goal) {
-      const float pull = rescue ? kRescuePull : kGoalPull;
-      score += pull * Dot(way, Normalized(Flat(*goal) - me + Vec3(1e-4f, 0, 0)));
-    }
-    if (fromHome > kMiddle) {
-      // Corners are where a squad is caught: the farther out, the harder the middle pulls.
-      const float out = (fromHome - kMiddle) / kMiddle;
-      score += kMiddlePull * out * out * Dot(way, Normalized(Flat(sight.home) - me));
-    }
-    if (sight.previous) score += kSteady * Dot(way, *sight.previous);
-    if (score > bestScore) {
-      bestScore = score;
-      best = way;
-    }
+  if (goal) {
+    pulls.goal = rescue ? kRescuePull : kGoalPull;
+    pulls.toGoal = Normalized(Flat(*goal) - me + Vec3(1e-4f, 0, 0));
   }
-  return best;
+  if (fromHome > kMiddle) {
+    // Corners are where a squad is caught: the farther out, the harder the middle pulls.
+    const float out = (fromHome - kMiddle) / kMiddle;
+    pulls.middle = kMiddlePull * out * out;
+    pulls.toMiddle = Normalized(Flat(sight.home) - me);
+  }
+  if (sight.previous) pulls.previous = *sight.previous;
+  return BestWay(sight, me, pulls);
 }
 
 Bot::Sight Bot::Look() {
@@ -188,10 +216,13 @@ Bot::Sight Bot::Look() {
   };
   if (const Ref<Object> exits = scenes::FindObject("EndCheck")) {
     // The exit that the stage switched on; the beacon over it shows it from afar.
+    const Object* armed = nullptr;
     for (const Ref<Object>& exit : exits->children()) {
-      if (!exit->active_self()) continue;
-      sight.exit = exit->position();
-      sight.outside = StepBack(*sight.exit, sight.home);
+      if (exit->active_self()) armed = exit.get();
+    }
+    if (armed) {
+      sight.exit = armed->position();
+      sight.outside = StepBack(armed->position(), sight.home);
     }
   }
   for (const Ref<Soldier>& waiting : squad->_land_solid_list) {
@@ -246,6 +277,38 @@ void Bot::Release() {
   pressed_.reset();
 }
 
+void Bot::Decide() {
+  Sight sight = Look();
+  sight.previous = heading_;
+  // Still playing at the exit: step out, and come back once well out of its zone.
+  if (sight.exit) {
+    const float toExit = Distance(Flat(sight.captain), Flat(*sight.exit));
+    if (toExit < kAtExit) leaving_ = true;
+    if (Distance(Flat(sight.captain), Flat(sight.outside)) < kCornerReached * 2) leaving_ = false;
+  }
+  sight.leaving = leaving_;
+  std::optional<Vec3> heading = Choose(sight);
+  // Held against a wall: turn aside a quarter for a while, each time the other way.
+  constexpr float kDecisionSeconds = kFramesPerDecision * Playthrough::kFrameSeconds;
+  const float moved = Distance(Flat(sight.captain), Flat(lastCaptain_));
+  stuckFor_ = heading && moved < kStuckShare * kCaptainSpeed * kDecisionSeconds
+                  ? stuckFor_ + kDecisionSeconds
+                  : 0;
+  if (stuckFor_ > kStuckSeconds) {
+    stuckFor_ = 0;
+    turnFor_ = kTurnSeconds;
+    ++turns_;
+  }
+  if (heading && turnFor_ > 0) {
+    const float side = turns_ % 2 == 0 ? 1.0f : -1.0f;
+    heading = Vec3(heading->z * side, 0, -heading->x * side);
+    turnFor_ -= kDecisionSeconds;
+  }
+  lastCaptain_ = sight.captain;
+  heading_ = heading;
+  Steer(heading_);
+}
+
 bool Bot::Fight(float seconds, const std::function<bool()>& done) {
   const int frames = static_cast<int>(std::ceil(seconds / Playthrough::kFrameSeconds));
   for (int frame = 0; frame < frames; ++frame) {
@@ -253,38 +316,7 @@ bool Bot::Fight(float seconds, const std::function<bool()>& done) {
       Release();
       return true;
     }
-    if (frame % kFramesPerDecision == 0) {
-      Sight sight = Look();
-      sight.previous = heading_;
-      // Still playing at the exit: step out, and come back once well out of its zone.
-      if (sight.exit) {
-        const float toExit = Distance(Flat(sight.captain), Flat(*sight.exit));
-        if (toExit < kAtExit) leaving_ = true;
-        if (Distance(Flat(sight.captain), Flat(sight.outside)) < kCornerReached * 2)
-          leaving_ = false;
-      }
-      sight.leaving = leaving_;
-      std::optional<Vec3> heading = Choose(sight);
-      // Held against a wall: turn aside a quarter for a while, each time the other way.
-      constexpr float kDecisionSeconds = kFramesPerDecision * Playthrough::kFrameSeconds;
-      const float moved = Distance(Flat(sight.captain), Flat(lastCaptain_));
-      stuckFor_ = heading && moved < kStuckShare * kCaptainSpeed * kDecisionSeconds
-                      ? stuckFor_ + kDecisionSeconds
-                      : 0;
-      if (stuckFor_ > kStuckSeconds) {
-        stuckFor_ = 0;
-        turnFor_ = kTurnSeconds;
-        ++turns_;
-      }
-      if (heading && turnFor_ > 0) {
-        const float side = turns_ % 2 == 0 ? 1.0f : -1.0f;
-        heading = Vec3(heading->z * side, 0, -heading->x * side);
-        turnFor_ -= kDecisionSeconds;
-      }
-      lastCaptain_ = sight.captain;
-      heading_ = heading;
-      Steer(heading_);
-    }
+    if (frame % kFramesPerDecision == 0) Decide();
     playthrough_.StepFrames(1);
   }
   Release();

@@ -52,6 +52,8 @@ class Bot {
   static std::optional<Vec3> Choose(const Sight& sight);
 
  private:
+  /// Looks, chooses a way and pushes the stick; held against a wall, turns aside for a while.
+  void Decide();
   void Steer(std::optional<Vec3> direction);
   static Sight Look();
 
