@@ -17,6 +17,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "modes/guard/defense_static_helper.h"
 #include "modes/guard/defense_tower_manager.h"
@@ -116,6 +117,7 @@ float CommonMonsterBase::body_scale() const { return _row_size * _monster_scale;
 void CommonMonsterBase::Start() {
   _mesh_agent = GetComponent<NavMeshAgent>();
   _animation = object().GetComponentInChildren<CrowdPlayer>();
+  _body_renderers = object().GetComponentsInChildren<SolidRenderer>();
   _audio = GetComponent<AudioSource>();
   object().SetLocalScale(body_scale());
   Run(&CommonMonsterBase::Begin);

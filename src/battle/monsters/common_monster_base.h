@@ -11,6 +11,7 @@ namespace muster {
 class AudioSource;
 class Collider;
 class CrowdPlayer;
+class SolidRenderer;
 class NavMeshAgent;
 
 /// Zombie animation kinds, for the kinds that switch on them.
@@ -69,6 +70,8 @@ class CommonMonsterBase : public Component {
   std::vector<Ref<Collider>> Targets;
   Ref<Object> _target_obj;
   Ref<CrowdPlayer> _animation;
+  /// What a hit flashes: the body and whatever it carries.
+  std::vector<Ref<SolidRenderer>> _body_renderers;
   bool is_attack = false;
   bool _is_death = false;
   bool _is_can_attack = false;
@@ -158,6 +161,7 @@ class CommonMonsterBase : public Component {
   /// One blow at what was chosen: the guard tower, or a squad member's role.
   void HitTarget(Object& target, int64_t amount) const;
   void ChaseWithoutTarget();
+  /// Flashes the body white at every hit, and shows the hit's splash at most once in `seconds`.
   void ShowHitEffect(float seconds);
   void SetBodyEnabled(bool enabled);
 

@@ -35,6 +35,9 @@ constexpr float kResurrectionDelay = 2;
 constexpr float kReviveSleepSeconds = 3.5f;
 constexpr float kReviveEffectDelay = 0.5f;
 constexpr char kShadowTemplate[] = "Prefab/Monster/Shadow/ShadowTexture";
+constexpr char kStunTemplate[] = "Prefab/Buff/lightning";
+/// How far over the top of the body the stun's crackle sits.
+constexpr float kStunMarkLift = 0.6f;
 
 void SetColliderEnabled(const Object& object, bool enabled) {
   if (Ref<CharacterController> body = object.GetComponent<CharacterController>()) {
@@ -236,6 +239,7 @@ Routine MonsterBase::SetHitColor() {
 }
 
 void MonsterBase::BossDie() {
+  ShowStunMark(false);
   if (_down_speed_obj) Destroy(_down_speed_obj);
   if (Ref<MonsterManage> spawner = MonsterManage::Find()) spawner->MonsterDeath();
   StopMove();
@@ -302,12 +306,33 @@ void MonsterBase::RecoverMonsterSpeed() {
   runSpeed = baseAttribute.Run_Speed;
 }
 
-void MonsterBase::ActivationMonster() { is_ActivationState = true; }
+void MonsterBase::ActivationMonster() {
+  is_ActivationState = true;
+  ShowStunMark(false);
+}
 
 void MonsterBase::SleepMonster() {
   if (!is_ActivationState) return;
   StopMove();
   is_ActivationState = false;
+  ShowStunMark(true);
+}
+
+void MonsterBase::ShowStunMark(bool shown) {
+  if (_stun_mark) Destroy(_stun_mark);
+  _stun_mark = {};
+  if (!shown || _is_death) return;
+  const Ref<Object> original = TryLoadTemplate(kStunTemplate);
+  if (!original) return;
+  // Bosses differ in height and in how their bodies are built: the mark goes over the highest
+  // part of whatever is drawn.
+  float top = position().y;
+  for (const Ref<SolidRenderer>& renderer : m_Materials) {
+    if (const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>())
+      top = std::max(top, mesh->WorldExtent().max.y);
+  }
+  _stun_mark = Instantiate(original, object());
+  _stun_mark->SetPosition({position().x, top + kStunMarkLift, position().z});
 }
 
 void MonsterBase::StopMove() {

@@ -86,6 +86,8 @@ class MonsterBase : public Component {
   bool _is_soldier_revive = false;
   float _sleep_all_time = 0;
   Ref<Object> _revive_effect;
+  /// The crackle over its head while it is stunned.
+  Ref<Object> _stun_mark;
 
  protected:
   void Awake() override;
@@ -97,6 +99,8 @@ class MonsterBase : public Component {
   bool SleepsAfterRevive(float seconds);
   /// Counts down a slow and a deepened damage factor, ending each once its time is up.
   void CountDownSlowAndDeepen(float seconds);
+  /// Puts the stun's crackle over the top of the body, or takes it away.
+  void ShowStunMark(bool shown);
 
  private:
   void GuardOverflow();

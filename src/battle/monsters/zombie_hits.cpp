@@ -16,6 +16,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
 #include "menu/map/item_library_manage.h"
 
@@ -29,6 +30,7 @@ constexpr float kFlightStep = 0.05f;
 constexpr float kPushSleepSeconds = 3.5f;
 constexpr float kPushEffectDelay = 0.5f;
 constexpr float kHitEffectInterval = 0.5f;
+constexpr float kHitFlashSeconds = 0.1f;
 constexpr float kDeathEffectSeconds = 2;
 constexpr float kSinkDelay = 1;
 constexpr float kSinkInterval = 0.1f;
@@ -108,7 +110,11 @@ int64_t CommonMonsterBase::ScaledHit(int64_t damage) const {
 }
 
 void CommonMonsterBase::ShowHitEffect(float interval) {
-  if (!_hit_effect || BeHitTimePass <= interval || GM::Flags()._hide_hit_effect) return;
+  if (GM::Flags()._hide_hit_effect) return;
+  for (const Ref<SolidRenderer>& renderer : _body_renderers) {
+    if (renderer) renderer->Flash(kHitFlashSeconds);
+  }
+  if (!_hit_effect || BeHitTimePass <= interval) return;
   Destroy(Instantiate(_hit_effect, position() + Vec3(0, kHitEffectHeight, 0)), kBodySeconds);
   BeHitTimePass = 0;
 }

@@ -61,6 +61,7 @@ constexpr const char* kTemplates[][2] = {
     {"Prefab/Test/FireShell.template", R"({"name": "FireShell", "IncendiaryBombBullet": {}})"},
     {"Prefab/Test/Field.template", R"({"name": "Field", "ElectronShock": {}})"},
     {"Prefab/Test/Plane.template", R"({"name": "Plane"})"},
+    {"Prefab/Buff/lightning.template", R"({"name": "Crackle"})"},
 };
 
 AirdropStruct Row(AirdropType type, std::vector<int> numbers) {
@@ -346,6 +347,12 @@ TEST_F(AirdropTest, InTheGuardModeTheFieldStunsBossesToo) {
   field.SetData(Row(AirdropType::Electron_Shock, {3}));
   StepSeconds(1.2f);
   EXPECT_FALSE(boss.is_ActivationState);
+  const Ref<Object> mark = boss.object().FindDescendant("Crackle");
+  ASSERT_TRUE(mark) << "a stunned boss wears the crackle";
+  EXPECT_GT(mark->position().y, boss.position().y);
+  ASSERT_TRUE(StepUntil([&] { return boss.is_ActivationState; }, 2.5f));
+  StepFrames();
+  EXPECT_FALSE(mark) << "and loses it as it wakes";
 }
 
 TEST_F(AirdropTest, TheBoxOpensAfterOneAndAHalfSecondsInReachAndLosesProgressAwayFromIt) {

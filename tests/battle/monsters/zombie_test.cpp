@@ -1,8 +1,10 @@
 #include "battle/flow/drops/drop_item_data.h"
 #include "battle/flow/drops/drop_item_manage.h"
 #include "battle/flow/stage_data_manage.h"
+#include "devtools/gm.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "monster_fixture.h"
 
@@ -77,6 +79,26 @@ TEST_F(ZombieBehaviour, HitsScaleKnockBackAndKill) {
   Ref<Object> body = &second.object();
   StepSeconds(3.1f);
   EXPECT_FALSE(body);
+}
+
+TEST_F(ZombieBehaviour, AHitFlashesTheBodyUnlessTheDeveloperHidHitEffects) {
+  CommonMonsterBase& zombie = MakeZombie(Vec3(0));
+  const Ref<MeshRenderer> body =
+      Object::Create("Body", Ref<Object>(&zombie.object()))->AddComponent<MeshRenderer>();
+  StepSeconds(kClimb + 0.6f);
+  EXPECT_EQ(body->flash(), 0);
+  zombie.MonsterBeHit(10, RoleType::Role_Medic, 0);
+  EXPECT_EQ(body->flash(), 1);
+  StepSeconds(0.05f);
+  EXPECT_GT(body->flash(), 0);
+  StepSeconds(0.1f);
+  EXPECT_EQ(body->flash(), 0) << "gone within a tenth of a second";
+
+  const Ref<GM> gm = Object::Create("LoadJsonData")->AddComponent<GM>();
+  gm->_save_data._hide_hit_effect = true;
+  gm->SaveData(false);
+  zombie.MonsterBeHit(10, RoleType::Role_Medic, 0);
+  EXPECT_EQ(body->flash(), 0);
 }
 
 TEST_F(ZombieBehaviour, AHitBeyondSixtyFourBitsTakesAShare) {

@@ -100,6 +100,7 @@ void BossMonster::ResurrectionBoss() {
 void BossMonster::ActivationMonster() {
   CurrentBossState = BossState::Normal;
   is_ActivationState = true;
+  ShowStunMark(false);
   // A stun may have cut a skill's clip before the end hook that gives the agent back: waking
   // up always lets a living boss walk again.
   if (_mesh_agent && !_is_death) _mesh_agent->SetEnabled(true);

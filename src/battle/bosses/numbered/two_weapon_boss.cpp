@@ -59,6 +59,7 @@ void BossMonsterChild::UpdateHp(int64_t value) {
 void BossMonsterChild::ActivationMonster() {
   CurrentBossState = BossState::Normal;
   is_ActivationState = true;
+  ShowStunMark(false);
   // A stun may have cut a leap or a dash before the hook that gives the agent back.
   if (_mesh_agent && !_is_death) _mesh_agent->SetEnabled(true);
 }

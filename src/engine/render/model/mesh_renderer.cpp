@@ -23,13 +23,15 @@ void SolidRenderer::Flash(float seconds) {
   flashEnd_ = flashStart_ + seconds;
 }
 
+float SolidRenderer::flash() const { return InverseLerp(flashEnd_, flashStart_, Time::now()); }
+
 MeshDraw SolidRenderer::MakeDraw(const Mesh& mesh, const Mat4& matrix) {
   const Paint paint = MakePaint(mesh.texture().get());
   return {.mesh = &mesh,
           .paint = paint,
           .matrix = matrix,
           .tint = ToVec4(tint_),
-          .flash = InverseLerp(flashEnd_, flashStart_, Time::now()),
+          .flash = flash(),
           .castsShadow = castShadows_ && paint.material->shader()->depthWrite};
 }
 

@@ -15,6 +15,8 @@ class SolidRenderer : public MaterialRenderer {
   Color tint() const { return tint_; }
   /// Turns it white, fading back within `seconds` of game time.
   void Flash(float seconds = 0.15f);
+  /// How white it is now: 1 as a flash begins, 0 once it has faded.
+  float flash() const;
 
  protected:
   MeshDraw MakeDraw(const Mesh& mesh, const Mat4& matrix);
