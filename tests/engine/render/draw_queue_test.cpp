@@ -36,5 +36,42 @@ TEST_F(DrawQueueTest, OpaqueMeshesGoNearFirstAndLowLyingOnesAfterWhatStandsOnThe
   EXPECT_EQ(order, (std::vector<const Mesh*>{crates.get(), cone.get(), road.get()}));
 }
 
+TEST_F(DrawQueueTest, WhatLiesBesideThePictureIsLeftOutUnlessItsShadowFallsIntoIt) {
+  const Ref<Object> eye = Object::Create("Camera");
+  eye->SetPosition({0, 20, 0});
+  eye->SetEulerAngles({90, 0, 0});
+  const View view = eye->AddComponent<Camera>()->MakeView();
+  // Where the picture's right edge meets the ground.
+  const Vec3 near = view.Unproject({1, 0, -1}), far = view.Unproject({1, 0, 1});
+  const float edge = glm::mix(near.x, far.x, near.y / (near.y - far.y));
+  const auto box = [](Vec3 center, Vec3 size) {
+    return Extent{center - size / 2.0f, center + size / 2.0f};
+  };
+  const Vec3 longTile(2, 0.2f, 24), pole(0.4f, 10, 0.4f);
+  struct Case {
+    const char* what;
+    Extent extent;
+    std::optional<Vec3> sun;
+    bool onScreen, castsShadow;
+  };
+  const Case cases[] = {
+      // A ball round the tile would reach into the picture; the tile itself does not.
+      {"a long tile just past the edge", box({edge + 1.5f, 0.1f, 0}, longTile), {}, false, false},
+      {"a long tile over the edge", box({edge + 0.5f, 0.1f, 0}, longTile), {}, true, false},
+      {"a pole whose shadow falls in", box({edge + 4, 5, 0}, pole), glm::normalize(Vec3(-1, -1, 0)),
+       false, true},
+      {"a pole whose shadow falls away", box({edge + 4, 5, 0}, pole),
+       glm::normalize(Vec3(1, -1, 0)), false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const DrawQueue queue(view, test.sun);
+    MeshDraw draw{.castsShadow = true};
+    EXPECT_EQ(queue.Cull(draw, test.extent), test.onScreen || test.castsShadow);
+    EXPECT_EQ(draw.onScreen, test.onScreen);
+    EXPECT_EQ(draw.castsShadow, test.castsShadow);
+  }
+}
+
 }  // namespace
 }  // namespace muster

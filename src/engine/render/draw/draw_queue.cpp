@@ -70,15 +70,16 @@ DrawQueue::DrawQueue(const View& view, std::optional<Vec3> sunDirection)
 bool DrawQueue::Cull(MeshDraw& draw, const Extent& extent) const {
   if (extent.empty()) return false;
   const Vec3 center = extent.center();
-  const float radius = Length(extent.size()) / 2;
+  const Vec3 halfSize = extent.size() / 2.0f;
   draw.depth = view_.Depth(center);
-  draw.onScreen = view_.Sees(center, radius);
+  draw.onScreen = view_.SeesBox(center, halfSize);
   draw.lowLying = extent.size().y < kLowLying;
   draw.castsShadow = draw.castsShadow && sunDirection_;
   if (draw.castsShadow && !draw.onScreen) {
-    const float halfReach =
-        std::max(extent.max.y, 0.0f) / std::max(-sunDirection_->y, kLowestSun) / 2;
-    draw.castsShadow = view_.Sees(center + *sunDirection_ * halfReach, radius + halfReach);
+    // The box swept along the sun's rays down to the ground holds its shadow.
+    const Vec3 halfReach = *sunDirection_ * std::max(extent.max.y, 0.0f) /
+                           std::max(-sunDirection_->y, kLowestSun) / 2.0f;
+    draw.castsShadow = view_.SeesBox(center + halfReach, halfSize + glm::abs(halfReach));
   }
   return draw.onScreen || draw.castsShadow;
 }

@@ -25,6 +25,12 @@ bool View::Sees(const Vec3& center, float radius) const {
       planes_, [&](const Vec4& plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
 }
 
+bool View::SeesBox(const Vec3& center, const Vec3& halfSize) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    return glm::dot(plane, Vec4(center, 1)) >= -glm::dot(glm::abs(Vec3(plane)), halfSize);
+  });
+}
+
 Vec3 View::ToViewer(const Vec3& point) const {
   return orthographic_ || point == position_ ? -forward_ : glm::normalize(position_ - point);
 }

@@ -19,6 +19,9 @@ class View {
   const Mat4& matrix() const { return matrix_; }
 
   bool Sees(const Vec3& center, float radius) const;
+  /// Whether an axis-aligned box, given by its centre and half its size, reaches into the picture.
+  /// Tighter than a ball round it for flat and long things, such as ground tiles.
+  bool SeesBox(const Vec3& center, const Vec3& halfSize) const;
   /// How far in front of the viewer a point lies.
   float Depth(const Vec3& point) const { return glm::dot(point - position_, forward_); }
   /// The unit direction from a point to the viewer.
