@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "battle/squad/squad_manager.h"
 #include "core/tables/stage_tables.h"
@@ -47,6 +48,11 @@ constexpr int kDefeatsBeforeWaiting = 3;
 constexpr int kMostDaysWaiting = 30;
 /// The rating's levels, as the fight button shows them, from the easiest.
 constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", "grandmaster"};
+/// From the last chapter's boss falling to the map's switch to hard mode, with room for the
+/// chapter's unlock show.
+constexpr float kHardModePatience = 30;
+/// The chapters through which a new player should keep meeting something new.
+constexpr int kFirstsThroughChapter = 1005;
 
 /// What the campaign reports of one battle.
 struct BattleRecord {
@@ -62,15 +68,94 @@ struct BattleRecord {
   /// The top bar's gold and player level once the result is paid.
   int64_t gold = 0;
   int level = 0;
+  /// The chapter whose stage list holds the stage, or 0.
+  int chapter = 0;
+  /// What the player meets here for the first time: heroes, monsters, bosses, a kind of battle.
+  std::vector<std::string> firsts;
 };
 
 std::string Describe(const BattleRecord& battle) {
   return fmt::format(
-      "battle {} {} {:.0f} s squad {} strength {}/{} {} at {:.1f} min, gold {}, level {}",
+      "battle {} {} {:.0f} s squad {} strength {}/{} {} at {:.1f} min, gold {}, level {}{}",
       battle.stage, battle.won ? "won" : "lost", battle.seconds, fmt::join(battle.squad, ","),
       battle.strength, battle.asked, kRatings.at(battle.rating), battle.endedAt, battle.gold,
-      battle.level);
+      battle.level,
+      battle.firsts.empty() ? std::string()
+                            : fmt::format("; new: {}", fmt::join(battle.firsts, ", ")));
 }
+
+/// The chapter whose stage list holds the stage, or 0.
+int ChapterOf(int stage) {
+  for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
+    if (std::ranges::find(chapter._stage_list, stage) != chapter._stage_list.end())
+      return chapter.ID;
+  }
+  return 0;
+}
+
+/// The kind of battle a stage is, as the player tells them apart.
+std::string ModeOf(const StageStaticStruct& stage) {
+  if (IsSurvival(stage.Play_Type)) return "survival";
+  switch (stage.Play_Type) {
+    case PlayType::NORMAL:
+      return stage.Next != 0 ? "boss line" : "street";
+    case PlayType::ESCAPE:
+      return "escape";
+    case PlayType::CAVERN:
+      return "cavern";
+    default:
+      return NameOf(stage.Play_Type);
+  }
+}
+
+/// Remembers what the player has met, and names what a battle brings for the first time.
+class Firsts {
+ public:
+  std::vector<std::string> Meet(const StageStaticStruct& stage, const RolesDataManage* roles) {
+    std::vector<std::string> met;
+    if (roles) {
+      for (const RoleType role : AllOf<RoleType>()) {
+        if (roles->IsRoleUnLock(role) && heroes_.insert(role).second)
+          met.push_back("hero " + NameOf(role));
+      }
+    }
+    const auto meet = [&](std::set<int>& seen, int id, std::string_view kind) {
+      if (id > 0 && seen.insert(id).second) met.push_back(fmt::format("{} {}", kind, id));
+    };
+    if (IsSurvival(stage.Play_Type)) {
+      const int chapter = SurvivalChapterOf(stage.Play_Type);
+      for (const SurviveStageStruct& row : ReadSurviveStageData::Instance().StageDataList) {
+        if (row.Chapter != chapter) continue;
+        for (const WeightedMonster& monster : row._monster_list)
+          meet(monsters_, monster._monster_id, "monster");
+        for (const WeightedMonster& monster : row._elite_list)
+          meet(monsters_, monster._monster_id, "elite");
+        for (const WeightedMonster& monster : row._boss_list)
+          meet(bosses_, monster._monster_id, "boss");
+      }
+    } else {
+      for (const std::vector<int>& wave : stage._monster_list) {
+        for (const int id : wave) meet(monsters_, id, "monster");
+      }
+      for (const std::vector<int>& wave : stage._elite_list) {
+        for (const int id : wave) meet(monsters_, id, "elite");
+      }
+      for (const std::vector<int>& wave : stage._boss_list) {
+        for (const int id : wave) meet(bosses_, id, "boss");
+      }
+      if (stage.Play_Type == PlayType::ESCAPE) meet(monsters_, stage.Pursuit_ID, "monster");
+    }
+    if (const std::string mode = ModeOf(stage); modes_.insert(mode).second)
+      met.push_back("mode " + mode);
+    return met;
+  }
+
+ private:
+  std::set<RoleType> heroes_;
+  std::set<int> monsters_;
+  std::set<int> bosses_;
+  std::set<std::string> modes_;
+};
 
 /// The controls a tap would reach now, as a line, for the report of a stall.
 std::string DescribeScreen() {
@@ -91,9 +176,15 @@ class Campaign {
   void PrintSummary(bool reached) const;
 
  private:
+  /// How often the chapters of a new player bring something new.
+  void PrintFirsts() const;
   bool Reached() const;
+  /// Whether the chapter played to is the last normal one, whose boss opens hard mode.
+  bool OpensHardMode() const;
+  /// Waits on the map for hard mode to open; throws a Failure when it does not.
+  void AwaitHardMode();
   void PlayBattle();
-  BattleRecord BeginRecord() const;
+  BattleRecord BeginRecord();
   /// Pushes the stick as the guide's moving hand shows.
   void FollowMoveHand();
   /// Takes a step towards leaving the battle from the pause panel; false when neither the pause
@@ -108,6 +199,9 @@ class Campaign {
   Playthrough playthrough_;
   MenuPlayer menu_;
   std::vector<BattleRecord> battles_;
+  Firsts firsts_;
+  /// Game minutes at which hard mode opened, or below 0.
+  float hardModeAt_ = -1;
   int defeatsInARow_ = 0;
   int daysWaited_ = 0;
   int daysWaitedInARow_ = 0;
@@ -135,9 +229,34 @@ void Campaign::Play() {
     if (seconds() - lastBattle > kMenuPatience)
       Stall(fmt::format("{:.0f} s in the menus and no battle begun", kMenuPatience));
   }
+  if (OpensHardMode()) AwaitHardMode();
 }
 
-BattleRecord Campaign::BeginRecord() const {
+bool Campaign::OpensHardMode() const {
+  const auto& chapters = ReadChapterData::Instance().ChapterDataList;
+  const ChapterStruct* next = chapters.Find(arguments_.toChapter + 1);
+  return chapters.at(arguments_.toChapter).type == 0 && next && next->type == 1;
+}
+
+void Campaign::AwaitHardMode() {
+  // The map switches by itself once the last boss's point has been handed over: a player only
+  // closes what stands over it.
+  const float began = seconds();
+  const auto open = [] {
+    const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+    return profile && profile->_save_data.IsHard != 0;
+  };
+  while (!open()) {
+    if (seconds() - began > kHardModePatience)
+      Stall(fmt::format("hard mode has not opened {:.0f} s after chapter {} was passed",
+                        kHardModePatience, arguments_.toChapter));
+    if (!menu_.AnswerPopup()) playthrough_.StepSeconds(kIdleStep);
+  }
+  hardModeAt_ = seconds() / 60;
+  std::cout << fmt::format("hard mode opened at {:.1f} min\n", hardModeAt_);
+}
+
+BattleRecord Campaign::BeginRecord() {
   BattleRecord battle;
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
@@ -145,8 +264,12 @@ BattleRecord Campaign::BeginRecord() const {
     battle.stage = profile->_play_stage_id;
     battle.rating = std::clamp(profile->_stage_difficulty, 0, int(kRatings.size()) - 1);
     const ReadStageStaticData& stages = ReadStageStaticData::Instance();
-    if (stages.IsHaveByID(battle.stage))
-      battle.asked = stages.GetDataByID(battle.stage).Difficulty_Number;
+    if (stages.IsHaveByID(battle.stage)) {
+      const StageStaticStruct& stage = stages.GetDataByID(battle.stage);
+      battle.asked = stage.Difficulty_Number;
+      battle.firsts = firsts_.Meet(stage, roles ? roles.get() : nullptr);
+    }
+    battle.chapter = ChapterOf(battle.stage);
   }
   if (roles) {
     battle.strength = roles->GetUnlockRoleNumber();
@@ -269,10 +392,38 @@ void Campaign::PrintSummary(bool reached) const {
   }
   std::cout << fmt::format(
       "campaign: {} chapter {} after {} battles ({} won, {} lost; {}), {:.1f} game minutes, {} "
-      "days waited\n",
+      "days waited{}\n",
       reached ? "reached the end of" : "did not reach the end of", arguments_.toChapter,
       battles_.size(), won, battles_.size() - won, fmt::join(byRating, ", "), seconds() / 60,
-      daysWaited_);
+      daysWaited_,
+      hardModeAt_ >= 0 ? fmt::format(", hard mode open at {:.1f} min", hardModeAt_) : "");
+  PrintFirsts();
+}
+
+void Campaign::PrintFirsts() const {
+  // The longest run of stages, counted once each, that brought nothing new to a new player.
+  std::set<int> plain;
+  int longest = 0;
+  int from = 0;
+  int to = 0;
+  int first = 0;
+  for (const BattleRecord& battle : battles_) {
+    if (battle.chapter == 0 || battle.chapter > kFirstsThroughChapter) continue;
+    if (!battle.firsts.empty()) {
+      plain.clear();
+      continue;
+    }
+    if (plain.empty()) first = battle.stage;
+    plain.insert(battle.stage);
+    if (int(plain.size()) > longest) {
+      longest = int(plain.size());
+      from = first;
+      to = battle.stage;
+    }
+  }
+  std::cout << fmt::format("through chapter {}: at most {} stages in a row with nothing new{}\n",
+                           kFirstsThroughChapter, longest,
+                           longest > 0 ? fmt::format(" ({} to {})", from, to) : "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/menu_player.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kTabs = 5;
 constexpr int kMapTab = 2;
+constexpr int kShopTab = 4;
+/// The shop's four free gifts of the day, claimed one after another.
+constexpr int kShopGifts = 4;
 /// Drags of the map in one direction before turning back, and in all since the last battle.
 constexpr int kScrollsEachWay = 3;
 constexpr int kMostScrolls = 12;
@@ -33,12 +37,26 @@ constexpr int kMostPresses = 4;
 constexpr int kMostShowTaps = 40;
 /// Typed lines come a letter at a time; a player waits for the end before going on.
 constexpr float kReadSeconds = 1.5f;
+/// A dig shakes the tile and lifts its find out of the ground before the find is shown.
+constexpr float kDigSeconds = 3;
+/// The shovels that the ten-dig button takes.
+constexpr int kTenDig = 10;
 
 /// The text that the object shows, or nothing.
 std::string ShownText(std::string_view path) {
   const Ref<Object> object = scenes::FindObject(path);
   const Ref<Text> text = object ? object->GetComponent<Text>() : nullptr;
   return text ? text->text() : std::string();
+}
+
+/// The shovels held, as a dig button shows them after its cost ("1/5"), or 0.
+int ShovelsShown(std::string_view button) {
+  const std::string shown = ShownText(fmt::format("{}/数量", button));
+  const size_t slash = shown.find('/');
+  if (slash == std::string::npos || slash + 1 >= shown.size()) return 0;
+  const std::string held = shown.substr(slash + 1);
+  if (!std::ranges::all_of(held, [](char c) { return c >= '0' && c <= '9'; })) return 0;
+  return std::stoi(held);
 }
 
 /// The number that a map point's name ends with, as its sign shows it.
@@ -99,9 +117,9 @@ bool MenuPlayer::Act() {
   reachable_ = ReachableControls();
   // The squad window is answered by choosing, before its cards or its close button are taken
   // for anything else.
-  return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || OpenChests() ||
-         ReadNotices() || ChooseSquad() || TrainHeroes() || AnswerPopupOnScreen() ||
-         LookAtLists() || CloseChapterList() || VisitMarkedTab() || StartStage();
+  return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || TakeShopGift() ||
+         OpenChests() || ReadNotices() || ChooseSquad() || TrainHeroes() || AnswerPopupOnScreen() ||
+         LookAtLists() || CloseChapterList() || VisitMarkedTab() || Dig() || StartStage();
 }
 
 bool MenuPlayer::AnswerPopup() {
@@ -178,6 +196,25 @@ bool MenuPlayer::ClaimRewards() {
     if (kClaims.contains(object.name()) || HasRedPoint(object) || IsWaitingReward(object)) {
       if (TapFresh(object, 1.2f)) return true;
     }
+  }
+  return false;
+}
+
+bool MenuPlayer::TakeShopGift() {
+  // The shop's gift of the moment lies below its packs: the cell that neither waits nor wears
+  // the tick of a claimed one. A player scrolls down to it once a visit.
+  if (CurrentTab() != kShopTab) return false;
+  for (int cell = 0; cell < kShopGifts; ++cell) {
+    const std::string path = fmt::format("Goods/Rows/Daily/Panel/Cell{}", cell);
+    const Ref<Object> gift = scenes::FindObject(path);
+    if (!gift || Shows(path + "/Tick") || Shows(path + "/Wait")) continue;
+    if (TapFresh(*gift, 1.2f)) return true;
+    if (shopScrolled_ || !Shows("Goods")) return false;
+    shopScrolled_ = true;
+    constexpr Vec2 kMiddle{360, 700};
+    Finger(playthrough_).Drag(kMiddle, Vec2(0, 720), 2);
+    playthrough_.StepSeconds(1);
+    return true;
   }
   return false;
 }
@@ -333,6 +370,44 @@ bool MenuPlayer::ChooseSquad() {
     }
   }
   return TapIfReachable("SquadWindow/Window/Fight", 1);
+}
+
+bool MenuPlayer::Dig() {
+  // A cleared point's panel offers a dig where the fight was: a player who holds shovels digs
+  // them up, ten at a time while there are ten, once after each battle.
+  if (dug_) return false;
+  if (Shows("Guide/Hole") || Shows("Guide/Speech") || Shows("Chapters/List")) return false;
+  const std::string one = "BeginGamePlane/MiningOne";
+  if (Shows(one)) {
+    const int held = ShovelsShown(one);
+    const std::string button = held >= kTenDig ? "BeginGamePlane/MiningTen" : one;
+    if (held > 0 && TapIfReachable(button, kDigSeconds)) return true;
+    dug_ = true;
+    return false;
+  }
+  if (CurrentTab() != kMapTab) return false;
+  const Ref<Object> map = scenes::FindObject("MapWorld/Map");
+  if (!map) return false;
+  // Any cleared point will do: the one that shows in full colour and answers a tap.
+  Ref<Object> cleared;
+  const std::function<void(const Object&)> visit = [&](const Object& node) {
+    for (const Ref<Object>& child : node.children()) {
+      if (cleared || !child->active_self()) continue;
+      if (const Ref<MapItem> tile = child->GetComponent<MapItem>()) {
+        if (tile->is_Unlock && tile->is_clearance && tile->map_BossPoint < 1 &&
+            FingerPointOf(*child))
+          cleared = child;
+        continue;
+      }
+      visit(*child);
+    }
+  };
+  visit(*map);
+  if (!cleared || !TapFresh(*cleared, 1)) {
+    dug_ = true;
+    return false;
+  }
+  return true;
 }
 
 bool MenuPlayer::StartStage() {

@@ -19,9 +19,10 @@ namespace muster::playtest {
 class Playthrough;
 
 /// A sensible player of the menus who pays nothing, by touch alone: it reads the guide's lines
-/// and taps where its hand points, closes popups, claims what is free, follows red points, trains
-/// heroes with the gold it has, chooses a squad when asked and starts the next open stage on the
-/// map. It sees what a player sees: the screen's active elements, their names and their texts.
+/// and taps where its hand points, closes popups, claims what is free (the shop's daily gifts
+/// among it), follows red points, trains heroes with the gold it has, digs with the shovels it
+/// holds, chooses a squad when asked and starts the next open stage on the map. It sees what a
+/// player sees: the screen's active elements, their names and their texts.
 class MenuPlayer {
  public:
   explicit MenuPlayer(Playthrough& playthrough) : playthrough_(playthrough) {}
@@ -38,6 +39,8 @@ class MenuPlayer {
     scrolls_ = 0;
     showTaps_ = 0;
     seekChapter_ = false;
+    dug_ = false;
+    shopScrolled_ = false;
   }
 
  private:
@@ -45,6 +48,8 @@ class MenuPlayer {
   bool ReadGuide();
   bool FollowGuidePointer();
   bool ClaimRewards();
+  /// Takes the shop's free gift that is ready.
+  bool TakeShopGift();
   bool OpenChests();
   bool ReadNotices();
   bool WatchShow();
@@ -53,6 +58,8 @@ class MenuPlayer {
   bool VisitMarkedTab();
   bool TrainHeroes();
   bool ChooseSquad();
+  /// Digs with the shovels held, on a cleared point of the map.
+  bool Dig();
   bool StartStage();
   bool ChooseOpenTile();
   bool ScrollMap();
@@ -77,6 +84,10 @@ class MenuPlayer {
   bool seekChapter_ = false;
   /// Taps that went on through a show since the last battle.
   int showTaps_ = 0;
+  /// The shovels have been dug up, or there were none, since the last battle.
+  bool dug_ = false;
+  /// The shop has been scrolled down to its free gifts since the last battle.
+  bool shopScrolled_ = false;
 };
 
 }  // namespace muster::playtest
