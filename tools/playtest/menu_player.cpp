@@ -24,6 +24,8 @@ namespace {
 constexpr int kTabs = 5;
 constexpr int kMapTab = 2;
 constexpr int kShopTab = 4;
+/// The look of a survival camp's point on the map.
+constexpr int kSurvivalTile = 4;
 /// The shop's four free gifts of the day, claimed one after another.
 constexpr int kShopGifts = 4;
 /// Drags of the map in one direction before turning back, and in all since the last battle.
@@ -118,8 +120,9 @@ bool MenuPlayer::Act() {
   // The squad window is answered by choosing, before its cards or its close button are taken
   // for anything else.
   return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || TakeShopGift() ||
-         OpenChests() || ReadNotices() || ChooseSquad() || TrainHeroes() || AnswerPopupOnScreen() ||
-         LookAtLists() || CloseChapterList() || VisitMarkedTab() || Dig() || StartStage();
+         OpenChests() || ReadNotices() || ChooseSquad() || PlaySurvival() || TrainHeroes() ||
+         AnswerPopupOnScreen() || LookAtLists() || CloseChapterList() || VisitMarkedTab() ||
+         Dig() || StartStage();
 }
 
 bool MenuPlayer::AnswerPopup() {
@@ -286,13 +289,23 @@ bool MenuPlayer::CloseChapterList() {
     return mark && mark->active_in_hierarchy();
   };
   // Once the map has nothing left to fight, the next chapter is one that is open and not yet
-  // complete.
+  // complete: the first such after the pinned one, as a player goes on, else an earlier one.
   if (seekChapter_) {
+    std::vector<Ref<Object>> earlier;
+    std::vector<Ref<Object>> later;
+    bool pinned = false;
     for (const Ref<Object>& card : cards->children()) {
-      const Ref<Object> picture = card->Find("背景/Picture");
-      if (shows(card, "背景/Lock") || shows(card, "背景/Complete") || shows(card, "背景/Here"))
+      if (shows(card, "背景/Here")) {
+        pinned = true;
         continue;
-      if (picture && TapFresh(*picture, 1.6f)) {
+      }
+      const Ref<Object> picture = card->Find("背景/Picture");
+      if (!picture || shows(card, "背景/Lock") || shows(card, "背景/Complete")) continue;
+      (pinned ? later : earlier).push_back(picture);
+    }
+    later.insert(later.end(), earlier.begin(), earlier.end());
+    for (const Ref<Object>& picture : later) {
+      if (TapFresh(*picture, 1.6f)) {
         seekChapter_ = false;
         scrolls_ = 0;
         return true;
@@ -410,8 +423,28 @@ bool MenuPlayer::Dig() {
   return true;
 }
 
+bool MenuPlayer::PlaySurvival() {
+  // A survival point's window: once its chapter holds ten levels, the day's sweep collects what
+  // they pay; the day's first play is free, and a player who pays nothing plays only that one.
+  for (const std::string variant : {"Unlocked", "Locked"}) {
+    const std::string fight = variant + "/Fight/开始战斗按钮";
+    if (!Shows(fight)) continue;
+    const std::string sweep = variant + "/Sweep/扫荡按钮";
+    if (Shows(sweep) && !looked_.contains(sweep)) {
+      looked_.insert(sweep);
+      if (TapIfReachable(sweep, 1.5f)) return true;
+    }
+    if (Shows(fight + "/免费次数") && TapIfReachable(fight, 1)) return true;
+    // Paid from here on: the window is closed like any other.
+    survivalPaid_ = true;
+    return false;
+  }
+  return false;
+}
+
 bool MenuPlayer::StartStage() {
   if (TapIfReachable("BeginGamePlane/Fight", 1)) return true;
+  if (!survivalPaid_ && TapIfReachable("BeginGamePlane/Survival", 1)) return true;
   if (CurrentTab() != kMapTab) return TapIfReachable("TabBar/Buttons/Tab2", 1);
   if (ChooseOpenTile() || ScrollMap()) return true;
   // Nothing on this map leads to a fight: the chapter list may show the next chapter.
@@ -430,7 +463,8 @@ bool MenuPlayer::ChooseOpenTile() {
       if (!child->active_self()) continue;
       if (const Ref<MapItem> tile = child->GetComponent<MapItem>()) {
         const Ref<Object>& ring = tile->temp_MapSurroundEffect;
-        if (ring && ring->active_in_hierarchy() && FingerPointOf(*child))
+        const bool paid = survivalPaid_ && tile->_type == kSurvivalTile;
+        if (ring && ring->active_in_hierarchy() && !paid && FingerPointOf(*child))
           waiting.emplace_back(NumberInName(child->name()), child);
         continue;
       }

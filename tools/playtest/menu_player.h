@@ -21,8 +21,9 @@ class Playthrough;
 /// A sensible player of the menus who pays nothing, by touch alone: it reads the guide's lines
 /// and taps where its hand points, closes popups, claims what is free (the shop's daily gifts
 /// among it), follows red points, trains heroes with the gold it has, digs with the shovels it
-/// holds, chooses a squad when asked and starts the next open stage on the map. It sees what a
-/// player sees: the screen's active elements, their names and their texts.
+/// holds, plays a survival camp's free play of the day and sweeps it, chooses a squad when asked
+/// and starts the next open stage on the map. It sees what a player sees: the screen's active
+/// elements, their names and their texts.
 class MenuPlayer {
  public:
   explicit MenuPlayer(Playthrough& playthrough) : playthrough_(playthrough) {}
@@ -41,6 +42,7 @@ class MenuPlayer {
     seekChapter_ = false;
     dug_ = false;
     shopScrolled_ = false;
+    survivalPaid_ = false;
   }
 
  private:
@@ -58,6 +60,8 @@ class MenuPlayer {
   bool VisitMarkedTab();
   bool TrainHeroes();
   bool ChooseSquad();
+  /// Sweeps a survival camp's levels and plays its free play of the day.
+  bool PlaySurvival();
   /// Digs with the shovels held, on a cleared point of the map.
   bool Dig();
   bool StartStage();
@@ -88,6 +92,8 @@ class MenuPlayer {
   bool dug_ = false;
   /// The shop has been scrolled down to its free gifts since the last battle.
   bool shopScrolled_ = false;
+  /// The survival camp's play of the day has been taken: further plays cost diamonds.
+  bool survivalPaid_ = false;
 };
 
 }  // namespace muster::playtest
