@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game's real program in a window on a virtual X display, as a player would: it must
 # draw its menu, take the back key and a click on the leave button, and then end by itself with
-# its saves in place.
+# its saves in place. It has no sound device, and must say so and play in silence.
 #   real_window.sh GAME PROFILE
 set -euo pipefail
 
@@ -48,7 +48,9 @@ export DISPLAY=:$display
 
 mkdir -p "$folder/data" "$folder/config"
 cp -r "$profile"/. "$folder/data/"
-XDG_CONFIG_HOME="$folder/config" SDL_VIDEODRIVER=x11 "$game" --data-dir "$folder/data" \
+# The sound library is left no way out, as on a machine without speakers or a sound server.
+XDG_CONFIG_HOME="$folder/config" SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=none "$game" \
+  --data-dir "$folder/data" \
   >"$folder/output" 2>&1 &
 game_pid=$!
 
@@ -102,4 +104,6 @@ if grep -q 'ENGINE ERROR' "$folder/data/last-muster.log"; then
   fail "the game logged engine errors"
 fi
 [ -s "$folder/data/PlayerDataManage.json" ] || fail "the profile's save file is gone"
+grep -q 'No sound device: playing in silence' "$folder/output" ||
+  fail "the game did not say that it plays in silence: $(cat "$folder/output")"
 echo "the game left by its leave button and ended cleanly"

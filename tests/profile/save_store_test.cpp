@@ -12,6 +12,7 @@
 #include <random>
 
 #include "engine/data/cipher.h"
+#include "engine/data/files.h"
 #include "engine/data/storage.h"
 #include "profile/save_cipher.h"
 #include "profile/save_store_base.h"
@@ -188,7 +189,8 @@ TEST_F(SaveStoreTest, DeferredSavesWriteOnce) {
 }
 
 // A full disk stops a save halfway through writing it; the file keeps the save before it, and the
-// next save once there is room writes the record as it stands by then.
+// next save once there is room writes the record as it stands by then. Meanwhile the store answers
+// the record as it was last saved.
 TEST_F(SaveStoreTest, ASaveThatRunsOutOfRoomLeavesTheLastOneWhole) {
   const Ref<PurseStore> store = StartStore();
   store->_save_data._gold = 5;
@@ -206,7 +208,9 @@ TEST_F(SaveStoreTest, ASaveThatRunsOutOfRoomLeavesTheLastOneWhole) {
     setrlimit(RLIMIT_FSIZE, &room);
     std::signal(SIGXFSZ, signal);
   }
-  EXPECT_EQ(store->GetData(), R"({"_gold":5,"name":"captain","_past":[]})");
+  EXPECT_EQ(RSAEncryption::Decipher(*ReadFile(storage::FileOf("PurseStore.json"))),
+            R"({"_gold":5,"name":"captain","_past":[]})");
+  EXPECT_EQ(store->GetData(), store->Text());
   std::vector<std::string> files;
   for (const auto& entry :
        std::filesystem::directory_iterator(storage::FileOf("PurseStore.json").parent_path()))

@@ -13,7 +13,9 @@ namespace storage {
 std::filesystem::path FileOf(std::string_view name);
 bool Exists(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
-/// All or nothing: a failure is logged, leaves the old file whole and answers false.
+/// All or nothing: a failure is logged, leaves the old file whole and answers false. The bytes are
+/// kept: every later write tries them again, and so does the world's end; reads answer them
+/// meanwhile.
 bool Write(std::string_view name, std::string_view bytes);
 void Remove(std::string_view name);
 /// Renames a file that cannot be understood to an unused "<name>.unreadable-N".

@@ -1,7 +1,9 @@
 #include "engine/data/storage.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "engine/data/files.h"
 #include "engine/data/resources.h"
 #include "engine/data/settings.h"
 #include "support/engine_test.h"
@@ -22,6 +24,45 @@ TEST_F(StorageTest, FilesAreWrittenWholeInTheDataFolder) {
   EXPECT_FALSE(storage::Write("blocked", "bytes"));
   storage::Remove("save.json");
   EXPECT_FALSE(storage::Exists("save.json"));
+}
+
+// A write that fails, as on a full disk, leaves the old file whole but keeps what it was asked to
+// write: reads answer it, every later write tries it again, and the world's end makes a last try.
+TEST_F(StorageTest, AFailedWriteIsWrittenOnceThereIsRoom) {
+  const std::filesystem::path roles = options_.dataFolder / "roles.json";
+  // A folder where the new file is made first stops the write for as long as it stands.
+  std::filesystem::path blocker = roles;
+  blocker += fmt::format(".{}.tmp", getpid());
+  ASSERT_TRUE(storage::Write("roles.json", "level 1"));
+
+  std::filesystem::create_directories(blocker);
+  EXPECT_FALSE(storage::Write("roles.json", "level 2"));
+  EXPECT_FALSE(storage::Write("roles.json", "level 3"));
+  EXPECT_TRUE(storage::Write("gold.json", "90"));
+  EXPECT_EQ(ReadFile(roles), "level 1");
+  EXPECT_EQ(storage::Read("roles.json"), "level 3");
+  EXPECT_TRUE(storage::Exists("roles.json"));
+
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(storage::Write("gold.json", "80"));
+  EXPECT_EQ(ReadFile(roles), "level 3");
+  EXPECT_EQ(ReadFile(options_.dataFolder / "gold.json"), "80");
+
+  // Unwritten when the world ends, written by its end.
+  std::filesystem::create_directories(blocker);
+  EXPECT_FALSE(storage::Write("roles.json", "level 4"));
+  std::filesystem::remove(blocker);
+  Restart();
+  EXPECT_EQ(ReadFile(roles), "level 4");
+
+  // A file removed or set aside is no longer written.
+  std::filesystem::create_directories(blocker);
+  EXPECT_FALSE(storage::Write("roles.json", "level 5"));
+  storage::Remove("roles.json");
+  EXPECT_FALSE(storage::Exists("roles.json"));
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(storage::Write("gold.json", "70"));
+  EXPECT_FALSE(std::filesystem::exists(roles));
 }
 
 TEST_F(StorageTest, AnUnreadableFileIsSetAsideUnderAFreeName) {
