@@ -37,6 +37,16 @@ constexpr int kDefaultFrameRate = 60;
 
 enum Status { kSuccess = 0, kFailure = 1, kBadUsage = 2 };
 
+/// Whether the build has baked the game's content there: a folder with a scene in it.
+bool HoldsContent(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
+       !error && entry != end; entry.increment(error)) {
+    if (entry->path().extension() == scenes::kExtension) return true;
+  }
+  return false;
+}
+
 int Refuse(int status, std::string_view message) {
   std::cerr << "last-muster: " << message << '\n';
   return status;
@@ -126,6 +136,11 @@ int RunGame(const CommandLine& commandLine) {
   options.resourceFolder = ResourceFolder();
   if (!std::filesystem::is_directory(options.resourceFolder)) {
     return Refuse(kFailure, fmt::format("the game's content is missing: there is no folder {}; "
+                                        "./play builds it",
+                                        options.resourceFolder.string()));
+  }
+  if (!HoldsContent(options.resourceFolder)) {
+    return Refuse(kFailure, fmt::format("the game's content is missing: {} holds no scene; "
                                         "./play builds it",
                                         options.resourceFolder.string()));
   }

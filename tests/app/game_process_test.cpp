@@ -93,10 +93,14 @@ TEST_F(GameProcessTest, WithoutItsContentTheGameSaysWhatIsMissing) {
   const std::filesystem::path program = folder_ / "bin" / "last-muster";
   std::filesystem::create_directories(program.parent_path());
   std::filesystem::copy_file(GameProgram(), program);
-  const Outcome outcome = RunGame("--data-dir " + (folder_ / "data").string(), program);
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(outcome.output.find("content is missing"), std::string::npos) << outcome.output;
-  EXPECT_NE(outcome.output.find((folder_ / "resources").string()), std::string::npos);
+  // Then with the folder made but nothing baked into it.
+  for (const bool folderMade : {false, true}) {
+    if (folderMade) std::filesystem::create_directories(folder_ / "resources" / "Json");
+    const Outcome outcome = RunGame("--data-dir " + (folder_ / "data").string(), program);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.output.find("content is missing"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find((folder_ / "resources").string()), std::string::npos);
+  }
 }
 
 TEST_F(GameProcessTest, WithoutADisplayTheGameSaysItCannotOpenAWindow) {

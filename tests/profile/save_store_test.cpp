@@ -208,8 +208,8 @@ TEST_F(SaveStoreTest, ASaveThatRunsOutOfRoomLeavesTheLastOneWhole) {
     setrlimit(RLIMIT_FSIZE, &room);
     std::signal(SIGXFSZ, signal);
   }
-  EXPECT_EQ(RSAEncryption::Decipher(*ReadFile(storage::FileOf("PurseStore.json"))),
-            R"({"_gold":5,"name":"captain","_past":[]})");
+  const std::string kept = ReadFile(storage::FileOf("PurseStore.json")).value_or("");
+  EXPECT_EQ(RSAEncryption::Decipher(kept), R"({"_gold":5,"name":"captain","_past":[]})");
   EXPECT_EQ(store->GetData(), store->Text());
   std::vector<std::string> files;
   for (const auto& entry :
