@@ -3,105 +3,12 @@
 #include <algorithm>
 
 #include "engine/physics/character_controller.h"
-#include "engine/physics/collision_world.h"
+#include "engine/physics/collision_tests.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 
 namespace muster {
 namespace {
-
-/// Rays of unbounded length stop here, far beyond any arena.
-constexpr float kLongestRay = 10000;
-/// A mover keeps this gap to what blocks it, so that the next sweep does not start in contact.
-constexpr float kSkin = 0.01f;
-constexpr int kMaxSlides = 4;
-constexpr int kMaxPushOuts = 3;
-/// Overlaps shallower than this are touches, not something to push out of.
-constexpr float kPenetrationSlop = 1e-4f;
-/// A surface blocks a move only when the move goes into it by more than this cosine.
-constexpr float kGrazing = 1e-3f;
-/// Moves shorter than this are not made.
-constexpr float kLeastMove = 1e-6f;
-
-uint64_t Order(const Collider& collider) { return collider.id(); }
-
-/// Bullet's trees misbehave on what is not a number: such queries and moves find nothing.
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(float f) { return std::isfinite(f); }
-
-bool Usable(const Collider* collider) { return collider && collider->active_and_enabled(); }
-
-template <class T>
-void SortByOrder(std::vector<T*>& colliders) {
-  std::sort(colliders.begin(), colliders.end(),
-            [](const T* a, const T* b) { return Order(*a) < Order(*b); });
-  colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
-}
-
-std::vector<Ref<Collider>> ToRefs(const std::vector<Collider*>& colliders) {
-  return {colliders.begin(), colliders.end()};
-}
-
-/// Gathers every collider that an overlap test touches, letting through only the `mask`.
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  OverlapCollector(LayerMask mask, const btCollisionObject* probe) : mask(mask), probe(probe) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return Usable(collider) && mask.Has(collider->object().layer()) &&
-           (!filter || filter(*collider));
-  }
-
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    const bool probeFirst = a->getCollisionObject() == probe;
-    Collider* other = ColliderOf((probeFirst ? b : a)->getCollisionObject());
-    if (!other) return 0;
-    found.push_back(other);
-    // The normal on the other side points at the probe.
-    const Vec3 normal = FromBullet(point.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);
-    deepest = std::min(deepest, point.getDistance());
-    if (point.getDistance() < -kPenetrationSlop) {
-      push += normal * -point.getDistance();
-    }
-    return 0;
-  }
-
-  LayerMask mask;
-  const btCollisionObject* probe;
-  std::function<bool(const Collider&)> filter;
-  std::vector<Collider*> found;
-  Vec3 push{0};
-  float deepest = 0;
-};
-
-/// Keeps the hit of a sweep that goes into something, ignoring those it leaves or grazes.
-struct SweepCollector : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCollector(const btVector3& from, const btVector3& to,
-                 std::function<bool(const Collider&)> blocks)
-      : ClosestConvexResultCallback(from, to),
-        direction((to - from).normalized()),
-        blocks(std::move(blocks)) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return Usable(collider) && blocks(*collider);
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
-                           bool normalInWorldSpace) override {
-    const btVector3 normal =
-        normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    if (normal.dot(direction) > -kGrazing) return 1;
-    result.m_hitNormalLocal = normal;
-    return ClosestConvexResultCallback::addSingleResult(result, true);
-  }
-
-  btVector3 direction;
-  std::function<bool(const Collider&)> blocks;
-};
 
 /// Gathers every collider that a sweep passes through.
 struct PassCollector : btCollisionWorld::ConvexResultCallback {
@@ -121,30 +28,6 @@ struct PassCollector : btCollisionWorld::ConvexResultCallback {
 
   std::function<bool(const Collider&)> accepts;
   std::vector<Collider*> found;
-};
-
-struct RayFilter {
-  LayerMask mask;
-  Vec3 origin;
-
-  bool operator()(btBroadphaseProxy* proxy) const {
-    const Collider* collider = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return Usable(collider) && mask.Has(collider->object().layer()) && !collider->Contains(origin);
-  }
-};
-
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  ClosestRay(const btVector3& from, const btVector3& to, const RayFilter& filter)
-      : ClosestRayResultCallback(from, to), filter(filter) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
-  RayFilter filter;
-};
-
-struct AllRays : btCollisionWorld::AllHitsRayResultCallback {
-  AllRays(const btVector3& from, const btVector3& to, const RayFilter& filter)
-      : AllHitsRayResultCallback(from, to), filter(filter) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(proxy); }
-  RayFilter filter;
 };
 
 /// Sends a contact to every component of the object, disabled ones too, as Unity-style messages
@@ -222,6 +105,15 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 bool Physics::LayersCollide(int a, int b) const { return (ignored_[a & 31] >> (b & 31) & 1) == 0; }
 
+bool Physics::CanTouch(const Collider& a, const Collider& b) const {
+  if (&a == &b) return false;
+  const Object& x = a.object();
+  const Object& y = b.object();
+  // Parts of one figure, such as a body's capsule and its hit box, do not touch each other.
+  if (x.IsChildOf(y) || y.IsChildOf(x)) return false;
+  return LayersCollide(x.layer(), y.layer());
+}
+
 // Registration.
 
 void Physics::Add(Collider& collider) {
@@ -271,178 +163,7 @@ void Physics::Sync() {
   for (Collider* collider : colliders_) SyncOne(*collider);
 }
 
-// Queries.
-
-std::vector<Ref<Collider>> Physics::AllColliders() {
-  std::vector<Collider*> all = colliders_;
-  SortByOrder(all);
-  return ToRefs(all);
-}
-
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
-  if (!Finite(center) || !Finite(radius)) return {};
-  Sync();
-  btSphereShape sphere(std::max(radius, 0.0f));
-  btCollisionObject probe;
-  probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
-  OverlapCollector collector(Resolve(mask), &probe);
-  world_->world.contactTest(&probe, collector);
-  SortByOrder(collector.found);
-  return ToRefs(collector.found);
-}
-
-std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
-                                               LayerMask mask) {
-  if (!Finite(center) || !Finite(halfExtents)) return {};
-  Sync();
-  const Vec3 half = glm::abs(halfExtents);
-  btBoxShape box(ToBullet(half));
-  box.setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) / 2));
-  btCollisionObject probe;
-  probe.setCollisionShape(&box);
-  probe.setWorldTransform(btTransform(ToBullet(rotation), ToBullet(center)));
-  OverlapCollector collector(Resolve(mask), &probe);
-  world_->world.contactTest(&probe, collector);
-  SortByOrder(collector.found);
-  return ToRefs(collector.found);
-}
-
-std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                           LayerMask mask) {
-  const Vec3 unit = Normalized(direction);
-  if (unit == Vec3(0) || !(maxDistance > 0) || !Finite(origin) || !Finite(unit)) {
-    return std::nullopt;
-  }
-  Sync();
-  const float length = std::min(maxDistance, kLongestRay);
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + unit * length);
-  ClosestRay ray(from, to, RayFilter{Resolve(mask), origin});
-  world_->world.rayTest(from, to, ray);
-  if (!ray.hasHit()) return std::nullopt;
-  Collider* collider = ColliderOf(ray.m_collisionObject);
-  return RaycastHit{collider, FromBullet(ray.m_hitPointWorld),
-                    Normalized(FromBullet(ray.m_hitNormalWorld)),
-                    ray.m_closestHitFraction * length};
-}
-
-std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
-                                            LayerMask mask) {
-  const Vec3 unit = Normalized(direction);
-  if (unit == Vec3(0) || !(maxDistance > 0) || !Finite(origin) || !Finite(unit)) return {};
-  Sync();
-  const float length = std::min(maxDistance, kLongestRay);
-  const btVector3 from = ToBullet(origin);
-  const btVector3 to = ToBullet(origin + unit * length);
-  AllRays rays(from, to, RayFilter{Resolve(mask), origin});
-  world_->world.rayTest(from, to, rays);
-
-  std::vector<RaycastHit> hits;
-  for (int i = 0; i < rays.m_collisionObjects.size(); ++i) {
-    Collider* collider = ColliderOf(rays.m_collisionObjects[i]);
-    const float distance = rays.m_hitFractions[i] * length;
-    auto same = std::find_if(hits.begin(), hits.end(),
-                             [&](const RaycastHit& hit) { return hit.collider.get() == collider; });
-    if (same != hits.end() && same->distance <= distance) continue;
-    RaycastHit hit{collider, FromBullet(rays.m_hitPointWorld[i]),
-                   Normalized(FromBullet(rays.m_hitNormalWorld[i])), distance};
-    if (same != hits.end()) {
-      *same = hit;
-    } else {
-      hits.push_back(hit);
-    }
-  }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-    return a.distance < b.distance;
-  });
-  return hits;
-}
-
-// Moves.
-
-bool Physics::CanTouch(const Collider& a, const Collider& b) const {
-  if (&a == &b) return false;
-  const Object& x = a.object();
-  const Object& y = b.object();
-  // Parts of one figure, such as a body's capsule and its hit box, do not touch each other.
-  if (x.IsChildOf(y) || y.IsChildOf(x)) return false;
-  return LayersCollide(x.layer(), y.layer());
-}
-
-bool Physics::Blocks(const Collider& mover, const Collider& other) const {
-  if (other.is_trigger() || !CanTouch(mover, other)) return false;
-  return !(dynamic_cast<const CharacterController*>(&mover) &&
-           dynamic_cast<const CharacterController*>(&other));
-}
-
-Vec3 Physics::Slide(Collider& mover, Vec3 motion, bool& blocked,
-                    std::vector<Ref<Collider>>* touched) {
-  Sync();
-  ColliderBody& body = *mover.body_;
-  const btTransform start = body.object.getWorldTransform();
-  btTransform place = start;
-  const auto blocks = [this, &mover](const Collider& other) { return Blocks(mover, other); };
-  const auto note = [touched](Collider* collider) {
-    if (touched &&
-        std::find(touched->begin(), touched->end(), Ref<Collider>(collider)) == touched->end()) {
-      touched->push_back(collider);
-    }
-  };
-
-  // Out of anything that it stands in, such as an obstacle that appeared on top of it.
-  for (int i = 0; i < kMaxPushOuts; ++i) {
-    btCollisionObject probe;
-    probe.setCollisionShape(body.shape.get());
-    probe.setWorldTransform(place);
-    OverlapCollector overlaps(kAllLayers, &probe);
-    overlaps.filter = blocks;
-    world_->world.contactTest(&probe, overlaps);
-    for (Collider* collider : overlaps.found) note(collider);
-    if (overlaps.deepest >= -kPenetrationSlop) break;
-    blocked = true;
-    place.setOrigin(place.getOrigin() +
-                    ToBullet(overlaps.push + Normalized(overlaps.push) * kSkin));
-  }
-
-  Vec3 remaining = motion;
-  for (int i = 0; i < kMaxSlides && Length(remaining) > kLeastMove; ++i) {
-    btTransform to = place;
-    to.setOrigin(place.getOrigin() + ToBullet(remaining));
-    SweepCollector sweep(place.getOrigin(), to.getOrigin(), blocks);
-    world_->world.convexSweepTest(body.shape.get(), place, to, sweep);
-    if (!sweep.hasHit()) {
-      place = to;
-      break;
-    }
-    blocked = true;
-    note(ColliderOf(sweep.m_hitCollisionObject));
-    const float length = Length(remaining);
-    const Vec3 direction = remaining / length;
-    const float advance = std::max(0.0f, sweep.m_closestHitFraction * length - kSkin);
-    place.setOrigin(place.getOrigin() + ToBullet(direction * advance));
-    const Vec3 normal = Normalized(FromBullet(sweep.m_hitNormalWorld));
-    remaining -= direction * advance;
-    remaining -= normal * Dot(remaining, normal);
-  }
-  return FromBullet(place.getOrigin() - start.getOrigin());
-}
-
-bool Physics::MoveCharacter(CharacterController& character, Vec3 motion) {
-  if (!Finite(motion))
-    throw Error("a character cannot move by {}, {}, {}", motion.x, motion.y, motion.z);
-  if (!Usable(&character) || !character.body_ || !character.body_->inWorld) {
-    character.object().MoveBy(motion);
-    return false;
-  }
-  bool blocked = false;
-  Vec3 made = Slide(character, motion, blocked, nullptr);
-  // Without gravity a level move stays level, whatever the slides along the ground say.
-  if (motion.y == 0) made.y = 0;
-  if (made != Vec3(0)) character.object().MoveBy(made);
-  SyncOne(character);
-  return blocked;
-}
+// Bodies, which move by their velocity and meet what they run into.
 
 void Physics::MoveBodies(float seconds) {
   std::vector<Ref<Rigidbody>> bodies(bodies_.begin(), bodies_.end());
