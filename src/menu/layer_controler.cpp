@@ -57,7 +57,6 @@ constexpr float kShopIconRestY = 14;
 constexpr float kPageMoveShrink = 0.9f;
 // A new player is pointed back to the map until the second guided stage is passed.
 constexpr int kSecondGuidedStage = 1002;
-constexpr int kFirstGuidedStage = 1001;
 // The guide's steps that the menu asks for: at its start, on the information and map tabs.
 constexpr std::array<int, 4> kMenuStartSteps{70, 4, 7, 10};
 constexpr int kGuideTapSecondStage = 70;
@@ -79,10 +78,6 @@ float WidthOf(const Ref<Button>& button) {
   if (!button) return 0;
   const Ref<RectTransform> rect = button->GetComponent<RectTransform>();
   return rect ? rect->width() : 0;
-}
-
-std::string Amount(int64_t number) {
-  return ToolControler::UnitConversion(static_cast<float>(number));
 }
 
 }  // namespace
@@ -243,12 +238,6 @@ void LayerControler::ComeAndOutLayer(int index) {
     if (const Ref<ShovolGiftControler> offer = ShovolGiftControler::Find())
       offer->SetMainGiftData();
   }
-  // A chapter list left open on the way out is put away on the way back, so that the map and
-  // the buttons on it show.
-  if (index == kMapTab)
-    if (const Ref<ChapterControl> chapters = ChapterControl::Find();
-        chapters && chapters->is_open_chapter)
-      chapters->CloseChapterPlane();
   if (lastButtonIndex == index) return;
   LogInfo("Menu: leave tab {}", lastButtonIndex);
   if (lastButtonIndex == kMapTab && map) map->CloseMapPlane();
@@ -343,58 +332,6 @@ void LayerControler::SetFiveLayerActive(bool is_Show, int index) {
   page->SetActive(is_Show);
 }
 
-void LayerControler::OnLevelButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  OnButtonChangeLayer(kInformationTab, {}, true);
-}
-
-void LayerControler::OnGoldButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  goleOrGem = 1;
-  // The page slide scrolls only when the shop comes in from another tab; here it is up already.
-  if (lastButtonIndex == kShopTab) ScrollShop();
-  OnButtonChangeLayer(kShopTab, {}, true);
-}
-
-void LayerControler::OnDimondButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  goleOrGem = 2;
-  if (lastButtonIndex == kShopTab) ScrollShop();
-  OnButtonChangeLayer(kShopTab, {}, true);
-}
-
-void LayerControler::OnSetUpButton() {
-  PlaySound(EffectSoundType::按钮_大);
-  LogInfo("Menu: settings");
-  const Ref<SetUp> settings = SetUp::Find();
-  if (!settings) return;
-  settings->OpenLayer();
-  // The developer's page, in builds that carry it.
-  if (SdkFuc::IsOpenGM()) settings->OpenGMSetting();
-}
-
-void LayerControler::SetLevelAndPro() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return;
-  const int level = profile->_save_data._user_level;
-  const int64_t exp = profile->_save_data._user_exp;
-  if (levelText) levelText->SetText(std::to_string(level));
-  const ReadUserData& users = ReadUserData::Instance();
-  int64_t need = 0;
-  for (const UserStruct& row : users.UserDataList)
-    if (row.Level == level) need = row.Exp;
-  const bool atMax = level >= users.GetDataByLevel(level).MaxLevel;
-  float width = kLevelBarWidth;
-  if (!atMax && need > 0)
-    width = std::clamp(static_cast<float>(exp) * kLevelBarWidth / static_cast<float>(need), 0.0f,
-                       kLevelBarWidth);
-  if (levelPro)
-    if (const Ref<RectTransform> rect = levelPro->GetComponent<RectTransform>())
-      rect->SetSize({width, kLevelBarHeight});
-  if (levelProText)
-    levelProText->SetText(atMax ? std::string("MAX") : Amount(exp) + "/" + Amount(need));
-}
-
 bool LayerControler::ShowsMapButtons() {
   const Ref<LayerControler> menu = Find();
   if (!menu) return true;
@@ -408,70 +345,25 @@ bool LayerControler::ShowsMapButtons() {
          !(settings && settings->is_open());
 }
 
-void LayerControler::SetLevelAndProByAnim(int origeLevel, int nowLevel, float origeExp,
-                                          float nowExp) {
-  constexpr float kSameLevelSeconds = 0.3f;
-  constexpr float kStepSeconds = 0.2f;
-  constexpr float kStarPop = 1.2f;
-  int64_t need = 0;
-  for (const UserStruct& row : ReadUserData::Instance().UserDataList)
-    if (row.Level == nowLevel) need = row.Exp;
-  const auto show = [this, need](float x) {
-    const float width =
-        need > 0 ? std::clamp(x * kLevelBarWidth / static_cast<float>(need), 0.0f, kLevelBarWidth)
-                 : kLevelBarWidth;
-    if (levelPro)
-      if (const Ref<RectTransform> rect = levelPro->GetComponent<RectTransform>())
-        rect->SetSize({width, kLevelBarHeight});
-    if (levelProText) levelProText->SetText(Amount(static_cast<int64_t>(x)) + "/" + Amount(need));
-  };
-  if (origeLevel == nowLevel) {
-    TweenFloat(this, origeExp, nowExp, kSameLevelSeconds, show);
-    return;
-  }
-  const Sequence sequence(this);
-  sequence.Append(TweenFloat(this, origeExp, static_cast<float>(need), kStepSeconds, show));
-  if (levelStart) sequence.Append(TweenScale(levelStart->object(), kStarPop, kStepSeconds));
-  sequence.AppendCallback([this, nowLevel, show] {
-    if (levelText) levelText->SetText(std::to_string(nowLevel));
-    show(0);
-  });
-  if (levelStart) sequence.Append(TweenScale(levelStart->object(), 1.0f, kStepSeconds));
-  sequence.Join(TweenFloat(this, 0, nowExp, kStepSeconds, show));
-}
-
-void LayerControler::SetCurrencyText() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return;
-  if (goldNumberText) goldNumberText->SetText(Amount(profile->GetGoldNumber()));
-  if (dimondNumberText) dimondNumberText->SetText(Amount(profile->GetDiamondNumber()));
-}
-
 void LayerControler::RefreshRedPoints() {
+  const auto show = [this](int tab, bool shown) {
+    const Ref<Object>& point = _redPointList[tab];
+    if (point->active_self() != shown) point->SetActive(shown);
+  };
+  const auto hasPoint = [this](int tab) {
+    return static_cast<size_t>(tab) < _redPointList.size() && _redPointList[tab];
+  };
   // Each point lights from its screen's own test; the map's point shows for a new player while
   // no other does.
   if (const Ref<InformationControler> information = InformationControler::Find();
-      information && !_redPointList.empty() && _redPointList[kInformationTab]) {
-    const bool shown = information->RefreshRedPoint();
-    if (_redPointList[kInformationTab]->active_self() != shown)
-      _redPointList[kInformationTab]->SetActive(shown);
-  }
-  if (const Ref<RoleControl> roster = RoleControl::Find();
-      roster && _redPointList.size() > kRoleTab && _redPointList[kRoleTab]) {
-    const bool shown = roster->RoleUpgradable();
-    if (_redPointList[kRoleTab]->active_self() != shown) _redPointList[kRoleTab]->SetActive(shown);
-  }
-  if (const Ref<ShopControler> shop = ShopControler::Find();
-      shop && _redPointList.size() > kShopTab && _redPointList[kShopTab]) {
-    const bool shown = shop->RefreshRedPoint();
-    if (_redPointList[kShopTab]->active_self() != shown) _redPointList[kShopTab]->SetActive(shown);
-  }
-  if (const Ref<ChestControler> chests = ChestControler::Find();
-      chests && _redPointList.size() > kChestTab && _redPointList[kChestTab]) {
-    const bool shown = chests->RefreshRedPoint();
-    if (_redPointList[kChestTab]->active_self() != shown)
-      _redPointList[kChestTab]->SetActive(shown);
-  }
+      information && hasPoint(kInformationTab))
+    show(kInformationTab, information->RefreshRedPoint());
+  if (const Ref<RoleControl> roster = RoleControl::Find(); roster && hasPoint(kRoleTab))
+    show(kRoleTab, roster->RoleUpgradable());
+  if (const Ref<ShopControler> shop = ShopControler::Find(); shop && hasPoint(kShopTab))
+    show(kShopTab, shop->RefreshRedPoint());
+  if (const Ref<ChestControler> chests = ChestControler::Find(); chests && hasPoint(kChestTab))
+    show(kChestTab, chests->RefreshRedPoint());
   bool otherShown = false;
   for (int tab = 0; tab < static_cast<int>(_redPointList.size()); ++tab)
     if (tab != kMapTab && _redPointList[tab] && _redPointList[tab]->active_self())
@@ -481,136 +373,7 @@ void LayerControler::RefreshRedPoints() {
     const std::vector<int>& passed = profile->_save_data._past_stage_list;
     newPlayer = std::find(passed.begin(), passed.end(), kSecondGuidedStage) == passed.end();
   }
-  if (_redPointList.size() <= kMapTab || !_redPointList[kMapTab]) return;
-  const bool mapShown = newPlayer && !otherShown;
-  if (_redPointList[kMapTab]->active_self() != mapShown)
-    _redPointList[kMapTab]->SetActive(mapShown);
-}
-
-void LayerControler::SetTopButtonsOn(bool on) {
-  for (const Ref<Button>& button : _buttonList)
-    if (button)
-      if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
-  // The cavern's entry on the map is locked with the bars.
-  Ref<Button> cavern;
-  if (const Ref<ChallengeLayer> lobby = ChallengeLayer::Find()) cavern = lobby->mainIconButton;
-  for (const Ref<Button>& button : {levelButton, goldButton, dimondButton, setUpButton, cavern}) {
-    if (!button) continue;
-    if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(on);
-    button->SetInteractable(on);
-  }
-}
-
-// --- Lobbies over the menu ----------------------------------------------------------------------
-
-namespace {
-
-/// How far the tab bar sinks and the top bar rises while a lobby covers the menu.
-constexpr float kChallengeDrop = 200;
-constexpr float kTabBarOutSeconds = 0.5f;
-constexpr float kBarBackSeconds = 0.15f;
-constexpr float kTopOutSeconds = 0.2f;
-constexpr float kTopBackSeconds = 0.25f;
-constexpr float kTopPauseIn = 0.2f;
-constexpr float kTopPauseOut = 0.4f;
-enum BarHome : size_t { kMarkHome, kButtonsHome, kBarHome, kBarHomes };
-
-Vec3 LocalOf(const Ref<Object>& object) { return object ? object->local_position() : Vec3(0); }
-
-}  // namespace
-
-void LayerControler::RecordBarHomes() {
-  if (TopNode && !topHomeKnown_) {
-    topHomeY_ = TopNode->local_position().y;
-    topHomeKnown_ = true;
-  }
-  const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (!ui || ui->DownFiveButtonImagePosList.size() >= kBarHomes) return;
-  ui->DownFiveButtonImagePosList = {
-      LocalOf(_maskImage ? Ref<Object>(&_maskImage->object()) : Ref<Object>()),
-      LocalOf(fiveButtonNode),
-      LocalOf(fiveButtonBg ? Ref<Object>(&fiveButtonBg->object()) : Ref<Object>())};
-}
-
-void LayerControler::SetChallengeButtonsOn(bool on) {
-  for (const Ref<Button>& button : {levelButton, goldButton, dimondButton})
-    if (button) button->SetInteractable(on);
-}
-
-void LayerControler::InChallengeLayer() {
-  RecordBarHomes();
-  inChallenge_ = true;
-  SetChallengeButtonsOn(false);
-  if (const Ref<MapControl> map = MapControl::Find()) map->CloseBeginPlane();
-  const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (!ui || ui->DownFiveButtonImagePosList.size() < kBarHomes) return;
-  const std::vector<Vec3>& home = ui->DownFiveButtonImagePosList;
-  Sequence sequence(this);
-  if (fiveButtonNode)
-    sequence.Append(
-        TweenLocalY(fiveButtonNode, home[kButtonsHome].y - kChallengeDrop, kTabBarOutSeconds));
-  if (fiveButtonBg)
-    sequence.Join(TweenLocalY(fiveButtonBg, home[kBarHome].y - kChallengeDrop, kTabBarOutSeconds));
-  if (_maskImage)
-    sequence.Join(TweenLocalY(_maskImage, home[kMarkHome].y - kChallengeDrop, kBarBackSeconds));
-  if (!TopNode) return;
-  sequence.Join(TweenLocalY(TopNode, topHomeY_ + kChallengeDrop, kTopOutSeconds))
-      .AppendInterval(kTopPauseIn)
-      .Append(TweenLocalY(TopNode, topHomeY_, kTopBackSeconds));
-}
-
-void LayerControler::OutChanllengeLayer() {
-  const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (!ui || ui->DownFiveButtonImagePosList.size() < kBarHomes) return;
-  inChallenge_ = false;
-  SetChallengeButtonsOn(true);
-  const std::vector<Vec3>& home = ui->DownFiveButtonImagePosList;
-  if (fiveButtonNode)
-    fiveButtonNode->SetLocalPosition(
-        {home[kButtonsHome].x, home[kButtonsHome].y - kChallengeDrop, 0});
-  if (_maskImage) {
-    const Vec3 at = _maskImage->object().local_position();
-    _maskImage->object().SetLocalPosition({at.x, home[kMarkHome].y - kChallengeDrop, 0});
-  }
-  Sequence sequence(this);
-  if (TopNode) sequence.Append(TweenLocalY(TopNode, topHomeY_ + kChallengeDrop, kTopOutSeconds));
-  sequence.AppendInterval(kTopPauseOut).AppendCallback([] {
-    if (const Ref<MapControl> map = MapControl::Find()) map->OpenBeginPlane();
-  });
-  if (TopNode) sequence.Append(TweenLocalY(TopNode, topHomeY_, kTopBackSeconds));
-  if (fiveButtonNode)
-    sequence.Join(TweenLocalY(fiveButtonNode, home[kButtonsHome].y, kBarBackSeconds));
-  if (fiveButtonBg) sequence.Join(TweenLocalY(fiveButtonBg, home[kBarHome].y, kBarBackSeconds));
-  if (_maskImage) sequence.Join(TweenLocalY(_maskImage, home[kMarkHome].y, kBarBackSeconds));
-}
-
-void LayerControler::SetDownFiveButton(bool _value) {
-  for (const Ref<Button>& button : _buttonList)
-    if (button)
-      if (const Ref<Image> image = button->GetComponent<Image>()) image->SetCatchesTouches(_value);
-}
-
-void LayerControler::OpenInformationButton() {
-  if (_buttonList.empty() || !_buttonList[kInformationTab]) return;
-  if (const Ref<Image> image = _buttonList[kInformationTab]->GetComponent<Image>())
-    image->SetCatchesTouches(true);
-}
-
-void LayerControler::OpenMapOneShovelButton() {
-  if (const Ref<MapControl> map = MapControl::Find())
-    map->MapPlaneClickControl(2, kFirstGuidedStage);
-}
-
-void LayerControler::CloseAllButton(bool mapButton) {
-  SetTopButtonsOn(false);
-  if (const Ref<MapControl> map = MapControl::Find(); map && mapButton)
-    map->MapPlaneClickControl(1, kFirstGuidedStage);
-}
-
-void LayerControler::OpenAllButton() {
-  SetTopButtonsOn(true);
-  if (const Ref<MapControl> map = MapControl::Find())
-    map->MapPlaneClickControl(3, kFirstGuidedStage);
+  if (hasPoint(kMapTab)) show(kMapTab, newPlayer && !otherShown);
 }
 
 }  // namespace muster

@@ -1,5 +1,6 @@
 #include "core/ui/ui_data.h"
 
+#include "core/device/device_rules.h"
 #include "core/scenes/asynchronous_load.h"
 #include "core/scenes/edition_logos.h"
 #include "core/scenes/scene_names.h"
@@ -208,7 +209,7 @@ Color UIDatamManager::TurnColor(std::string_view color_str) {
   return color ? *color : Color{0, 0, 0, 0};
 }
 
-bool UIDatamManager::IsFullScreen() { return kScreenHeight >= 2 * kScreenWidth; }
+bool UIDatamManager::IsFullScreen() { return IsTallScreen(kScreenWidth, kScreenHeight); }
 
 void UIDatamManager::SetUIPostion(Object& _obj, float _number) {
   RectTransform& rect = _obj.Require<RectTransform>();

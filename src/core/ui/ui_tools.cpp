@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/device/device_rules.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
@@ -89,7 +90,7 @@ void ToolControler::SetUIWH(Object& _obj, int _type, float _w, float _h) {
   }
 }
 
-bool ToolControler::IsFullScreen() { return kScreenHeight >= 2 * kScreenWidth; }
+bool ToolControler::IsFullScreen() { return IsTallScreen(kScreenWidth, kScreenHeight); }
 
 void ToolControler::FullScreenMove(Object& obj, float height) {
   const Vec3 position = obj.local_position();

@@ -41,7 +41,8 @@ void AfterSingleRole() {
   if (const Ref<MapGeneration> map = MapGeneration::Find())
     if (const Ref<Object> tile = map->GetFristMap(kFirstStage))
       if (const Ref<MapItem> item = tile->GetComponent<MapItem>()) item->Click();
-  if (const Ref<MapControl> map = MapControl::Find()) map->MapPlaneClickControl(3, kFirstStage);
+  if (const Ref<MapControl> map = MapControl::Find())
+    map->MapPlaneClickControl(MapControl::kUnlocked, kFirstStage);
 }
 
 }  // namespace

@@ -212,12 +212,12 @@ void NavalGuideControler::HaveTwoRole() {
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
   if (roles && roles->GetUnlockRole(0).size() > 1) {
     SetFlag(&PlayerSaveData::_unlockOneRole, true);
-    if (map) map->MapPlaneClickControl(3, kFirstStage);
+    if (map) map->MapPlaneClickControl(MapControl::kUnlocked, kFirstStage);
     return;
   }
   UnlockTwoRole = true;
   Speak(TypeControler::kCommander, "GuideSpeakAdd8", true);
-  if (map) map->MapPlaneClickControl(1, kFirstStage);
+  if (map) map->MapPlaneClickControl(MapControl::kLocked, kFirstStage);
   if (!preferences::Has(kSingleRoleOnce)) {
     SdkFuc::LogEvent(SdkEventName::Guide_No_Corvane);
     preferences::SetInt(kSingleRoleOnce, 1);
@@ -281,8 +281,8 @@ void NavalGuideControler::InvokeBeginTwoStageOne() {
   BeginTwoStageStep = 1;
   if (const Ref<LayerControler> menu = LayerControler::Find()) menu->CloseAllButton(false);
   if (const Ref<MapControl> map = MapControl::Find()) {
-    map->MapPlaneClickControl(1, kFirstStage);
-    map->MapPlaneClickControl(2, kSecondStage);
+    map->MapPlaneClickControl(MapControl::kLocked, kFirstStage);
+    map->MapPlaneClickControl(MapControl::kOnlyOneStage, kSecondStage);
   }
   if (const Ref<MapItem> tile = TileOf(kSecondStage))
     if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find())
@@ -295,7 +295,7 @@ void NavalGuideControler::BeginTwoStageTwo() {
   if (const Ref<LayerControler> menu = LayerControler::Find()) menu->SetDownFiveButton(false);
   const Ref<MapControl> map = MapControl::Find();
   if (!map) return;
-  map->MapPlaneClickControl(1, kFirstStage);
+  map->MapPlaneClickControl(MapControl::kLocked, kFirstStage);
   if (const Ref<MainSceneGuide> overlay = MainSceneGuide::Find())
     overlay->PointToPoint(map->FightButton(), kStageTwoHole);
 }

@@ -44,17 +44,12 @@ namespace {
 constexpr std::string_view kMapTag = "MapUI";
 // The layer of the map's own scroll surface, which a press may pass to reach a tile.
 constexpr std::string_view kScrollLayer = "MapDrag";
-constexpr int kLocked = 1;
-constexpr int kOnlyOneStage = 2;
-constexpr int kUnlocked = 3;
 // A stage id is its chapter times this, plus its number in the chapter.
 constexpr int kSecondGuidedStage = 1002;
 constexpr int kGuideSingleRole = 50;
 constexpr int kGuideSecondStageFight = 102;
 constexpr int kGuideDug = 12;
 constexpr int kTenDig = 10;
-// A survival point of chapter n carries the play type 100 + n.
-constexpr int kSurvivalBase = 100;
 constexpr float kSurvivalLaunchDelay = 0.1f;
 
 // Where the content stands to show a row: the first rows share one place, then each row 72 on.
@@ -270,7 +265,7 @@ void MapControl::UpdateBeginGameData() {
   }
   if (chosen._is_supermap) {
     const Ref<SurviveStageDataManage> survival = SurviveStageDataManage::Find();
-    const int chapter = ToInt(chosen.scence_pattern) - kSurvivalBase;
+    const int chapter = SurvivalChapterOf(chosen.scence_pattern);
     const bool free = !survival || survival->GetDiamondNumber(chapter) <= 0;
     if (panel) panel->ShowSurvival(free);
     return;
@@ -372,7 +367,7 @@ void MapControl::BeginSurvival() {
   ++save.Play_Survive;
   SdkFuc::LogEvent(SdkEventName::Play_Survive,
                    {{"Play_Survive", std::to_string(save.Play_Survive)}});
-  const int chapter = ToInt(chosen.scence_pattern) - kSurvivalBase;
+  const int chapter = SurvivalChapterOf(chosen.scence_pattern);
   const Ref<SurviveStageDataManage> survival = SurviveStageDataManage::Find();
   if (survival) {
     survival->StartPlay(chapter);

@@ -31,7 +31,12 @@ class MapControl : public Singleton<MapControl> {
   void CloseMapPlane();
   void HideMap();
   void DisPlayMap();
-  /// 1 locks the map, 2 lets only the tile of stage `id` take taps, 3 unlocks it.
+  /// What MapPlaneClickControl does with taps on the map.
+  static constexpr int kLocked = 1;
+  /// Only the tile of stage `id` takes taps.
+  static constexpr int kOnlyOneStage = 2;
+  static constexpr int kUnlocked = 3;
+  /// Locks the map, lets only one tile take taps, or unlocks it.
   void MapPlaneClickControl(int _type, int id);
   /// Sizes the scroll content for a map of that many rows, then moves the map after it.
   void AdaptationSlider(float map_alllength);

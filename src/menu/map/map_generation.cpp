@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <set>
 
 #include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/pool/object_pool.h"
@@ -16,18 +14,14 @@
 #include "engine/render/effects/world_text.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/graphics/image.h"
 #include "menu/down_difficule_pop.h"
-#include "menu/guard/guard_mode_control.h"
 #include "menu/guide/naval_guide_controler.h"
 #include "menu/map/chapter_control.h"
 #include "menu/map/chapter_data_manager.h"
 #include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
 #include "menu/map/map_prop_random_rules.h"
-#include "menu/map/no_ad_get_text.h"
 #include "profile/player_data_manage.h"
-#include "sdk/sdk_facade.h"
 
 namespace muster {
 
@@ -47,16 +41,8 @@ constexpr std::string_view kLampLit = "#FFE88A";
 constexpr std::string_view kLampDark = "#7B1100";
 // A boss point outside a line counts as the third stop of its road.
 constexpr int kLoneBossRoadIndex = 3;
-constexpr float kUnlockDelay = 0.6f;
 constexpr int kFirstRow = 1;
 constexpr int kGuideBossWon = 31;
-// The last boss of the normal chapters opens hard mode; the last hard one ends the campaign.
-constexpr int kLastNormalStage = 11331;
-constexpr int kLastHardStage = 20094;
-constexpr int kFirstHardChapter = 1015;
-constexpr float kHardOpensAfter = 2.3f;
-constexpr float kHardColourAfter = 1.02f;
-constexpr Color kHardBackdrop{0.7176471f, 0, 0, 1};
 constexpr int kDefeated = 2;
 
 // A tile back from the pool has lost its collider; the new one covers its mesh.
@@ -75,26 +61,6 @@ void LightLamp(Object& sign, int child, bool lit) {
   if (const Ref<MeshRenderer> lamp = sign.child(child)->GetComponent<MeshRenderer>())
     lamp->SetTint(UIDatamManager::TurnColor(lit ? kLampLit : kLampDark));
 }
-
-// The sea round the points: rows below the first and past the last, a share of the empty cells
-// that hold something, and how far a thing may stand off its cell's middle.
-constexpr int kSeaRowsBefore = 3;
-constexpr int kSeaRowsAfter = 5;
-constexpr uint32_t kSeaPropPercent = 30;
-constexpr Vec2 kSeaShift{6, 3};
-
-// A draw that depends on the chapter and the cell alone.
-uint32_t CellDraw(uint32_t chapter, int column, int row) {
-  uint32_t draw = chapter * 2654435761u ^ static_cast<uint32_t>(column + 1000) * 2246822519u ^
-                  static_cast<uint32_t>(row + 1000) * 3266489917u;
-  draw ^= draw >> 15;
-  draw *= 2246822519u;
-  draw ^= draw >> 13;
-  return draw;
-}
-
-// Six bits of a draw as a share from -1 to 1.
-float ShiftOf(uint32_t bits) { return static_cast<float>(bits % 64) / 31.5f - 1; }
 
 // Where pooled tiles wait between menu visits.
 Ref<Object> PoolRoot() {
@@ -358,8 +324,7 @@ void MapGeneration::CloneTile(const StageStruct& record, bool survival) {
 void MapGeneration::ShowSurvivalCoin(const StageStruct& record, MapItem& item) {
   const Ref<SurviveStageDataManage> store = SurviveStageDataManage::Find();
   if (!store) return;
-  constexpr int kSurvivalBase = 100;
-  const int chapter = ToInt(record.scence_pattern) - kSurvivalBase;
+  const int chapter = SurvivalChapterOf(record.scence_pattern);
   const ChapterSave& save = store->GetDataByChapter(chapter);
   item.SurperMapCoinDisplay(save._play_time > 0 && store->IsOpenQuick(chapter));
 }
@@ -423,85 +388,6 @@ void MapGeneration::SetStreetSign() {
   }
 }
 
-void MapGeneration::InitMapUnLockAnimal() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return;
-  for (const StagePoint& point : profile->GetNewPoint())
-    if (const Ref<MapItem> item = ItemAt({point._stage_x, point._stage_y}))
-      item->object().SetActive(false);
-  Invoke(&MapGeneration::PlayMapUnLockAnimal, kUnlockDelay);
-}
-
-void MapGeneration::PlayMapUnLockAnimal() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return;
-  for (const StagePoint& point : profile->GetNewPoint())
-    if (const Ref<MapItem> item = ItemAt({point._stage_x, point._stage_y}))
-      item->MapExcessiveAnimtion();
-}
-
-void MapGeneration::PlayBossAnimal() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  if (!profile || !ui) return;
-  const int boss = profile->_is_past_boss;
-  const PlayType pattern = ui->Last_Select_Map.scence_pattern;
-  if (boss < 1 || (pattern != PlayType::NORMAL && pattern != PlayType::ESCAPE)) return;
-  if (const StageStruct* record = GetMapData(boss)) {
-    if (const Ref<MapItem> item = ItemAt(record->Coordinate)) item->BossReplaceAnimal();
-  } else {
-    LogError("查找关卡数据错误");
-  }
-  const ReadChapterData& table = ReadChapterData::Instance();
-  const int chapter = ui->Last_Select_Map._chapter_id;
-  if (!table.ChapterDataList.contains(chapter)) return;
-  const int passStage = table.GetDataByID(chapter).Pass_Stage;
-  if (passStage != boss || passStage == kLastHardStage) return;
-  if (boss != kLastNormalStage) {
-    if (const Ref<ChapterControl> list = ChapterControl::Find()) list->LockAnimalBegin();
-    return;
-  }
-  // China's Android edition opens it only on the channels that carry it.
-  const std::string channel = SdkFuc::GetChineseChannel();
-  const bool carried =
-      channel == "Quorbin" || channel == "dravelin" || channel == "_default_" || channel == "zu";
-  if (!SdkFuc::IsChineseAndroid() || carried) Invoke(&MapGeneration::OpenHard, kHardOpensAfter);
-}
-
-void MapGeneration::OpenHard() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (profile) {
-    profile->_save_data.IsHard = 1;
-    profile->SaveData(false);
-  }
-  if (const Ref<GuardModeControl> guard = GuardModeControl::Find())
-    guard->DisplayHelloChaModeButton();
-  if (const Ref<NoADGetText> hell = NoADGetText::Find()) {
-    if (hell->zjButton) hell->zjButton->object().SetActive(false);
-    hell->DoAnima();
-  }
-  const Ref<ChapterControl> list = ChapterControl::Find();
-  if (list) {
-    list->now_chapter_ID = kFirstHardChapter;
-    list->is_open_updatamapitem = true;
-  }
-  if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) {
-    ui->Now_Select_Map._select_obj = {};
-    ui->Now_Select_Map._chapter_id = kFirstHardChapter;
-  }
-  RecoveryMapItem();
-  SetData();
-  Invoke(&MapGeneration::ChangeChapterColor, kHardColourAfter);
-}
-
-void MapGeneration::ChangeChapterColor() {
-  const Ref<MapControl> screen = MapControl::Find();
-  if (screen) screen->TintBackdrop(kHardBackdrop);
-  if (const Ref<ChapterControl> list = ChapterControl::Find(); list && list->BG_Mask)
-    if (const Ref<Object> backdrop = list->BG_Mask->Find("背景底图"))
-      if (const Ref<Image> image = backdrop->GetComponent<Image>()) image->SetColor(kHardBackdrop);
-}
-
 const StageStruct* MapGeneration::GetMapData(int stageId) const {
   for (const StageStruct& record : stageData)
     if (record.ID == stageId) return &record;
@@ -545,47 +431,6 @@ Ref<Object> MapGeneration::GetFristMap(int stageId) const {
       if (const Ref<MapItem> item = tile->GetComponent<MapItem>(); item && item->map_ID == stageId)
         return tile;
   return {};
-}
-
-void MapGeneration::DecorateSea() {
-  ClearSea();
-  std::set<std::pair<int, int>> taken;
-  int firstColumn = std::numeric_limits<int>::max();
-  int lastColumn = std::numeric_limits<int>::min();
-  int lastRow = 0;
-  for (const StageStruct& record : stageData) {
-    if (record.Coordinate.size() < 2) continue;
-    const int column = record.Coordinate[0];
-    const int row = record.Coordinate[1];
-    taken.insert({column, row});
-    firstColumn = std::min(firstColumn, column);
-    lastColumn = std::max(lastColumn, column);
-    lastRow = std::max(lastRow, row);
-  }
-  if (sea_props.empty() || taken.empty()) return;
-  const uint32_t chapter = static_cast<uint32_t>(stageData.front().Chapter_ID);
-  for (int row = -kSeaRowsBefore; row <= lastRow + kSeaRowsAfter; ++row) {
-    for (int column = firstColumn - 1; column <= lastColumn + 1; ++column) {
-      if (taken.contains({column, row})) continue;
-      const uint32_t draw = CellDraw(chapter, column, row);
-      if (draw % 100 >= kSeaPropPercent) continue;
-      const Ref<Object>& original = sea_props[(draw / 100) % sea_props.size()];
-      if (!original) continue;
-      const Ref<Object> prop = Instantiate(original, object());
-      const Vec3 offset{ShiftOf(draw >> 8) * kSeaShift.x, 0, ShiftOf(draw >> 14) * kSeaShift.y};
-      prop->SetLocalPosition(RelativePosition({column, row}) + offset);
-      prop->SetLocalScale(public_map_scale);
-      prop->SetEulerAngles(Vec3(0, static_cast<float>((draw >> 20) % 360), 0));
-      prop->SetActive(true);
-      seaProps_.push_back(prop);
-    }
-  }
-}
-
-void MapGeneration::ClearSea() {
-  for (const Ref<Object>& prop : seaProps_)
-    if (prop) Destroy(prop);
-  seaProps_.clear();
 }
 
 void MapGeneration::RecoveryMapItem() {

@@ -76,7 +76,6 @@ class CavernMonsterManage : public MonsterManage {
   Routine NextLevel();
   void StartNextLevel();
   void AddKinds(MonsterType kind);
-  void CountLevel();
   /// A template and its id by weight; none when the class has no template.
   std::optional<std::pair<Ref<Object>, int>> ChooseKind(MonsterType kind) const;
   /// A far point, or a near one while none is far.
