@@ -8,6 +8,7 @@
 #include "core/text/language.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -61,14 +62,6 @@ constexpr std::string_view kPlayCountdownColour = "FFE045";
 constexpr std::string_view kOfferCountdownColour = "F9E54B";
 /// The languages' sizes never go below what the screens can read.
 constexpr float kLeastReadable = 24;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 Ref<CavernStageDataManage> Store() { return CavernStageDataManage::Find(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
@@ -33,10 +34,6 @@ constexpr float kHintShown = -12.4f;
 constexpr float kHintAway = -50;
 constexpr float kHintSlide = 0.2f;
 constexpr float kHintStay = 0.75f;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 int64_t Medals() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
@@ -42,10 +43,6 @@ constexpr float kHintSlide = 0.2f;
 constexpr float kHintStay = 0.75f;
 /// The languages' sizes never go below what the screens can read.
 constexpr float kLeastReadable = 24;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void PlacePicture(const Ref<Image>& picture, Vec2 size, Vec2 at) {
   if (!picture) return;
@@ -244,6 +241,8 @@ void ChllengeChangeUnit::Grant() {
       store->RewardTacticalGuideByID(reardKey);
       break;
     case ExchangeKind::Fragments: {
+      // A fragment cell always holds its offer; one without is not charged.
+      if (!data) break;
       const Ref<ExpParticControler> sparks = ExpParticControler::Find();
       const Ref<LayerControler> menu = LayerControler::Find();
       if (sparks && rolesImage && menu && menu->levelButton) {

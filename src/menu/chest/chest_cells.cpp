@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -44,15 +45,6 @@ constexpr float kHintStay = 0.5f;
 constexpr float kPortugueseWaitSize = 30;
 constexpr float kWaitSize = 32;
 constexpr std::string_view kSpeedUpPreference = "isdiamond";
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
 
 void ReportOpened(bool achievement) {
   if (const Ref<TaskDataManage> tasks = TaskDataManage::Find())
@@ -112,18 +104,18 @@ void CarChestUnit::SetData(const ChestSaveData& record, int dex) {
     is_OverTime = data.IsOverdue();
     ShowLook(is_OverTime ? Look::TimeOver : Look::TimeNoOver);
     const bool marked = dex >= chest_rules::kRunningCards && !is_OverTime;
-    Show(yesVipFourToEight, marked);
-    Show(noVipFourToEight, false);
+    SetShown(yesVipFourToEight, marked);
+    SetShown(noVipFourToEight, false);
   } else {
     is_OverTime = false;
     ShowLook(Look::NoTime);
-    Show(yesVipFourToEight, false);
-    Show(noVipFourToEight,
-         !vip && dex >= chest_rules::kRunningCards && dex < chest_rules::kRunningCardsVip);
+    SetShown(yesVipFourToEight, false);
+    SetShown(noVipFourToEight,
+             !vip && dex >= chest_rules::kRunningCards && dex < chest_rules::kRunningCardsVip);
   }
   if (is_OverTime) {
-    Show(yesVipFourToEight, false);
-    Show(noVipFourToEight, false);
+    SetShown(yesVipFourToEight, false);
+    SetShown(noVipFourToEight, false);
   }
   GetText();
   if (look_ == Look::TimeNoOver) SetTime();
@@ -140,18 +132,18 @@ void CarChestUnit::ShowLook(Look look) {
     }
     BgButton->SetInteractable(ready);
   }
-  Show(clockImage, running);
-  Show(timeText, running);
+  SetShown(clockImage, running);
+  SetShown(timeText, running);
   if (running) {
     ShowSpeedUpButton();
-    Show(dimondText, !is_guideChest);
-    Show(dimondsImage, !is_guideChest);
-    Show(freeText, is_guideChest);
+    SetShown(dimondText, !is_guideChest);
+    SetShown(dimondsImage, !is_guideChest);
+    SetShown(freeText, is_guideChest);
   } else {
-    Show(ADButton, false);
-    Show(buyButton, false);
+    SetShown(ADButton, false);
+    SetShown(buyButton, false);
   }
-  Show(noDimonds, running);
+  SetShown(noDimonds, running);
   if (icon) {
     if (ready) {
       icon->object().SetLocalScale(kReadyIconScale);
@@ -163,15 +155,15 @@ void CarChestUnit::ShowLook(Look look) {
       if (anim) anim->SetEnabled(false);
     }
   }
-  Show(waiteTextBg, look == Look::NoTime);
-  if (ready) Show(yesVipFourToEight, false);
+  SetShown(waiteTextBg, look == Look::NoTime);
+  if (ready) SetShown(yesVipFourToEight, false);
 }
 
 void CarChestUnit::ShowSpeedUpButton() {
   const bool byAd =
       !is_guideChest && preferences::GetInt(kSpeedUpPreference) == 0 && !SdkFuc::IsChannel();
-  Show(ADButton, byAd);
-  Show(buyButton, !byAd);
+  SetShown(ADButton, byAd);
+  SetShown(buyButton, !byAd);
 }
 
 void CarChestUnit::SetTime() {
@@ -273,8 +265,8 @@ void CarChestUnit::ADShow() {
 void CarChestUnit::CutButton() {
   if (!hasData_ || is_guideChest || is_OverTime || look_ != Look::TimeNoOver) return;
   const bool buyShown = buyButton && buyButton->object().active_self();
-  Show(ADButton, buyShown);
-  Show(buyButton, !buyShown);
+  SetShown(ADButton, buyShown);
+  SetShown(buyButton, !buyShown);
 }
 
 int CarChestUnit::GetConsumedDiamonds() const {

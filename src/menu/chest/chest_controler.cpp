@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/loot_tables.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -82,19 +83,6 @@ std::optional<TitleLook> TitleLookOf(SystemLanguage language) {
   }
 }
 
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
-
 void SizeOf(const Ref<Object>& object, Vec2 size) {
   if (!object) return;
   Ref<RectTransform> rect = object->GetComponent<RectTransform>();
@@ -164,8 +152,8 @@ void ChestControler::Start() {
   fourLayerAnimList = {propBgImage, goldBG, gemBG, cardBG};
   GetText();
   TextFontSize();
-  Show(ADButton, !SdkFuc::IsChannel());
-  Show(vipTipText, false);
+  SetShown(ADButton, !SdkFuc::IsChannel());
+  SetShown(vipTipText, false);
   OnOffOpenButton();
   GetPlayerfabCount();
 }
@@ -259,14 +247,14 @@ void ChestControler::SetPropData() {
     SizeOf(propBG, kPropSize);
     if (propBgImage) propBgImage->object().SetLocalPosition(kPropImageRest);
   }
-  Show(propBG, is_haveEquipe);
+  SetShown(propBG, is_haveEquipe);
   SetText(OpenNumberText, ToolControler::UnitConversion(chest_rules::kEquipmentChestPrice));
   SetText(propNumberText, std::to_string(propDataList.size()));
 }
 
 void ChestControler::SetGoldData() {
   const std::vector<ChestSaveData> held = HeldOfType(ChestType::CHEST_GOlD);
-  Show(goldNoneText, held.empty());
+  SetShown(goldNoneText, held.empty());
   goldUnitList = FitCells<GoldGemChestUnit>(goldListParent, goldUnit, held.size());
   SizeOf(goldObj, {kSectionWidth, chest_rules::SectionHeight(static_cast<int>(held.size()))});
   for (size_t i = 0; i < held.size() && i < goldUnitList.size(); ++i)
@@ -275,7 +263,7 @@ void ChestControler::SetGoldData() {
 
 void ChestControler::SetGemData() {
   const std::vector<ChestSaveData> held = HeldOfType(ChestType::CHEST_DIAMOND);
-  Show(gemNoneText, held.empty());
+  SetShown(gemNoneText, held.empty());
   gemUnitList = FitCells<GoldGemChestUnit>(gemListParent, goldUnit, held.size());
   SizeOf(gemObj, {kSectionWidth, chest_rules::SectionHeight(static_cast<int>(held.size()))});
   for (size_t i = 0; i < held.size() && i < gemUnitList.size(); ++i)
@@ -284,7 +272,7 @@ void ChestControler::SetGemData() {
 
 void ChestControler::SetCarData() {
   const std::vector<ChestSaveData> held = HeldOfType(ChestType::CHEST_PIECE);
-  Show(cardNoneText, held.empty());
+  SetShown(cardNoneText, held.empty());
   carUnitList = FitCells<CarChestUnit>(cardListParent, cardUnit, held.size());
   SizeOf(cardObj, {kSectionWidth, chest_rules::SectionHeight(static_cast<int>(held.size()))});
   for (size_t i = 0; i < held.size() && i < carUnitList.size(); ++i)
@@ -420,16 +408,16 @@ void ChestControler::ShowTipWindow(const std::string& goldORgem) {
     SetText(tipText, UiText("Text_TipTextGem"));
     preferences::SetInt(kGemClickCount, 1);
   }
-  Show(tipWindow, true);
+  SetShown(tipWindow, true);
 }
 
 void ChestControler::BtnLisener(const std::string& goldORgem) { ShowTipWindow(goldORgem); }
 
-void ChestControler::CloseTipWindow() { Show(tipWindow, false); }
+void ChestControler::CloseTipWindow() { SetShown(tipWindow, false); }
 
-void ChestControler::OpenNoDimonsTipWindow() { Show(noDimonsTipWindow, true); }
+void ChestControler::OpenNoDimonsTipWindow() { SetShown(noDimonsTipWindow, true); }
 
-void ChestControler::CloseNoDimonsTipWindow() { Show(noDimonsTipWindow, false); }
+void ChestControler::CloseNoDimonsTipWindow() { SetShown(noDimonsTipWindow, false); }
 
 void ChestControler::CutADButton() {
   if (carUnitList.empty()) return;
@@ -464,7 +452,7 @@ void ChestControler::PropChestAnim() {
 
 void ChestControler::OnOffOpenButton() {
   oneKeyOffered_ = SdkFuc::OpenChestBtn();
-  for (const Ref<Button>& button : {GoldBtn, GemBtn, CarBtn}) Show(button, oneKeyOffered_);
+  for (const Ref<Button>& button : {GoldBtn, GemBtn, CarBtn}) SetShown(button, oneKeyOffered_);
 }
 
 void ChestControler::GetPlayerfabCount() {

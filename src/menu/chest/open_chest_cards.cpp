@@ -3,6 +3,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -41,19 +42,6 @@ constexpr int kCardIconStyle = 2;
 constexpr Color kQuietColour = Color::Bytes(232, 236, 224);
 constexpr Color kReadyColour = Color::Bytes(86, 217, 17);
 
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
 void SetBarWidth(const Ref<Image>& bar, float width) {
   if (!bar) return;
   if (const Ref<RectTransform> rect = bar->GetComponent<RectTransform>())
@@ -78,18 +66,18 @@ Ref<Text> SecondChildText(const Ref<Image>& cell) {
 
 void OpenChestLayer::OpenThisLayer(const std::vector<int>& _rewardId, int chestId) {
   HideAtOpening();
-  Show(noHeadNode, false);
-  Show(headNode, true);
+  SetShown(noHeadNode, false);
+  SetShown(headNode, true);
   isEquipBox = false;
   oneClick_ = false;
   if (goldDimondIma) goldDimondIma->SetColor(Color(1, 1, 1, 1));
-  Show(grayfloor, false);
+  SetShown(grayfloor, false);
   chestID = chestId;
   chestType = ChestType::CHEST_PIECE;
   if (chestIcon) chestIcon->SetSprite(TryLoad<Sprite>(fmt::format("UI/公用/宝箱/{}", chestId)));
   if (icon) icon->SetSprite(TryLoad<Sprite>("UI/RoleIcon/1"));
   SetText(youGotText, UiText("YouGot"));
-  Show(goldDimondNumber, true);
+  SetShown(goldDimondNumber, true);
   if (describText) describText->SetColor(Color(0, 0, 0, 0));
   if (goldDimondIma)
     if (const Ref<Outline> outline = goldDimondIma->GetComponent<Outline>())
@@ -97,11 +85,11 @@ void OpenChestLayer::OpenThisLayer(const std::vector<int>& _rewardId, int chestI
   if (const std::optional<Color> colour = chest_rules::CardChestColour(chestId); colour && BgButton)
     if (const Ref<Image> background = BgButton->GetComponent<Image>())
       background->SetColor(*colour);
-  Show(roleCardText, false);
-  Show(goldText, false);
-  Show(goldDimondIma, false);
-  Show(roleLevel, true);
-  Show(progress, true);
+  SetShown(roleCardText, false);
+  SetShown(goldText, false);
+  SetShown(goldDimondIma, false);
+  SetShown(roleLevel, true);
+  SetShown(progress, true);
   SetBarWidth(progress, 0);
   SetBackgroundInteractable(false);
   if (rewardMode) {
@@ -121,16 +109,16 @@ void OpenChestLayer::OpenThisLayer(const std::vector<int>& _rewardId, int chestI
     if (const Ref<CanvasGroup> group = BgButton->GetComponent<CanvasGroup>()) group->SetAlpha(1);
     BgButton->object().SetActive(true);
   }
-  Show(cardRewardNode, false);
+  SetShown(cardRewardNode, false);
   SetBackground(Background::NextCard);
-  for (const Ref<Image>& cell : fourRewardList) Show(cell, false);
+  for (const Ref<Image>& cell : fourRewardList) SetShown(cell, false);
   SetCarListLenth();
   PlayMain("OpenChestBox");
   localOpenNumber = 1;
 }
 
 void OpenChestLayer::SetCarListLenth() {
-  for (const Ref<Image>& cell : fourRewardList) Show(cell, false);
+  for (const Ref<Image>& cell : fourRewardList) SetShown(cell, false);
   while (static_cast<int>(fourRewardList.size()) < needOpenNumber && cardCellTemplate) {
     const Ref<Object> copy = Instantiate(cardCellTemplate, cardScrollList);
     copy->SetName(fmt::format("Card{}", fourRewardList.size()));
@@ -167,8 +155,8 @@ void OpenChestLayer::StyleCard(int roleType) {
   Color colour = kQuietColour;
   if (IsLocked(roleType)) {
     if (bgProgress) bgProgress->SetSprite(bgLock);
-    Show(progress, false);
-    Show(roleLevel, false);
+    SetShown(progress, false);
+    SetShown(roleLevel, false);
     key = "Locked";
   } else if (held < needed) {
     if (bgProgress) bgProgress->SetSprite(bgBlue);
@@ -176,8 +164,8 @@ void OpenChestLayer::StyleCard(int roleType) {
       progress->SetSprite(proBlue);
       progress->SetMaterial({});
     }
-    Show(progress, false);
-    Show(roleLevel, true);
+    SetShown(progress, false);
+    SetShown(roleLevel, true);
     key = "YourGrade";
     StopStreamer();
   } else {
@@ -186,8 +174,8 @@ void OpenChestLayer::StyleCard(int roleType) {
       progress->SetSprite(proGree);
       progress->SetMaterial(liuguangMa);
     }
-    Show(progress, true);
-    Show(roleLevel, true);
+    SetShown(progress, true);
+    SetShown(roleLevel, true);
     colour = kReadyColour;
     key = "CanUp";
     StartStreamer();
@@ -203,7 +191,7 @@ void OpenChestLayer::IconChageCard() {
   const int role = _rewardIdList[localOpenNumber - 1];
   if (icon) icon->SetSprite(dimondSprit);
   SetText(roleCardText, fmt::format("X{}", cardNumber[role]));
-  Show(roleCardText, true);
+  SetShown(roleCardText, true);
   SetText(nameText, RoleName(role));
   if (headIcon)
     headIcon->SetSprite(UIDatamManager::GetRoleIcon(static_cast<RoleType>(role), kCardIconStyle));
@@ -269,7 +257,7 @@ void OpenChestLayer::OnCarBg() {
       });
     }
   }
-  Show(roleCardText, false);
+  SetShown(roleCardText, false);
   ++localOpenNumber;
 }
 

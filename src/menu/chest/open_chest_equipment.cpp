@@ -3,6 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/role_tables.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -36,19 +37,6 @@ constexpr int kRoleIconStyle = 2;
 constexpr int kRoleLayer = 1;
 constexpr int kHealthBonus = 1;
 constexpr int kHealingBonus = 11;
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
 
 void SetBar(const Ref<Image>& bar, double percent) {
   if (!bar) return;
@@ -175,7 +163,7 @@ void OpenChestLayer::SetEquipLevelText() {
 
 void OpenChestLayer::OnEquipBg() {
   PlaySound(EffectSoundType::获得技能装备);
-  Show(equipNode, true);
+  SetShown(equipNode, true);
   PlayMain("OpenEquip");
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
   equipLevel = roles ? roles->GetEqLevel(static_cast<int>(equpId)) : equipLevel;
@@ -185,12 +173,12 @@ void OpenChestLayer::OnEquipBg() {
 void OpenChestLayer::OnEquipBgByNewLevelUp() {
   PlayMain("OpenEuipLevelUpNew");
   const bool skill = IsSkillEquipment();
-  Show(upLayerEquipAddObj, !skill);
-  Show(upLayerEquipImage, !skill);
-  Show(upLayerEquipImageAnim, !skill);
-  Show(upLayerEquipSkillAddObj, skill);
-  Show(upLayerEquipSkillIcon, skill);
-  Show(upLayerEquipSkillIconAnim, skill);
+  SetShown(upLayerEquipAddObj, !skill);
+  SetShown(upLayerEquipImage, !skill);
+  SetShown(upLayerEquipImageAnim, !skill);
+  SetShown(upLayerEquipSkillAddObj, skill);
+  SetShown(upLayerEquipSkillIcon, skill);
+  SetShown(upLayerEquipSkillIconAnim, skill);
   if (skill) {
     if (upLayerEquipSkillIcon)
       upLayerEquipSkillIcon->SetSprite(UIDatamManager::GetSkillEqIcon(static_cast<int>(equpId)));
@@ -235,8 +223,8 @@ void OpenChestLayer::NewEquipEvent() {
     });
     return;
   }
-  Show(upLayerEquipAddObj, true);
-  Show(upLayerEquipSkillAddObj, false);
+  SetShown(upLayerEquipAddObj, true);
+  SetShown(upLayerEquipSkillAddObj, false);
   TweenInt(this, upLayerAddTextOrige, upLayerAddTextNow, kCountSeconds, [this](int value) {
     SetText(upLayerEquipAddText, fmt::format("+{}%", value));
     SetBar(upLayerEquipAddProgress, value);

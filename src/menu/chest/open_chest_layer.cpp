@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -40,19 +41,6 @@ constexpr Color kRecoverColour = Color::Bytes(205, 126, 46);
 
 std::string Short(int64_t number) {
   return ToolControler::UnitConversion(static_cast<float>(number));
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
 }
 
 void LoadInto(const Ref<Image>& image, std::string_view path) {
@@ -147,7 +135,7 @@ void OpenChestLayer::Actions(ActionList& action) {
 
 void OpenChestLayer::Awake() {
   Singleton::Awake();
-  Show(BgButton, false);
+  SetShown(BgButton, false);
 }
 
 void OpenChestLayer::Start() {
@@ -187,11 +175,11 @@ void OpenChestLayer::SetBackgroundInteractable(bool on) {
 }
 
 void OpenChestLayer::HideAtOpening() {
-  Show(getRewrdButtonObj, false);
-  Show(doubuleText, false);
-  Show(goldDimondsPartic, false);
-  Show(equipNode, false);
-  Show(equipLevelUpImage, false);
+  SetShown(getRewrdButtonObj, false);
+  SetShown(doubuleText, false);
+  SetShown(goldDimondsPartic, false);
+  SetShown(equipNode, false);
+  SetShown(equipLevelUpImage, false);
   // The reward's details fade in when the clip gets to them.
   if (rewarInfo) rewarInfo->SetAlpha(0);
   if (closingTask_) Stop(closingTask_);
@@ -219,15 +207,15 @@ void OpenChestLayer::SetButtonTexts() {
 void OpenChestLayer::OpenthisLayer(ChestType type, int64_t addNumber, int64_t balanceBefore,
                                    int chestId, bool equipBox, bool isOneClickOpen) {
   HideAtOpening();
-  Show(headNode, false);
-  Show(noHeadNode, true);
+  SetShown(headNode, false);
+  SetShown(noHeadNode, true);
   chestid = chestId;
   isEquipBox = equipBox;
   chestType = type;
   oneClick_ = isOneClickOpen;
-  Show(grayfloor, true);
-  Show(roleLevel, false);
-  Show(goldDimondIma, true);
+  SetShown(grayfloor, true);
+  SetShown(roleLevel, false);
+  SetShown(goldDimondIma, true);
   if (const Ref<Image> background = BgButton ? BgButton->GetComponent<Image>() : Ref<Image>{}) {
     background->SetColor(Color(1, 1, 1, 0));
     TweenFloat(this, 0, 1, kBackgroundFadeIn, [background](float alpha) {
@@ -239,9 +227,9 @@ void OpenChestLayer::OpenthisLayer(ChestType type, int64_t addNumber, int64_t ba
   if (goldDimondIma) goldDimondIma->SetColor(Color(1, 1, 1, 1));
   SetText(goldText, "x" + Short(addNumber));
   SetText(goldDimondNumber, Short(balanceBefore));
-  Show(goldDimondNumber, true);
-  Show(goldText, false);
-  Show(roleCardText, false);
+  SetShown(goldDimondNumber, true);
+  SetShown(goldText, false);
+  SetShown(roleCardText, false);
   rewardNumber = addNumber + balanceBefore;
   localNumber = balanceBefore;
   SetBackgroundInteractable(false);
@@ -251,7 +239,7 @@ void OpenChestLayer::OpenthisLayer(ChestType type, int64_t addNumber, int64_t ba
     rewardMode->object().SetActive(true);
   }
   ShowLayer();
-  Show(cardRewardNode, false);
+  SetShown(cardRewardNode, false);
   if (goldDimondIma)
     if (const Ref<Outline> outline = goldDimondIma->GetComponent<Outline>())
       outline->SetEnabled(false);
@@ -262,14 +250,14 @@ void OpenChestLayer::OpenthisLayer(ChestType type, int64_t addNumber, int64_t ba
   } else {
     SetUpGoldOrDiamond(addNumber);
   }
-  Show(progress, false);
+  SetShown(progress, false);
   if (type != ChestType::ROLE_EQ) {
     SetBackground(Background::Nothing);
     PlayMain("OpenGoldDimonds");
-    Show(adImage, true);
+    SetShown(adImage, true);
     if (getRewardButton) getRewardButton->SetInteractable(false);
     if (getRewardButtonByAD) getRewardButtonByAD->SetInteractable(false);
-    Show(getRewrdButtonObj, true);
+    SetShown(getRewrdButtonObj, true);
     if (betterRewardText) betterRewardText->SetColor(kBetterRewardColour);
     if (recoverText) recoverText->SetColor(kRecoverColour);
     if (!isOneClickOpen) {
@@ -280,7 +268,7 @@ void OpenChestLayer::OpenthisLayer(ChestType type, int64_t addNumber, int64_t ba
     PlayMain(equipLevel >= 2 ? "OpenEquipLevelUp" : "OpenChestBox");
   }
   const Ref<AdGiftDataManager> adGift = AdGiftDataManager::Find();
-  if (adGift && adGift->IsBuyAdGift()) Show(adImage, false);
+  if (adGift && adGift->IsBuyAdGift()) SetShown(adImage, false);
 }
 
 void OpenChestLayer::SetUpGoldOrDiamond(int64_t) {
@@ -338,7 +326,7 @@ void OpenChestLayer::IconChage() {
     case ChestType::CHEST_GOlD:
     case ChestType::CHEST_DIAMOND:
       if (icon) icon->SetSprite(chestType == ChestType::CHEST_GOlD ? goldSprit : dimondSprit);
-      Show(goldText, true);
+      SetShown(goldText, true);
       break;
     case ChestType::CHEST_PIECE:
       IconChageCard();
@@ -408,7 +396,7 @@ Routine OpenChestLayer::FadeOutAndHide() {
     TweenAlpha(*group, 0, kCloseFade);
   }
   co_await Seconds(kCloseFade);
-  Show(BgButton, false);
+  SetShown(BgButton, false);
   if (group) group->SetAlpha(1);
   closing_ = false;
   const Ref<ChestControler> screen = ChestControler::Find();

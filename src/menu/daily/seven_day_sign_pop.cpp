@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/sound/sound_manager.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
@@ -50,10 +51,6 @@ void ShowMessage(int code) {
   if (const Ref<ICloudPop> popup = ICloudPop::Find()) popup->OpenLayer_New_KVT(code);
 }
 
-void Show(const Ref<Object>& obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 Ref<SevenDaySignManager> Cycle() { return SevenDaySignManager::Find(); }
 
 bool TodaySigned() {
@@ -75,7 +72,7 @@ void SevenDayUnit::SetData(int index) {
     if (dayNumber) dayNumber->SetText(std::string(day.label));
     if (number) number->SetText(ToolControler::UnitConversion(static_cast<float>(day.cellAmount)));
   }
-  Show(lastPartic, false);
+  SetShown(lastPartic, false);
   const Ref<SevenDaySignManager> cycle = Cycle();
   const int signTime = cycle ? cycle->_save_data.signTime : 0;
   if (Index < signTime) return Signed();
@@ -84,20 +81,20 @@ void SevenDayUnit::SetData(int index) {
 }
 
 void SevenDayUnit::Signed() {
-  Show(isSignImage, true);
-  Show(partic, false);
-  Show(lastPartic, false);
+  SetShown(isSignImage, true);
+  SetShown(partic, false);
+  SetShown(lastPartic, false);
 }
 
 void SevenDayUnit::NoSign() {
-  Show(isSignImage, false);
-  Show(partic, false);
+  SetShown(isSignImage, false);
+  SetShown(partic, false);
 }
 
 void SevenDayUnit::NowDaySign() {
-  Show(isSignImage, false);
-  Show(partic, true);
-  Show(lastPartic, true);
+  SetShown(isSignImage, false);
+  SetShown(partic, true);
+  SetShown(lastPartic, true);
 }
 
 void SevenDaySignPop::Fields(FieldList& field) {
@@ -133,9 +130,9 @@ bool SevenDaySignPop::MayShow() {
 }
 
 void SevenDaySignPop::SetMainButton() {
-  if (!MayShow()) Show(mainSevenButtonOBJ, false);
+  if (!MayShow()) SetShown(mainSevenButtonOBJ, false);
   const bool claimed = TodaySigned();
-  Show(mainSignPar, !claimed);
+  SetShown(mainSignPar, !claimed);
   if (anim) anim->Play(claimed ? "Signed" : "NoSign");
   if (closeButton) closeButton->object().SetActive(claimed);
   if (RecivedText) RecivedText->SetText(claimed ? "已领取" : "领取");

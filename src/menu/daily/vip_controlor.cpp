@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -47,10 +48,6 @@ struct VipLayout {
 };
 constexpr VipLayout kBoughtLayout{{646.3f, 865.6f}, 432, {524, 116}};
 constexpr VipLayout kOnSaleLayout{{646.3f, 992.2f}, 469, {524, 237.53f}};
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 void SetSize(const Ref<Object>& obj, Vec2 size) {
   if (!obj) return;

@@ -1,5 +1,6 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "engine/render/material.h"
 #include "engine/ui/graphics/image.h"
 #include "menu/guard/guard_lobby_parts.h"
@@ -8,9 +9,6 @@
 #include "profile/player_data_manage.h"
 
 namespace muster {
-
-using guard_lobby::SetShown;
-using guard_lobby::SetText;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
@@ -31,9 +32,6 @@
 namespace muster {
 
 REGISTER_COMPONENT(GuardModeControl);
-
-using guard_lobby::SetShown;
-using guard_lobby::SetText;
 
 namespace {
 

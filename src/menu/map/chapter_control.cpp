@@ -3,6 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -62,10 +63,6 @@ constexpr float kButtonBeat = 0.2f;
 constexpr float kButtonSettle = 0.3f;
 constexpr float kListBeat = 0.1f;
 constexpr float kUnlockEnd = 1;
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 Ref<ChapterItem> CardOf(const Ref<Object>& card) {
   return card ? card->GetComponent<ChapterItem>() : Ref<ChapterItem>{};
@@ -195,7 +192,7 @@ void ChapterControl::OpenChapterPlane() {
   if (chapter_parent && chapter_parent->parent())
     if (const Ref<Image> catcher = chapter_parent->parent()->GetComponent<Image>())
       catcher->SetCatchesTouches(true);
-  Show(Chapter_Root, true);
+  SetShown(Chapter_Root, true);
   const Ref<Object> self(object());
   PlayState(self, "ClearButton", 3);
   // The begin panel stands over the list whenever a point is chosen, also the one chosen when
@@ -217,7 +214,7 @@ void ChapterControl::CloseChapterPlane() {
   if (chapter_parent && chapter_parent->parent())
     if (const Ref<Image> catcher = chapter_parent->parent()->GetComponent<Image>())
       catcher->SetCatchesTouches(false);
-  Show(Chapter_Root, false);
+  SetShown(Chapter_Root, false);
   const Ref<Object> self(object());
   PlayState(self, "ReductionButton", 3);
   PlayState(self, "OpenBeginGamePlane", 1);
@@ -357,7 +354,7 @@ Routine ChapterControl::MoveCamera(float _begin, float _end) {
 }
 
 Routine ChapterControl::OpenChapterAnimal() {
-  Show(mask, true);
+  SetShown(mask, true);
   if (is_lockanimal) {
     PlayState(Chapter_Root, "CloseLock");
     for (const Ref<Object>& card : chapter_obj_list) PlayState(card, "OpenChapter_Lock_Item");
@@ -370,13 +367,13 @@ Routine ChapterControl::OpenChapterAnimal() {
       co_await Seconds(kCardStep);
     }
     PlayState(more_chapter, "OpenChapter_public_Item");
-    Show(more_chapter, false);
+    SetShown(more_chapter, false);
     co_await Seconds(kLastBeat);
   }
   for (const Ref<Object>& card : chapter_obj_list) {
     if (const Ref<ChapterItem> item = CardOf(card); item && item->is_now) item->LocationAniam(true);
   }
-  Show(mask, false);
+  SetShown(mask, false);
 }
 
 void ChapterControl::LockAnimalBegin() {
@@ -404,7 +401,7 @@ Routine ChapterControl::LockAnimal() {
     }
   }
   co_await Seconds(kUnlockIntro);
-  Show(lockanimal_root, true);
+  SetShown(lockanimal_root, true);
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->PlaySingleMusic(EffectSoundType::解锁新章节bgm);
   PlayState(lockanimal_root, "OpenLock");
@@ -424,7 +421,7 @@ Routine ChapterControl::LockAnimal() {
   ChapterLocation();
   co_await Seconds(kUnlockEnd);
   if (map) map->CloseNoTouch();
-  Show(lockanimal_root, false);
+  SetShown(lockanimal_root, false);
   is_lockanimal = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -55,10 +56,6 @@ Ref<Object> ChildOf(const Ref<Object>& parent, std::string_view name) {
   return parent ? parent->Find(name) : Ref<Object>{};
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void ChapterItem::Fields(FieldList& field) {
@@ -78,7 +75,7 @@ void ChapterItem::Actions(ActionList& action) {
 }
 
 void ChapterItem::Start() {
-  Show(lock_effect, false);
+  SetShown(lock_effect, false);
   for (const Ref<Object>& slot : reward_list) {
     if (slot) ToolControler::AddTriggersListener(*slot, false, true);
   }
@@ -164,17 +161,17 @@ void ChapterItem::SetChapterText() {
 }
 
 void ChapterItem::SetLockState() {
-  Show(lock_obj, !is_unlock);
+  SetShown(lock_obj, !is_unlock);
   if (!is_unlock && lock_text)
     lock_text->SetText(ReadTextConfig::Instance().GetText("UI", "UnlockFactor"));
 }
 
 void ChapterItem::SetRewardData(const ChapterData& record, const ChapterStruct& row) {
   if (!is_unlock) {
-    Show(progress_root, false);
+    SetShown(progress_root, false);
     return;
   }
-  Show(progress_root, true);
+  SetShown(progress_root, true);
   const Color frame = UIDatamManager::TurnColor(GetColorStrByIndex(chapter_index));
   if (progress_text) {
     progress_text->SetText(fmt::format("{:02d}/{:02d}", record._pass_number, record._all_number));
@@ -190,7 +187,7 @@ void ChapterItem::SetRewardData(const ChapterData& record, const ChapterStruct& 
   const int count = static_cast<int>(row._reward_list.size());
   if (count < 1 || count > kMostRewards) {
     LogError("章节奖励数据异常");
-    Show(progress_root, false);
+    SetShown(progress_root, false);
     return;
   }
   for (int k = 0; k < static_cast<int>(reward_list.size()); ++k) {
@@ -220,8 +217,8 @@ void ChapterItem::SetRewardData(const ChapterData& record, const ChapterStruct& 
       image->SetColor(taken ? UIDatamManager::TurnColor(exp_gray_color) : Color(1, 1, 1, 1));
       image->SetCatchesTouches(!taken);
     }
-    Show(ChildOf(slot, "勾勾"), taken);
-    Show(ChildOf(slot, "Effect"), !taken);
+    SetShown(ChildOf(slot, "勾勾"), taken);
+    SetShown(ChildOf(slot, "Effect"), !taken);
     if (pulse) pulse->SetEnabled(!taken);
   }
 }
@@ -347,16 +344,16 @@ void ChapterItem::LocationAniam(bool is_open) {
   Invoke(&ChapterItem::LocationState, kMarkerHides);
 }
 
-void ChapterItem::LocationState() { Show(location_icon, is_now); }
+void ChapterItem::LocationState() { SetShown(location_icon, is_now); }
 
 Routine ChapterItem::LockAnimal() {
   if (chapter_outframe) chapter_outframe->SetColor(UIDatamManager::TurnColor(outframe_gray_color));
   GreyPictures(1);
   if (complete_text) complete_text->object().SetActive(false);
-  Show(progress_root, false);
-  Show(lock_obj, false);
+  SetShown(progress_root, false);
+  SetShown(lock_obj, false);
   co_await Seconds(kUnlockDark);
-  Show(lock_effect, true);
+  SetShown(lock_effect, true);
   co_await Seconds(kUnlockCrack);
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->PlaySingleMusic(EffectSoundType::解锁新章节破碎);

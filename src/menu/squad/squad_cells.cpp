@@ -9,6 +9,7 @@
 #include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -41,14 +42,6 @@ constexpr Color kAdvancedBg{0.41f, 0.07f, 0.45f, 1};
 constexpr Color kNotOwnedBg{0.32f, 0.32f, 0.32f, 1};
 constexpr Color kBannedShade{0, 0, 0, 0.5f};
 constexpr Color kChosenShade{0, 0, 0, 0.7f};
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void ShowImage(const Ref<Image>& image, bool shown) {
-  if (image) image->object().SetActive(shown);
-}
 
 // Plays a clip state of the cell when it has an animator; answers false when it has none.
 bool PlayState(Component& cell, std::string_view state, int layer) {
@@ -116,7 +109,7 @@ void RoleSelectedItem::SetData(int _role_type, bool _is_roldata, bool _is_lockro
     if (_havedata_role_level)
       _havedata_role_level->SetText(fmt::format("LV{}", RoleLevel(_roletype)));
   }
-  Show(_nodata_locking_plane, !is_unlock);
+  SetShown(_nodata_locking_plane, !is_unlock);
   if (is_frist) {
     is_frist = false;
     ToolControler::AddTriggersListener(object(), false, true);
@@ -126,9 +119,9 @@ void RoleSelectedItem::SetData(int _role_type, bool _is_roldata, bool _is_lockro
 
 void RoleSelectedItem::SetSelectState(bool _is_unlock, bool _is_roldata, bool _is_lockrole) {
   if (!_is_unlock || !_is_roldata) return;
-  Show(_havedata_role_plane, true);
-  Show(_nodata_role_plane, false);
-  Show(_havedata_locking_plane, _is_lockrole);
+  SetShown(_havedata_role_plane, true);
+  SetShown(_nodata_role_plane, false);
+  SetShown(_havedata_locking_plane, _is_lockrole);
 }
 
 int RoleSelectedItem::SetRoleQuality(int _role_type) {
@@ -199,15 +192,15 @@ void RoleUnSelectItem::SetData(const RoleChooseStruct& _data, int index) {
   SetUI();
   if (is_unlock) {
     if (is_bannedrole) {
-      Show(banned_icon, true);
-      ShowImage(gray_mask, true);
+      SetShown(banned_icon, true);
+      SetShown(gray_mask, true);
       if (gray_mask) gray_mask->SetColor(kBannedShade);
     } else if (const Ref<RoleChooseControl> window = Window();
                window && window->GetRoleSelectState(_roletype)) {
-      Show(gougou_icon, true);
-      ShowImage(gray_mask, true);
+      SetShown(gougou_icon, true);
+      SetShown(gray_mask, true);
       if (gray_mask) gray_mask->SetColor(kChosenShade);
-      Show(lock_icon, is_lockrole);
+      SetShown(lock_icon, is_lockrole);
       is_seleced = true;
     } else {
       is_seleced = false;
@@ -224,10 +217,10 @@ bool RoleUnSelectItem::GetUnlock(const RoleChooseStruct& _data) {
 }
 
 void RoleUnSelectItem::SetUI() {
-  Show(lock_icon, false);
-  Show(banned_icon, false);
-  ShowImage(gray_mask, false);
-  Show(gougou_icon, false);
+  SetShown(lock_icon, false);
+  SetShown(banned_icon, false);
+  SetShown(gray_mask, false);
+  SetShown(gougou_icon, false);
   if (role_bg)
     role_bg->SetColor(!is_unlock ? kNotOwnedBg : _rolerank <= 0 ? kOwnedBg : kAdvancedBg);
   if (role_text) role_text->SetText(is_unlock ? fmt::format("LV{}", _rolelevel) : "LV??");
@@ -263,9 +256,9 @@ void RoleUnSelectItem::Click() {
 
 void RoleUnSelectItem::SetSelected() {
   is_seleced = true;
-  ShowImage(gray_mask, true);
+  SetShown(gray_mask, true);
   if (gray_mask) gray_mask->SetColor(kChosenShade);
-  Show(gougou_icon, true);
+  SetShown(gougou_icon, true);
   PlayState(*this, "OpenUnSelect", 0);
 }
 
@@ -276,10 +269,10 @@ void RoleUnSelectItem::CancelSelected() {
 
 void RoleUnSelectItem::CancelSelectedEnd() {
   PlayState(*this, "None", 0);
-  Show(lock_icon, false);
-  Show(banned_icon, false);
-  ShowImage(gray_mask, false);
-  Show(gougou_icon, false);
+  SetShown(lock_icon, false);
+  SetShown(banned_icon, false);
+  SetShown(gray_mask, false);
+  SetShown(gougou_icon, false);
 }
 
 }  // namespace muster

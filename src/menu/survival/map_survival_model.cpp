@@ -7,6 +7,7 @@
 #include "core/tables/stage_tables.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
@@ -26,7 +27,6 @@ REGISTER_COMPONENT(MapSurvivalModel);
 
 namespace {
 
-constexpr int kSurvivalBase = 100;
 constexpr int kChestKind = 4;
 constexpr int kShownChest = 1001;
 constexpr std::string_view kUnlockTip = "跳转关闭提示文本1";
@@ -57,14 +57,6 @@ Ref<Text> TextOf(const Ref<Object>& object, std::string_view path = {}) {
   if (!object) return {};
   const Ref<Object> holder = path.empty() ? object : object->Find(path);
   return holder ? holder->GetComponent<Text>() : Ref<Text>{};
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 void SetShown(const Ref<Object>& object, std::string_view path, bool shown) {
@@ -134,7 +126,7 @@ void MapSurvivalModel::Start() {
 
 int MapSurvivalModel::Chapter() const {
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
-  return ui ? ToInt(ui->Now_Select_Map.scence_pattern) - kSurvivalBase : 1;
+  return ui ? SurvivalChapterOf(ui->Now_Select_Map.scence_pattern) : 1;
 }
 
 bool MapSurvivalModel::ISOpenSweep(int temp_chapter) const {

@@ -12,6 +12,7 @@
 #include "core/effects/effect_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/guard_tables.h"
+#include "core/ui/screen_parts.h"
 #include "engine/base/log.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
@@ -55,10 +56,6 @@ void PlayTree(const Ref<Object>& effect) {
   for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) {
     particles->Play();
   }
-}
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 bool IsLivingZombie(Object& object) {

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/scene/templates.h"
@@ -37,10 +38,6 @@ Ref<Text> TextOf(const Ref<Object>& object) {
   return object ? object->GetComponentInChildren<Text>(true) : Ref<Text>{};
 }
 
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 /// Sets the picture and amount of a slot, placed for its window.
 void FillSlot(const NoticeGiftSlot& slot, const UIRewardStruct& gift, bool claimed,
               const notice_rules::IconPlacement& placement, std::string amount) {
@@ -58,7 +55,7 @@ void FillSlot(const NoticeGiftSlot& slot, const UIRewardStruct& gift, bool claim
   if (slot.number) {
     slot.number->SetText(notice_rules::ShowsNoAmount(gift._reward_type) ? "" : std::move(amount));
   }
-  SetActive(slot.claimedMask, claimed);
+  SetShown(slot.claimedMask, claimed);
 }
 
 }  // namespace
@@ -158,7 +155,7 @@ Ref<Object> UINoticeControl::GetCloneItem() {
 
 void UINoticeControl::UpRedPoint() {
   if (notice_button) notice_button->object().SetActive(!_notice_data_list.empty());
-  SetActive(notice_redpoint, notice_rules::HasUnclaimedGifts(_notice_data_list));
+  SetShown(notice_redpoint, notice_rules::HasUnclaimedGifts(_notice_data_list));
 }
 
 void UINoticeControl::ReceiveReward(const std::string& onceid) {
@@ -211,7 +208,7 @@ void UINoticeItem::SetData(const NoticeDataStruct& m_data) {
   _onceid = m_data._onceID;
   if (_tiele_text) _tiele_text->SetText(m_data._title_str);
   if (_timer_text) _timer_text->SetText("");
-  SetActive(red_point, notice_rules::WaitsToBeClaimed(m_data));
+  SetShown(red_point, notice_rules::WaitsToBeClaimed(m_data));
   for (size_t i = 0; i < reward_list.size(); ++i) {
     if (!reward_list[i]) continue;
     const bool has = i < m_data._notice_reward_list.size();
@@ -224,7 +221,7 @@ void UINoticeItem::UpRewardItem(Object& slot, const UIRewardStruct& gift) {
   const NoticeGiftSlot parts(slot);
   FillSlot(parts, gift, _data._is_receive_reward, notice_rules::RowIconPlacement(gift._reward_type),
            std::to_string(gift._reward_number));
-  SetActive(parts.effect, false);
+  SetShown(parts.effect, false);
 }
 
 void UINoticeItem::OnClick() {
@@ -281,8 +278,8 @@ void UINoticePopUp::SetData(const NoticeDataStruct& m_data) {
   if (have_receive_text) have_receive_text->SetText(UiText("Get"));
   if (notice_title_text) notice_title_text->SetText(m_data._title_str);
   const bool hasGifts = !m_data._notice_reward_list.empty();
-  SetActive(have_reward_plane, hasGifts);
-  SetActive(nohave_reward_plane, !hasGifts);
+  SetShown(have_reward_plane, hasGifts);
+  SetShown(nohave_reward_plane, !hasGifts);
   if (!hasGifts) {
     if (nohave_notice_des_text) nohave_notice_des_text->SetText(m_data._content_str);
     return;
@@ -304,7 +301,7 @@ void UINoticePopUp::UpRewardItem(Object& slot, const UIRewardStruct& gift) {
   FillSlot(parts, gift, _data._is_receive_reward,
            notice_rules::PopupIconPlacement(gift._reward_type),
            ToolControler::UnitConversion(static_cast<float>(gift._reward_number)));
-  SetActive(parts.effect, !_data._is_receive_reward);
+  SetShown(parts.effect, !_data._is_receive_reward);
 }
 
 void UINoticePopUp::ReceiveOnClick() {

@@ -4,6 +4,7 @@
 
 #include "battle/squad/squad_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
@@ -27,10 +28,6 @@ constexpr int kIconStyle = 3;
 constexpr float kColumnWidth = 75;
 constexpr float kColumnPadding = 8;
 constexpr float kArrowLift = 1.5f;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

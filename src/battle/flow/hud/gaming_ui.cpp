@@ -19,6 +19,7 @@
 #include "core/device/device_settings.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -50,10 +51,6 @@ constexpr int kPortraitStyle = 3;
 // The layers of the cavern's level banner: the banner itself, and the boss's throbbing skull.
 constexpr int kBannerLayer = 1;
 constexpr int kBossLayer = 2;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

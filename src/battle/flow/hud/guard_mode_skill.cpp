@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/data/fields.h"
@@ -30,10 +31,6 @@ constexpr float kRestScale = 1;
 constexpr int kAttackCode = 1;
 constexpr int kRangeCode = 5;
 constexpr int kTimeCode = 6;
-
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void Restart(const Ref<Object>& effect) {
   if (!effect) return;
