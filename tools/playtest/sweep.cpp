@@ -2,6 +2,7 @@
 // strength, to find the hero skills, monsters and elite and boss skills that no battle shows.
 
 #include <cxxabi.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,13 @@ double ResidentMegabytes() {
   long resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The heap's bytes in use now, in megabytes. The allocator keeps what is freed, so the resident
+/// size shows a leak only once it outgrows the largest battle; this shows it at once.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 std::string ClassNameOf(const Component& component) {
@@ -301,6 +309,9 @@ class Sweep {
   /// Resident megabytes once the first battles have settled the caches, and fifty battles in.
   double settledMegabytes_ = 0;
   double laterMegabytes_ = 0;
+  /// The heap in use at the same two moments.
+  double settledHeap_ = 0;
+  double laterHeap_ = 0;
 };
 
 void Sweep::WaitFor(const std::function<bool()>& done, float patience, std::string_view what) {
@@ -356,8 +367,14 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
   std::vector<std::string> names;
   for (const RoleType kind : squad) names.push_back(NameOf(kind));
   const double megabytes = ResidentMegabytes();
-  if (battles_ == kSettledBattles) settledMegabytes_ = megabytes;
-  if (battles_ == kLaterBattles) laterMegabytes_ = megabytes;
+  if (battles_ == kSettledBattles) {
+    settledMegabytes_ = megabytes;
+    settledHeap_ = HeapMegabytes();
+  }
+  if (battles_ == kLaterBattles) {
+    laterMegabytes_ = megabytes;
+    laterHeap_ = HeapMegabytes();
+  }
   std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{} {} {:.0f} MB\n",
                            battle.stage != 0 ? fmt::format("{}", battle.stage) : "guard",
                            won ? "won" : (ended ? "lost" : "held"), seconds() - began,
@@ -392,8 +409,11 @@ int Sweep::Report() const {
   }
   const std::string memory =
       battles_ >= kLaterBattles
-          ? fmt::format("{:.0f} MB after {} battles, {:.0f} MB after {}", settledMegabytes_,
-                        kSettledBattles, laterMegabytes_, kLaterBattles)
+          ? fmt::format(
+                "{:.0f} MB after {} battles, {:.0f} MB after {} (heap in use {:.1f} MB, "
+                "{:.1f} MB)",
+                settledMegabytes_, kSettledBattles, laterMegabytes_, kLaterBattles, settledHeap_,
+                laterHeap_)
           : fmt::format("memory not judged in fewer than {} battles", kLaterBattles);
   std::vector<std::string> ratings;
   for (size_t level = 0; level < kRatings.size(); ++level) {

@@ -444,9 +444,10 @@ void GamingUI::BossSound() { PlaySound(EffectSoundType::boss警报); }
 
 void GamingUI::HideGamePlane() {
   if (const Ref<GameProgress> progress = GameProgress::Find()) progress->DestroyPublicProgress();
-  // A banner still up when the battle ends does not greet the next one.
+  // A banner still up when the battle ends does not greet the next one. Only the epic modes ever
+  // show it; elsewhere its animator has never started.
   Stop(&GamingUI::CloseChallengeModelBossCaution);
-  if (Gaming_Challenge_Plane) {
+  if (Gaming_Challenge_Plane && Gaming_Challenge_Plane->active_in_hierarchy()) {
     if (const Ref<Animator> banner = Gaming_Challenge_Plane->GetComponent<Animator>()) {
       banner->Play("None", kBannerLayer, 0.0f);
       banner->Play("None", kBossLayer, 0.0f);
