@@ -32,6 +32,12 @@ constexpr float kRescueReach = 24;
 constexpr float kRescueKeepAway = 4;
 /// Farther than this, the zombies are not coming: go and find them.
 constexpr float kOutOfRange = 26;
+/// Standing this long while the nearest enemy stands too, farther than this, the squad goes to
+/// it: what stays away there is out of the guns' reach.
+constexpr float kPatience = 4;
+constexpr float kCloseIn = 12;
+/// An enemy that moves less than this stands.
+constexpr float kStillEnemy = 1;
 constexpr float kFar = 1e9f;
 /// Ways to choose from, all round.
 constexpr int kDirections = 16;
@@ -42,6 +48,8 @@ constexpr float kWallNear = 5;
 constexpr float kWallPenalty = 12;
 constexpr float kGoalPull = 6;
 constexpr float kRescuePull = 20;
+/// How far ahead a way of flight is judged, and the free run it needs.
+constexpr float kFleeRun = 10;
 /// Beyond this from where the squad began, the middle pulls more and more.
 constexpr float kMiddle = 16;
 constexpr float kMiddlePull = 4;
@@ -110,6 +118,24 @@ bool MeatAmongZombies(const Object& drop, const std::vector<Vec3>& zombies) {
   });
 }
 
+/// How far the captain standing there can go along a way before a wall, up to `reach`.
+std::function<float(Vec3)> RoomFrom(Vec3 captain, float reach) {
+  const Vec3 eye = captain + Vec3(0, kEyeHeight, 0);
+  return [eye, reach](Vec3 way) {
+    const std::optional<RaycastHit> hit =
+        Physics::Instance().Raycast(eye, way, reach, kObstacleMask);
+    return hit ? hit->distance : kFar;
+  };
+}
+
+/// How much nearer to safety a way leads: how much farther from the danger the captain stands
+/// after a short run along it, as far as walls let it go, for each unit run.
+float Escape(Vec3 me, Vec3 way, Vec3 danger, const std::function<float(Vec3)>& room) {
+  const float run = std::min(kFleeRun, room(way));
+  if (run <= 0) return -1;
+  return (Distance(me + way * run, danger) - Distance(me, danger)) / kFleeRun;
+}
+
 /// What draws the captain along a way, each weight times how far the way goes along its
 /// direction; a missing one weighs nothing.
 struct Pulls {
@@ -160,6 +186,22 @@ std::optional<Vec3> BestWay(const Bot::Sight& sight, Vec3 me, const Pulls& pulls
 
 Bot::~Bot() { Release(); }
 
+Vec3 Bot::RunningWay(Vec3 me, Vec3 danger) {
+  const std::function<float(Vec3)> room = RoomFrom(me, kFleeRun);
+  Vec3 best{0};
+  float bestScore = -kFar;
+  for (int i = 0; i < kDirections; ++i) {
+    const float angle = kTurn * static_cast<float>(i) / kDirections;
+    const Vec3 way{std::sin(angle), 0, std::cos(angle)};
+    const float score = Escape(Flat(me), way, Flat(danger), room);
+    if (score > bestScore) {
+      bestScore = score;
+      best = way;
+    }
+  }
+  return best;
+}
+
 std::optional<Vec3> Bot::Choose(const Sight& sight) {
   const Vec3 me = Flat(sight.captain);
   float nearest = kFar;
@@ -175,7 +217,9 @@ std::optional<Vec3> Bot::Choose(const Sight& sight) {
   pulls.keep = rescue ? kRescueKeepAway : kKeepAway;
   if (!goal) goal = Nearest(sight.loot, me, fetch);
   if (sight.exit && !goal) goal = sight.leaving ? sight.outside : *sight.exit;
-  if (!goal && nearest > kOutOfRange && nearest < kFar) goal = Nearest(sight.zombies, me, kFar);
+  const bool stays = sight.closingIn && nearest > kCloseIn;
+  if (!goal && (nearest > kOutOfRange || stays) && nearest < kFar)
+    goal = Nearest(sight.zombies, me, kFar);
   const float fromHome = sight.exit ? 0 : Distance(me, Flat(sight.home));
   if (!goal && nearest >= pulls.keep && fromHome <= kLeash) return std::nullopt;
   if (!goal && nearest >= kKeepAway) goal = sight.home;
@@ -202,12 +246,7 @@ Bot::Sight Bot::Look() {
   if (!squad || !squad->_captain) return sight;
   sight.captain = squad->_captain->position();
   sight.home = squad->_BirthPoint;
-  const Vec3 eye = sight.captain + Vec3(0, kEyeHeight, 0);
-  sight.room = [eye](Vec3 way) {
-    const std::optional<RaycastHit> hit =
-        Physics::Instance().Raycast(eye, way, kWallNear, kObstacleMask);
-    return hit ? hit->distance : kFar;
-  };
+  sight.room = RoomFrom(sight.captain, kWallNear);
   sight.via = [from = sight.captain](Vec3 to) {
     for (const Vec3& corner : Navigation::Instance().FindPath(from, to)) {
       if (Distance(Flat(corner), Flat(from)) > kCornerReached) return corner;
@@ -232,10 +271,16 @@ Bot::Sight Bot::Look() {
     if (!role._is_land && role._is_can_join && !role._is_death && role._role_obj)
       sight.waiting.push_back(role._role_obj->position());
   }
-  if (const Ref<Object> monsters = scenes::FindObject("Monster")) {
+  const Ref<Object> monsters = scenes::FindObject("Monster");
+  if (monsters) {
     for (const Ref<Object>& enemy : monsters->children()) {
       if (Alive(*enemy)) sight.zombies.push_back(enemy->position());
     }
+  }
+  // What a boss calls up beside it stands in the arena too, outside the spawners' ranks.
+  for (const Ref<MonsterBase>& enemy : scenes::FindComponents<MonsterBase>()) {
+    if (!enemy->_is_death && enemy->object().parent().get() != monsters.get())
+      sight.zombies.push_back(enemy->position());
   }
   if (const Ref<DropItemManage> drops = DropItemManage::Find()) {
     for (const Ref<Object>& drop : drops->_drop_list) {
@@ -287,9 +332,11 @@ void Bot::Decide() {
     if (Distance(Flat(sight.captain), Flat(sight.outside)) < kCornerReached * 2) leaving_ = false;
   }
   sight.leaving = leaving_;
+  sight.closingIn = closingIn_;
   std::optional<Vec3> heading = Choose(sight);
-  // Held against a wall: turn aside a quarter for a while, each time the other way.
   constexpr float kDecisionSeconds = kFramesPerDecision * Playthrough::kFrameSeconds;
+  WatchTheStill(sight, heading.has_value(), kDecisionSeconds);
+  // Held against a wall: turn aside a quarter for a while, each time the other way.
   const float moved = Distance(Flat(sight.captain), Flat(lastCaptain_));
   stuckFor_ = heading && moved < kStuckShare * kCaptainSpeed * kDecisionSeconds
                   ? stuckFor_ + kDecisionSeconds
@@ -307,6 +354,26 @@ void Bot::Decide() {
   lastCaptain_ = sight.captain;
   heading_ = heading;
   Steer(heading_);
+}
+
+void Bot::WatchTheStill(const Sight& sight, bool moving, float seconds) {
+  // Stood for a while and the nearest enemy stood too: close in on it, until near it.
+  if (!moving) closingIn_ = false;
+  const std::optional<Vec3> enemy = Nearest(sight.zombies, sight.captain, kFar);
+  if (moving || !enemy) {
+    standingFor_ = 0;
+  } else if (standingFor_ == 0) {
+    standingFor_ = seconds;
+    standsAt_ = *enemy;
+  } else if (Distance(Flat(*enemy), Flat(standsAt_)) > kStillEnemy) {
+    standingFor_ = 0;
+  } else {
+    standingFor_ += seconds;
+  }
+  if (standingFor_ > kPatience) {
+    standingFor_ = 0;
+    closingIn_ = true;
+  }
 }
 
 bool Bot::Fight(float seconds, const std::function<bool()>& done) {

@@ -25,7 +25,7 @@ class Bot {
   bool Fight(float seconds, const std::function<bool()>& done = {});
   /// Pushes the stick straight away from where `danger` answers, as a player runs out of a
   /// boss's reach, for that many seconds of game time or until `done` holds; answers whether it
-  /// did. Held against a wall, the captain slides along it as the danger comes round.
+  /// did. A wall in the way turns it along the wall, as far from the danger as it leads.
   bool RunFrom(const std::function<std::optional<Vec3>()>& danger, float seconds,
                const std::function<bool()>& done);
   /// Lets go of the stick.
@@ -48,14 +48,20 @@ class Bot {
     std::optional<Vec3> exit;
     Vec3 outside{0};
     bool leaving = false;
+    /// The nearest enemy has stood for a while: go to it rather than wait for it.
+    bool closingIn = false;
   };
   static std::optional<Vec3> Choose(const Sight& sight);
+  /// The way all round that leads farthest from `danger` in a short run, round the walls.
+  static Vec3 RunningWay(Vec3 me, Vec3 danger);
 
  private:
   /// Looks, chooses a way and pushes the stick; held against a wall, turns aside for a while.
   void Decide();
   void Steer(std::optional<Vec3> direction);
   static Sight Look();
+  /// Keeps count of how long the captain has stood while the nearest enemy stood too.
+  void WatchTheStill(const Sight& sight, bool moving, float seconds);
 
   Playthrough& playthrough_;
   std::optional<Vec2> pressed_;
@@ -65,6 +71,9 @@ class Bot {
   float turnFor_ = 0;
   int turns_ = 0;
   bool leaving_ = false;
+  float standingFor_ = 0;
+  Vec3 standsAt_{0};
+  bool closingIn_ = false;
 };
 
 }  // namespace muster::playtest

@@ -21,11 +21,8 @@ bool Bot::RunFrom(const std::function<std::optional<Vec3>()>& danger, float seco
     const Ref<SoldierMgr> squad = SoldierMgr::Find();
     const std::optional<Vec3> from = danger();
     std::optional<Vec3> away;
-    if (from && squad && squad->_captain) {
-      Vec3 way = squad->_captain->position() - *from;
-      way.y = 0;
-      if (Length(way) > 0) away = Normalized(way);
-    }
+    // Straight away in the open; along the wall or round it where one stands in the way.
+    if (from && squad && squad->_captain) away = RunningWay(squad->_captain->position(), *from);
     Steer(away);
     playthrough_.StepFrames(1);
   }
