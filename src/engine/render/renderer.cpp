@@ -15,6 +15,9 @@ namespace muster {
 namespace {
 
 constexpr int kSmoothSamples = 4;
+/// Draw calls that a software renderer is handed at a time (see `Painter::drawsPerPart`). Fewer
+/// cost more in hand-overs than they gain; more leave its threads idle for longer.
+constexpr int kSoftwareDrawsPerPart = 24;
 
 /// Where a pass draws.
 struct Output {
@@ -77,6 +80,10 @@ View OverlayView() {
 
 class Renderer::Frames {
  public:
+  Frames() {
+    if (software) painter.drawsPerPart = kSoftwareDrawsPerPart;
+  }
+
   /// `sceneSamples` above 1 smooths the scene's edges whatever the output does.
   void Draw(const Output& output, int sceneSamples) {
     painter.stats = {};
@@ -97,7 +104,8 @@ class Renderer::Frames {
     return target;
   }
 
-  const int windowSamples = IsSoftwareRenderer() ? 1 : kSmoothSamples;
+  const bool software = IsSoftwareRenderer();
+  const int windowSamples = software ? 1 : kSmoothSamples;
   gl::Device device;
   gl::Painter painter{device};
 
@@ -115,9 +123,10 @@ class Renderer::Frames {
     DrawCameras(contents, {scene.framebuffer(), {0, 0, width, height}});
     const GLuint picture = scene.Resolve();
     output.Bind();
-    const ShaderValues values = (profile ? *profile : PostProfile()).ToShaderValues();
+    const PostProfile& grading = profile ? *profile : PostProfile();
     const bool stretched = width != output.viewport.width || height != output.viewport.height;
-    painter.DrawPicture(picture, *Load<Shader>("Shader/PostProcess"), values, stretched);
+    painter.DrawPicture(picture, *Load<Shader>(std::string(grading.shader())),
+                        grading.ToShaderValues(), stretched);
   }
 
   void DrawCameras(const SceneContents& contents, const Output& output) {
@@ -139,6 +148,8 @@ class Renderer::Frames {
       if (first) ClearColor(camera->background);
       ClearDepth();
       painter.Draw(queue, pass);
+      // The scene is drawn while the screens over it are laid out.
+      if (software) painter.HandOver();
     }
   }
 

@@ -124,6 +124,30 @@ TEST_F(RendererTest, ShadowsAndPostProcessingFollowTheirSwitches) {
   EXPECT_EQ(Brightness(0.02f, 0.02f), ungraded);
 }
 
+TEST_F(RendererTest, AGradingsGammaBendsItsTonesAndAGammaOfOneLeavesThem) {
+  const Ref<Object> ground = Object::Create("Ground");
+  ground->SetLocalScale(3);
+  ground->AddComponent<MeshRenderer>()->SetMesh(Load<Mesh>("Model/Street/Road"));
+  const auto brightness = [&] {
+    Draw();
+    float sum = 0;
+    for (const Rgba& pixel : picture_.pixels) sum += float(pixel.r + pixel.g + pixel.b);
+    return sum / (3 * 255.0f * float(picture_.pixels.size()));
+  };
+  const float ungraded = brightness();
+  camera_->object().AddComponent<PostProcessLayer>();
+  const Ref<PostProcess> post = Object::Create("Air")->AddComponent<PostProcess>();
+  post->profile = std::make_shared<PostProfile>();
+  ColorGrading grading;
+  post->profile->grading = grading;
+  EXPECT_EQ(post->profile->shader(), "Shader/PostProcess");
+  EXPECT_NEAR(brightness(), ungraded, 1.0f / 255);
+  grading.gamma = {1, 1, 1, -0.5f};
+  post->profile->grading = grading;
+  EXPECT_EQ(post->profile->shader(), "Shader/PostProcessCurved");
+  EXPECT_LT(brightness(), ungraded * 0.85f);
+}
+
 TEST_F(RendererTest, TheSceneMayBeDrawnSmallerThanThePicture) {
   Cone({0, 0, 0})->object().SetLocalScale(8);
   Draw();

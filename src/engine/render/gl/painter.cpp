@@ -1,6 +1,7 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/material.h"
 
@@ -103,6 +104,9 @@ void Painter::Upload(const FlatGeometry& geometry) {
 }
 
 void Painter::DrawShadowCasters(const DrawQueue& queue, const Pass& pass) {
+  // The shadow map is handed over whole, when the scene's own picture is bound after it: parts of
+  // it would only wait for one another.
+  const int drawsPerPart = std::exchange(this->drawsPerPart, 0);
   const std::span draws(queue.meshes());
   ForEachBatch(
       draws, [](const MeshDraw& draw) { return draw.castsShadow; }, SameShape,
@@ -111,6 +115,7 @@ void Painter::DrawShadowCasters(const DrawQueue& queue, const Pass& pass) {
           DrawInstances(draws[first], first, count);
         }
       });
+  this->drawsPerPart = drawsPerPart;
 }
 
 void Painter::Draw(const DrawQueue& queue, const Pass& pass) {
@@ -162,8 +167,7 @@ void Painter::DrawRun(const FlatGeometry::Run& run, const Pass& pass, bool depth
   glFrontFace(GL_CW);
   glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
-  ++stats.drawCalls;
-  stats.triangles += int(run.indexCount / 3);
+  CountDrawCall(int(run.indexCount / 3));
 }
 
 void Painter::DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values,
@@ -177,7 +181,7 @@ void Painter::DrawPicture(GLuint picture, const Shader& shader, const ShaderValu
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glBindVertexArray(emptyLayout_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats.drawCalls;
+  CountDrawCall(1);
 }
 
 void Painter::DrawInstances(const MeshDraw& draw, size_t first, size_t count) {
@@ -191,8 +195,18 @@ void Painter::DrawInstances(const MeshDraw& draw, size_t first, size_t count) {
   glFrontFace(IsMirrored(draw) ? GL_CCW : GL_CW);
   const size_t indices = draw.mesh->indices().size();
   glDrawElementsInstanced(GL_TRIANGLES, GLsizei(indices), GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  CountDrawCall(int(indices / 3 * count));
+}
+
+void Painter::HandOver() {
+  glFlush();
+  drawsSinceHandOver_ = 0;
+}
+
+void Painter::CountDrawCall(int triangles) {
   ++stats.drawCalls;
-  stats.triangles += int(indices / 3 * count);
+  stats.triangles += triangles;
+  if (drawsPerPart > 0 && ++drawsSinceHandOver_ >= drawsPerPart) HandOver();
 }
 
 bool Painter::UsePaint(const Paint& paint, Variant variant, const Pass& pass) {

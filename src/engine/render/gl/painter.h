@@ -36,9 +36,17 @@ class Painter {
   void DrawPicture(GLuint picture, const Shader& shader, const ShaderValues& values,
                    bool stretched);
 
+  /// A software renderer starts on the draws sent so far when told to, and goes on drawing them
+  /// while the next ones are prepared: with this many draw calls a part, the pixels of one part
+  /// are filled in while the next is set up. 0 leaves it to the driver.
+  int drawsPerPart = 0;
+  /// Starts the draws sent so far.
+  void HandOver();
+
   DrawStats stats;
 
  private:
+  void CountDrawCall(int triangles);
   void UploadJoints(std::vector<Vec4> rows);
   void DrawMeshes(const DrawQueue& queue, size_t begin, size_t end, const Pass& pass);
   void DrawRuns(std::span<const FlatGeometry::Run> runs, const Pass& pass);
@@ -50,6 +58,7 @@ class Painter {
   Buffer instances_, flatVertices_, flatIndices_;
   VertexArray flatLayout_, emptyLayout_;
   TextureName joints_;
+  int drawsSinceHandOver_ = 0;
 };
 
 }  // namespace muster::gl

@@ -46,6 +46,11 @@ std::shared_ptr<PostProfile> PostProfile::Load(const std::string& path) {
 
 void PostProfile::Fields(FieldList& field) { field("vignette", vignette)("grading", grading); }
 
+std::string_view PostProfile::shader() const {
+  const Vec4 gamma = grading.value_or(ColorGrading()).gamma;
+  return WithOffset(gamma) == Vec3(1) ? "Shader/PostProcess" : "Shader/PostProcessCurved";
+}
+
 ShaderValues PostProfile::ToShaderValues() const {
   const Vignette corners = vignette.value_or(Vignette());
   const ColorGrading colors = grading.value_or(ColorGrading());

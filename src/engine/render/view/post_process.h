@@ -36,8 +36,11 @@ struct PostProfile {
   static std::shared_ptr<PostProfile> Load(const std::string& path);
   void Fields(FieldList& field);
 
-  /// The uniforms of Shader/PostProcess.
+  /// The uniforms of the shader that applies it.
   ShaderValues ToShaderValues() const;
+  /// That shader: a gamma other than 1 costs a power for each channel of each pixel, and only
+  /// Shader/PostProcessCurved pays it.
+  std::string_view shader() const;
 
   std::optional<Vignette> vignette;
   std::optional<ColorGrading> grading;
