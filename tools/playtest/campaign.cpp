@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "battle/squad/squad_manager.h"
 #include "core/tables/stage_tables.h"
 #include "engine/data/resources.h"
@@ -123,9 +124,12 @@ class Firsts {
       if (id > 0 && seen.insert(id).second) met.push_back(fmt::format("{} {}", kind, id));
     };
     if (IsSurvival(stage.Play_Type)) {
+      // The camp's levels from the one its play begins at.
       const int chapter = SurvivalChapterOf(stage.Play_Type);
+      const Ref<SurviveStageDataManage> camps = SurviveStageDataManage::Find();
+      const int level = camps ? camps->GetStartLevel(chapter) : 1;
       for (const SurviveStageStruct& row : ReadSurviveStageData::Instance().StageDataList) {
-        if (row.Chapter != chapter) continue;
+        if (row.Chapter != chapter || level < row._min_level || level > row._max_level) continue;
         for (const WeightedMonster& monster : row._monster_list)
           meet(monsters_, monster._monster_id, "monster");
         for (const WeightedMonster& monster : row._elite_list)

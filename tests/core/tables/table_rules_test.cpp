@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 
 #include "core/tables/table_rules.h"
@@ -85,6 +86,59 @@ TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
   EXPECT_LE(gold, 3000) << "the gunner, with the shotgunner beside him, reaches " << needed
                         << " at level " << level;
   EXPECT_LE(fragments, ReadChestData::Instance().GetDataByID(kGuideHeroChest).min_number);
+}
+
+TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForThem) {
+  // A player who clears the main stages and takes the first two rewards of each chapter (the
+  // last asks for the survival camp too) reaches a player level; its track's diamonds and guides
+  // must pay the promotions of a squad of five by the chapter whose stages ask for that rank.
+  struct Checkpoint {
+    int chapter;
+    int rank;
+  };
+  constexpr std::array<Checkpoint, 4> kCheckpoints = {{{1003, 1}, {1005, 2}, {1008, 3}, {1012, 4}}};
+  constexpr int kSquad = 5;
+  constexpr int kDiamonds = 2;
+  constexpr int kGuides = 7;
+  const auto& chapters = ReadChapterData::Instance();
+  const auto& users = ReadUserData::Instance();
+  const auto& roles = ReadRolesData::Instance();
+  int64_t experience = 0;
+  int level = 1;
+  int64_t diamonds = 0;
+  int64_t guides = 0;
+  int chapter = 1001;
+  for (const Checkpoint& checkpoint : kCheckpoints) {
+    for (; chapter <= checkpoint.chapter; ++chapter) {
+      const std::vector<RewardData>& rewards = chapters.GetDataByID(chapter)._reward_list;
+      for (size_t i = 0; i + 1 < rewards.size(); ++i) experience += rewards[i]._number;
+    }
+    // A reward at the start of its level is counted once the level is reached, any other once it
+    // is left.
+    const auto take = [&](int at, bool reached) {
+      for (const UserRewardData& reward : users.GetDataByLevel(at)._reward_list) {
+        if ((reward._exp_pro == 0) != reached) continue;
+        if (reward._data._type == kDiamonds) diamonds += reward._data._number;
+        if (reward._data._type == kGuides) guides += reward._data._number;
+      }
+    };
+    for (; experience >= users.GetDataByLevel(level).Exp; ++level) {
+      experience -= users.GetDataByLevel(level).Exp;
+      take(level, false);
+      take(level + 1, true);
+    }
+    int64_t diamondsAsked = 0;
+    int64_t guidesAsked = 0;
+    for (int rank = 0; rank < checkpoint.rank; ++rank) {
+      const RolesStruct& step = roles.GetRoleDataByLevel(RoleType::Role_MachineGun, 50, rank);
+      diamondsAsked += kSquad * step.DiamondNumber;
+      guidesAsked += kSquad * step.TacticalGuide;
+    }
+    EXPECT_GE(diamonds, diamondsAsked) << "rank " << checkpoint.rank << " by chapter "
+                                       << checkpoint.chapter << " at player level " << level;
+    EXPECT_GE(guides, guidesAsked) << "rank " << checkpoint.rank << " by chapter "
+                                   << checkpoint.chapter << " at player level " << level;
+  }
 }
 
 TEST_F(TableRulesTest, ADanglingIdIsNamedWithItsRow) {
