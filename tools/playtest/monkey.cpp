@@ -123,11 +123,21 @@ void ReportCrashes() {
   FrameWatchdog::SetStallNote(crashReport.data());
 }
 
+/// The saves speak the machine's language, as if their player had chosen it, so that a run in
+/// each language reads that language's texts.
+PlaythroughOptions InMachineLanguage(PlaythroughOptions options) {
+  options.profilesInMachineLanguage = true;
+  return options;
+}
+
 /// One monkey on one playthrough.
 class Monkey {
  public:
   Monkey(const VerbArguments& arguments, uint64_t seed)
-      : arguments_(arguments), seed_(seed), playthrough_(arguments.playthrough), random_(seed) {}
+      : arguments_(arguments),
+        seed_(seed),
+        playthrough_(InMachineLanguage(arguments.playthrough)),
+        random_(seed) {}
 
   /// Plays from a save folder for that many game seconds; answers the faults it found.
   int PlayLeg(const std::filesystem::path& profile, float seconds);

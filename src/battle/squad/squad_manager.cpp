@@ -444,12 +444,20 @@ Ref<Soldier> SoldierMgr::PlaceWaitingRole(Vec3 point) {
   return soldier;
 }
 
+std::vector<RoleType> SoldierMgr::ParkedBattleRoles() const {
+  // The battle's roles were parked when it began; once it has been left for the menu, the
+  // profile no longer names the stage, and its roles would be every one unlocked.
+  std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  std::erase_if(roles, [&](RoleType type) { return !_solid_list.contains(type); });
+  return roles;
+}
+
 bool SoldierMgr::InitLandRole() {
   // During a revive there is no captain to land near, nor models to make the role from.
   if (!_captain || _solid_list.empty()) return false;
   const std::optional<Vec3> point = FreeLandingPoint();
   if (!point) return false;
-  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  const std::vector<RoleType> roles = ParkedBattleRoles();
   if (roles.empty()) return false;
   Soldier& soldier = *PlaceWaitingRole(*point);
   RoleController& role = ControllerOf(soldier);
@@ -464,7 +472,7 @@ void SoldierMgr::InitLandRoleInDefense() {
   DefenseStaticHelper& rules = DefenseStaticHelper::Instance();
   const RoleType type =
       RolesDataManage::Instance().GetUnLockRoleButNotBattle(rules.currLayer, rules.listBattledRole);
-  if (type == RoleType::No_Role) return;
+  if (type == RoleType::No_Role || !_solid_list.contains(type)) return;
   const std::optional<Vec3> point = FreeLandingPoint();
   if (!point) return;
   Soldier& soldier = *PlaceWaitingRole(*point);
@@ -476,7 +484,7 @@ void SoldierMgr::InitLandRoleInDefense() {
 }
 
 void SoldierMgr::InitLandRoleByPoint(Vec3 point) {
-  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  const std::vector<RoleType> roles = ParkedBattleRoles();
   if (roles.empty() || _solid_list.empty()) return;
   Soldier& soldier = *PlaceWaitingRole(point);
   RoleController& role = ControllerOf(soldier);
@@ -486,7 +494,7 @@ void SoldierMgr::InitLandRoleByPoint(Vec3 point) {
 }
 
 Ref<Soldier> SoldierMgr::InitEndPointRoleByPoint(Vec3 point) {
-  const std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
+  const std::vector<RoleType> roles = ParkedBattleRoles();
   if (roles.empty() || _solid_list.empty()) return nullptr;
   const Ref<Object> member = Instantiate(_soliderGameObject, point, kNoRotation);
   Soldier& soldier = member->Require<Soldier>();

@@ -109,6 +109,8 @@ class SoldierMgr : public Singleton<SoldierMgr> {
   std::vector<RoleType> BattleRoles() const;
   void PlaceTower();
   void LoadModels();
+  /// The roles a waiting role may be made of: the battle's own whose models are parked.
+  std::vector<RoleType> ParkedBattleRoles() const;
   void Init();
   Ref<Soldier> InitRoleByType(RoleType type);
   Ref<Soldier> PlaceWaitingRole(Vec3 point);

@@ -16,6 +16,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
+#include "profile/roles_data_manage.h"
 
 namespace muster {
 namespace {
@@ -69,6 +70,20 @@ TEST_F(SquadTest, TheSquadStartsAtTheBirthPointWithTheFirstRoleAsCaptainAndFollo
   EXPECT_LT(
       Distance(Role(squad._soldiers[1])._role_obj->position(), squad._soldiers[1]->position()),
       0.01f);
+}
+
+// Once a battle is left for the menu, the profile no longer names its stage and would offer every
+// unlocked hero; a waiting role still made before the scene goes is one of the battle's own.
+TEST_F(SquadTest, AWaitingRoleIsMadeOnlyOfARoleWhoseModelIsParked) {
+  SoldierMgr& squad = MakeSquad({kGunner});
+  RolesDataManage::Instance().GetRoleDataByType(kMedic)->_role_level = 1;
+  ASSERT_EQ(RolesDataManage::Instance().GetUnlockRole(1).size(), 2u);
+  const Vec3 captain = squad.HandleOnGetCaptainPosition();
+  for (int i = 0; i < 8; ++i) squad.InitLandRoleByPoint(captain + Vec3(20, 0, 4.0f * float(i)));
+  ASSERT_EQ(squad._land_solid_list.size(), 8u);
+  for (const Ref<Soldier>& waiting : squad._land_solid_list)
+    EXPECT_EQ(Role(waiting)._role_type, kGunner);
+  StepFrames(2);
 }
 
 TEST_F(SquadTest, AWaitingRoleLandsInASecondThenJoinsOrMergesWhenTheCaptainComesNear) {
