@@ -169,9 +169,10 @@ TEST_P(SdkFacadeTest, TheArchiveGoesUpOneAtATimeAndComesBack) {
   SdkFuc::SaveToCloud(Into(upload));
   SdkFuc::SaveToCloud(Into(meanwhile));
   ASSERT_TRUE(meanwhile.has_value()) << "a second upload answers at once";
-  EXPECT_EQ(meanwhile->code, kResultFailed);
+  EXPECT_EQ(meanwhile.value_or(Result{}).code, kResultFailed);
   EXPECT_TRUE(SdkFuc::IsSaving());
-  EXPECT_EQ(Await(upload).code, kResultOk) << upload->text;
+  const Result uploaded = Await(upload);
+  EXPECT_EQ(uploaded.code, kResultOk) << uploaded.text;
   EXPECT_FALSE(SdkFuc::IsSaving());
   EXPECT_EQ(KestrowLoginManager::GameServerArchiveversion(), 1) << "one upload went";
 
@@ -227,7 +228,8 @@ TEST_P(EpChannelTest, TheLoginCredentialStaysOutOfTheLog) {
   LogInfo("{}", kMark);
   std::optional<Result> login;
   SdkFuc::ALogin(0, Into(login));
-  EXPECT_EQ(Await(login).code, kResultOk) << login->text;
+  const Result loggedIn = Await(login);
+  EXPECT_EQ(loggedIn.code, kResultOk) << loggedIn.text;
   std::optional<Result> hostLogin;
   PlatformCenter::Login(Into(hostLogin));
   const std::string credential = Await(hostLogin).text;

@@ -31,11 +31,12 @@ void Content::AddFiles(const std::vector<std::pair<std::string, std::string>>& f
   // Fragments are defined in the files' order, so that a name defined twice is reported at the
   // later place, whatever the threads did.
   for (size_t i = 0; i < files.size(); ++i) {
-    if (!read[i].has_value()) {
+    std::optional<File>& entry = read[i];
+    if (!entry) {
       errors_.push_back(faults[i]);
       continue;
     }
-    File& file = read[i].value();
+    File& file = *entry;
     try {
       if (const Node* defines = file.root.Find("define")) expander_.Define(*defines);
     } catch (const SourceError& error) {
