@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "battle/squad/squad_manager.h"
 #include "core/tables/stage_tables.h"
 #include "engine/data/resources.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/map/chapter_data_manager.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "playtest/battle_entry.h"
 #include "playtest/bot.h"
 #include "playtest/failure.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "battle/flow/stage_data_manage.h"
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "battle/monsters/monster_manage.h"
 #include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
 #include "engine/math/scalar.h"
 #include "menu/map/chapter_control.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/text/language.h"
@@ -30,6 +29,7 @@
 #include "menu/map/map_generation.h"
 #include "menu/map/open_challenge_pop.h"
 #include "menu/settings/reset_data.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "offers/gift_package_data_manager.h"
 #include "offers/shovel_gift_manager.h"
 #include "offers/windows/package_popup.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/windows/window_base.h"
 #include "engine/data/resources.h"
 #include "engine/time/routine.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 
 namespace muster {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "engine/data/resources.h"
 #include "engine/scene/component.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 
 namespace muster {
 

@@ -1,5 +1,4 @@
 #include "battle/flow/hud/guard_property_text.h"
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/ui/ui_data.h"
 #include "engine/data/fields.h"
@@ -11,6 +10,7 @@
 #include "menu/guard/guard_mode_control.h"
 #include "menu/map/map_generation.h"
 #include "menu/settings/reset_data.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "modes/guard/defense_stage_data_manage.h"
 #include "modes/guard/defense_static_helper.h"
 #include "profile/player_data_manage.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/tables/stage_tables.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {

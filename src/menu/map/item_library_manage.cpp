@@ -1,8 +1,8 @@
 #include "menu/map/item_library_manage.h"
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/tables/loot_tables.h"
 #include "engine/math/random.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "offers/shovel_gift_manager.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_time.h"

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
@@ -31,6 +30,7 @@
 #include "menu/map/map_item.h"
 #include "menu/squad/role_choose_control.h"
 #include "menu/survival/map_survival_model.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "sdk/sdk_facade.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/pool/object_pool.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
@@ -21,6 +20,7 @@
 #include "menu/map/map_control.h"
 #include "menu/map/map_item.h"
 #include "menu/map/map_prop_random_rules.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {

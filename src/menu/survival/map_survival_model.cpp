@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/stage_tables.h"
 #include "core/text/language.h"
@@ -19,6 +18,7 @@
 #include "menu/map/map_item.h"
 #include "menu/survival/survival_rules.h"
 #include "menu/survival/sweep_away_reward.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {

@@ -7,11 +7,11 @@
 #include <map>
 #include <set>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "engine/data/files.h"
 #include "engine/data/storage.h"
 #include "engine/platform/host.h"
 #include "modes/cavern/cavern_monster_manage.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "engine/data/storage.h"
 #include "engine/time/clock.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "offers/score_manager.h"
 #include "offers/shovel_gift_manager.h"
 #include "profile/player_data_manage.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "core/ui/press_feedback.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -10,6 +9,7 @@
 #include "menu/cavern/challenge_layer.h"
 #include "menu/cavern/challenge_pop_up.h"
 #include "menu/cavern/chllenge_change_unit.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"
 #include "profile/save_time.h"
@@ -53,7 +53,8 @@ class CavernLobbyTest : public EngineTest {
     std::vector<Shown> order;
     for (const Ref<ChllengeChangeUnit>& cell : cells) {
       if (!cell->object().active_self()) continue;
-      order.emplace_back(cell->type, cell->type == 1 ? cell->data->_index : cell->reardKey);
+      const int index = cell->data.value_or(CavernRewardRole{})._index;
+      order.emplace_back(cell->type, cell->type == 1 ? index : cell->reardKey);
     }
     return order;
   }
@@ -107,7 +108,8 @@ std::vector<std::tuple<int, int, int>> Offers(const std::vector<Ref<ChllengeChan
   for (const Ref<ChllengeChangeUnit>& cell : cells) {
     if (!cell->object().active_self()) continue;
     if (cell->type == 1) {
-      offers.emplace_back(1, static_cast<int>(cell->data->_type), cell->data->_number);
+      const CavernRewardRole offer = cell->data.value_or(CavernRewardRole{});
+      offers.emplace_back(1, static_cast<int>(offer._type), offer._number);
     } else {
       offers.emplace_back(cell->type, cell->reardKey, 0);
     }

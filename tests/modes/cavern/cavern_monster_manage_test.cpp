@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "battle/monsters/monster_fixture.h"
 #include "engine/math/random.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "profile/save_store.h"
 
 namespace muster {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/stage_data_manage.h"
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "engine/scene/object.h"
 #include "engine/time/clock.h"
 #include "modes/cavern/cavern_monster_manage.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "profile/player_config.h"
 #include "profile/player_data_manage.h"
 #include "profile/roles_data_manage.h"

@@ -1,4 +1,4 @@
-#include "battle/flow/stores/cavern_stage_data_manage.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 
 #include <gtest/gtest.h>
 

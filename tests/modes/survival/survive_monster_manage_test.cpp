@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "battle/flow/stores/survive_stage_data_manage.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_fixture.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 #include "profile/save_store.h"
 

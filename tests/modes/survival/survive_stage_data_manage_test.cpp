@@ -1,4 +1,4 @@
-#include "battle/flow/stores/survive_stage_data_manage.h"
+#include "modes/survival/survive_stage_data_manage.h"
 
 #include <gmock/gmock.h>
 

@@ -12,7 +12,6 @@
 #include "battle/flow/hud/pickup_control.h"
 #include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
-#include "battle/flow/stores/cavern_stage_data_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
@@ -33,6 +32,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
 #include "menu/guide/naval_guide_controler.h"
+#include "modes/cavern/cavern_stage_data_manage.h"
 #include "profile/player_data_manage.h"
 #include "sdk/sdk_facade.h"
 
