@@ -66,13 +66,20 @@ std::string BeginGamePanel::StageTitle(int road_index, int boss_id) {
   return texts.GetText(kBossSheet, texts.HasText(kBossSheet, name) ? name : kBossAwaits);
 }
 
+void BeginGamePanel::Reveal() {
+  // Filled while another tab shows, as after a change of language or a gift of shovels, it waits
+  // hidden until the map opens again.
+  const Ref<MapControl> map = MapControl::Find();
+  if (begingame_plane && (!map || map->is_Openmap)) begingame_plane->SetActive(true);
+}
+
 void BeginGamePanel::ShowMining(const std::string& title, int64_t shovels) {
   if (stageText) stageText->SetText(title);
   if (begingame_button) begingame_button->SetActive(false);
   if (survival_button) survival_button->SetActive(false);
   SetDigButton(mining_button, "Mining1", 1, shovels);
   SetDigButton(mining_ten_button, "Mining10", kTenShovels, shovels);
-  if (begingame_plane) begingame_plane->SetActive(true);
+  Reveal();
 }
 
 void BeginGamePanel::ShowSurvival(bool freePlayLeft) {
@@ -89,7 +96,7 @@ void BeginGamePanel::ShowSurvival(bool freePlayLeft) {
     }
     if (const Ref<Object> ad = survival_button->Find("AD图标")) ad->SetActive(false);
   }
-  if (begingame_plane) begingame_plane->SetActive(true);
+  Reveal();
 }
 
 void BeginGamePanel::Show(const std::string& title, int difficulty) {
@@ -100,7 +107,7 @@ void BeginGamePanel::Show(const std::string& title, int difficulty) {
   if (stageText) stageText->SetText(title);
   if (const Ref<NewFightButton> rating = NewFightButton::Find())
     rating->ChangeMapSelect(difficulty);
-  if (begingame_plane) begingame_plane->SetActive(true);
+  Reveal();
 }
 
 void BeginGamePanel::ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival,

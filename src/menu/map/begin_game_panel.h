@@ -26,6 +26,8 @@ class BeginGamePanel : public Singleton<BeginGamePanel> {
   /// A survival point: its button, with the day's free play as [1/1] until it is used.
   void ShowSurvival(bool freePlayLeft);
   void Hide();
+  /// Shows the panel when the map is open.
+  void Reveal();
   /// Whether each button takes taps: its picture catches touches and the button answers.
   void ControlBeginButtonClick(bool is_mining, bool is_begin, bool is_survival, bool is_ten_mining);
 
