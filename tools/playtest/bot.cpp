@@ -61,12 +61,20 @@ constexpr float kFetchReach = 45;
 constexpr float kLeash = 34;
 constexpr int kFramesPerDecision = 6;
 constexpr float kEyeHeight = 1;
+/// Half the captain's width, as its body collides, and how far a way out is looked along.
+constexpr float kBodyRadius = 0.7f;
+constexpr float kWayOutReach = 8;
 constexpr float kCornerReached = 1.5f;
 constexpr float kStuckSeconds = 0.6f;
 /// Less than this share of the stick's speed in a decision means the captain is held.
 constexpr float kStuckShare = 0.3f;
 constexpr float kCaptainSpeed = 10.5f;
 constexpr float kTurnSeconds = 1;
+/// Held this many times with no free run of this long between, the captain leaves by the widest
+/// way, for this long.
+constexpr int kHeldTimes = 5;
+constexpr float kFreeAgain = 3;
+constexpr float kWayOutSeconds = 1.5f;
 /// In an escape: this near the exit and still playing, the exit is not armed yet, or the zone
 /// was entered too early: step back this far along the way and come in again.
 constexpr float kAtExit = 3;
@@ -128,6 +136,20 @@ std::function<float(Vec3)> RoomFrom(Vec3 captain, float reach) {
   };
 }
 
+/// How far the captain's whole body can go along a way before a wall, up to `reach`: its middle
+/// and both its sides, so that a gap narrower than the captain is no way through.
+float BodyRoom(Vec3 captain, Vec3 way, float reach) {
+  const Vec3 eye = captain + Vec3(0, kEyeHeight, 0);
+  const Vec3 side = Vec3(way.z, 0, -way.x) * kBodyRadius;
+  float room = reach;
+  for (const Vec3& from : {eye, eye + side, eye - side}) {
+    const std::optional<RaycastHit> hit =
+        Physics::Instance().Raycast(from, way, reach, kObstacleMask);
+    if (hit) room = std::min(room, hit->distance);
+  }
+  return room;
+}
+
 /// How much nearer to safety a way leads: how much farther from the danger the captain stands
 /// after a short run along it, as far as walls let it go, for each unit run.
 float Escape(Vec3 me, Vec3 way, Vec3 danger, const std::function<float(Vec3)>& room) {
@@ -185,6 +207,21 @@ std::optional<Vec3> BestWay(const Bot::Sight& sight, Vec3 me, const Pulls& pulls
 }  // namespace
 
 Bot::~Bot() { Release(); }
+
+Vec3 Bot::WidestWay(Vec3 captain) {
+  Vec3 best{0, 0, 1};
+  float widest = -1;
+  for (int i = 0; i < kDirections; ++i) {
+    const float angle = kTurn * static_cast<float>(i) / kDirections;
+    const Vec3 way{std::sin(angle), 0, std::cos(angle)};
+    const float room = BodyRoom(captain, way, kWayOutReach);
+    if (room > widest) {
+      widest = room;
+      best = way;
+    }
+  }
+  return best;
+}
 
 Vec3 Bot::RunningWay(Vec3 me, Vec3 danger) {
   const std::function<float(Vec3)> room = RoomFrom(me, kFleeRun);
@@ -341,14 +378,25 @@ void Bot::Decide() {
   stuckFor_ = heading && moved < kStuckShare * kCaptainSpeed * kDecisionSeconds
                   ? stuckFor_ + kDecisionSeconds
                   : 0;
+  freeFor_ = stuckFor_ > 0 ? 0 : freeFor_ + kDecisionSeconds;
+  if (freeFor_ > kFreeAgain) heldTimes_ = 0;
   if (stuckFor_ > kStuckSeconds) {
     stuckFor_ = 0;
     turnFor_ = kTurnSeconds;
     ++turns_;
+    // Held again and again on an escape's street, lined with wrecks and shop fronts: the way
+    // leads through a gap too narrow for the captain. Leave by the widest way there is, whole
+    // body and all, and look for the way on from there.
+    outTheWidest_ = sight.exit && ++heldTimes_ >= kHeldTimes;
+    if (outTheWidest_) {
+      heldTimes_ = 0;
+      wayOut_ = WidestWay(sight.captain);
+      turnFor_ = kWayOutSeconds;
+    }
   }
   if (heading && turnFor_ > 0) {
     const float side = turns_ % 2 == 0 ? 1.0f : -1.0f;
-    heading = Vec3(heading->z * side, 0, -heading->x * side);
+    heading = outTheWidest_ ? wayOut_ : Vec3(heading->z * side, 0, -heading->x * side);
     turnFor_ -= kDecisionSeconds;
   }
   lastCaptain_ = sight.captain;

@@ -54,6 +54,8 @@ class Bot {
   static std::optional<Vec3> Choose(const Sight& sight);
   /// The way all round that leads farthest from `danger` in a short run, round the walls.
   static Vec3 RunningWay(Vec3 me, Vec3 danger);
+  /// The way all round along which the captain's whole body goes farthest before a wall.
+  static Vec3 WidestWay(Vec3 captain);
 
  private:
   /// Looks, chooses a way and pushes the stick; held against a wall, turns aside for a while.
@@ -70,6 +72,11 @@ class Bot {
   float stuckFor_ = 0;
   float turnFor_ = 0;
   int turns_ = 0;
+  /// Times held since the last free run, and the way out that it chose when held too often.
+  int heldTimes_ = 0;
+  float freeFor_ = 0;
+  bool outTheWidest_ = false;
+  Vec3 wayOut_{0};
   bool leaving_ = false;
   float standingFor_ = 0;
   Vec3 standsAt_{0};
