@@ -4,8 +4,10 @@
 // over.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/text/text_table.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphics/text.h"
 
@@ -23,6 +25,17 @@ void SetShown(const Ref<T>& part, bool shown) {
 
 inline void SetText(const Ref<Text>& text, std::string value) {
   if (text) text->SetText(std::move(value));
+}
+
+/// Sets a text to the current language's entry for `key`.
+inline void SetUiText(const Ref<Text>& text, std::string_view key) {
+  if (text) text->SetText(UiText(key));
+}
+
+/// The text on the object at `path` below `parent`.
+inline Ref<Text> TextAt(const Object& parent, std::string_view path) {
+  const Ref<Object> found = parent.Find(path);
+  return found ? found->GetComponent<Text>() : Ref<Text>{};
 }
 
 }  // namespace muster

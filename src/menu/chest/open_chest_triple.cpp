@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -52,10 +53,6 @@ void PlaceAt(const Ref<Button>& button, Vec2 at) {
     rect->SetAnchoredPosition(at);
 }
 
-void ShowButton(const Ref<Button>& button, bool shown) {
-  if (button) button->object().SetActive(shown);
-}
-
 std::string Short(int64_t number) {
   return ToolControler::UnitConversion(static_cast<float>(number));
 }
@@ -69,14 +66,14 @@ void OpenChestLayer::DecideOffer(bool isOneClickOpen) {
     is_adButton = SdkFuc::ShowAdButton(score ? score->GetScore() : 0);
   }
   if (is_adButton) {
-    ShowButton(getRewardButtonByAD, false);
-    ShowButton(getRewardButton, false);
+    SetShown(getRewardButtonByAD, false);
+    SetShown(getRewardButton, false);
     PlaceAt(getRewardButtonByAD, kTripleHidden);
     PlaceAt(getRewardButton, kReceiveHidden);
     if (CountDownText) CountDownText->SetText(std::to_string(kCountdownFirst));
   } else {
-    ShowButton(getRewardButtonByAD, false);
-    ShowButton(getRewardButton, true);
+    SetShown(getRewardButtonByAD, false);
+    SetShown(getRewardButton, true);
     PlaceAt(getRewardButton, kReceiveAlone);
   }
 }
@@ -96,7 +93,7 @@ void OpenChestLayer::BeginAdButtonShow() {
 
 void OpenChestLayer::InvokeShowRewardButtonByAD() {
   if (!is_showing() || tripled_) return;
-  ShowButton(getRewardButtonByAD, true);
+  SetShown(getRewardButtonByAD, true);
   PlaySound(EffectSoundType::广告按钮弹出);
 }
 
@@ -132,13 +129,13 @@ Routine OpenChestLayer::CountDownTime() {
 
 void OpenChestLayer::AdButtonCloseTimeOver() {
   if (anim) anim->Play("TimeOver", kAdLayer, 0.0f);
-  ShowButton(getRewardButtonByAD, true);
-  ShowButton(getRewardButton, true);
+  SetShown(getRewardButtonByAD, true);
+  SetShown(getRewardButton, true);
 }
 
 void OpenChestLayer::AdButtonCloseByWatch() {
-  ShowButton(getRewardButtonByAD, false);
-  ShowButton(getRewardButton, true);
+  SetShown(getRewardButtonByAD, false);
+  SetShown(getRewardButton, true);
 }
 
 void OpenChestLayer::DoubleRewardButton() {

@@ -7,6 +7,7 @@
 #include "core/text/text_table.h"
 #include "core/ui/actor_cloth.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -62,11 +63,6 @@ std::vector<int> EquipmentOf(const RolesStruct& row) {
   std::vector<int> ids = row._common_eq_list;
   ids.push_back(row.Skill_Eq);
   return ids;
-}
-
-Ref<Text> TextAt(const Object& parent, std::string_view path) {
-  const Ref<Object> found = parent.Find(path);
-  return found ? found->GetComponent<Text>() : Ref<Text>{};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/tables/sub_records.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/base/log.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr std::string_view kRows = "加成属性父级/Viewport/Content";
 constexpr float kShineTick = 0.016f;
 constexpr std::array<float, 3> kArrowX{-138, 0, 121};
-
-Ref<Text> TextAt(const Object& parent, std::string_view path) {
-  const Ref<Object> found = parent.Find(path);
-  return found ? found->GetComponent<Text>() : Ref<Text>{};
-}
 
 Ref<Image> ImageAt(const Object& parent, std::string_view path) {
   const Ref<Object> found = parent.Find(path);

@@ -2,6 +2,7 @@
 
 #include "core/tables/role_tables.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
@@ -23,11 +24,6 @@ constexpr int kHpKey = 2;
 constexpr int kPowerKey = 3;
 constexpr float kShineTick = 0.016f;
 constexpr float kShineStep = 0.055f;
-
-Ref<Text> TextAt(const Object& parent, std::string_view path) {
-  const Ref<Object> found = parent.Find(path);
-  return found ? found->GetComponent<Text>() : Ref<Text>{};
-}
 
 std::string_view WeaponPrefix(RoleType type) {
   switch (type) {

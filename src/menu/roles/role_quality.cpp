@@ -3,6 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_tools.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kConsumeLines{"升级品质提示/文本", "升级品质提示2/文本",
                                                         "升级品质提示3/文本"};
-
-void Show(const Ref<Text>& text, std::string_view key) {
-  if (text) text->SetText(UiText(key));
-}
 
 }  // namespace
 
@@ -68,9 +65,9 @@ void RoleQualityControl::GetText() {
     }
   }
   if (quality__help_title) quality__help_title->SetFontSize(japanese ? 50 : 69);
-  Show(quality__help_title, "AvanceBookPopTitle");
-  Show(quality_help_details_text, "AvanceBookPopDes");
-  Show(quality_help_closebutton, "comfirm");
+  SetUiText(quality__help_title, "AvanceBookPopTitle");
+  SetUiText(quality_help_details_text, "AvanceBookPopDes");
+  SetUiText(quality_help_closebutton, "comfirm");
 }
 
 void RoleQualityControl::OpenQualityPlane() {
@@ -115,7 +112,7 @@ void RoleIntroduction::OpenIntroductionPlane() {
 }
 
 void RoleIntroduction::SetData() {
-  Show(_title, "RoleIntroductionTitle");
+  SetUiText(_title, "RoleIntroductionTitle");
   const Ref<RoleControl> roster = RoleControl::Find();
   if (!_introduction_text || !roster) return;
   _introduction_text->SetText(ReadTextConfig::Instance().GetText(

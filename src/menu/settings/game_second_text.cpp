@@ -1,6 +1,7 @@
 #include "menu/settings/game_second_text.h"
 
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "engine/ui/graphics/text.h"
 
 namespace muster {
@@ -8,10 +9,6 @@ namespace muster {
 REGISTER_COMPONENT(GameSecondText);
 
 namespace {
-
-void Show(const Ref<Text>& text, std::string_view key) {
-  if (text) text->SetText(UiText(key));
-}
 
 void Size(const Ref<Text>& text, float size) {
   if (text) text->SetFontSize(size);
@@ -30,15 +27,15 @@ void GameSecondText::Fields(FieldList& field) {
 }
 
 void GameSecondText::InitText() {
-  Show(roleplane_text, "CHARACTER");
-  Show(uplevel_button_text, "LevelUp");
-  Show(advanced_button_text, "Advanced");
-  Show(fight_button_text, "Fight");
-  Show(fight_survival_button_text, "Fight");
-  Show(getreward_tip_text, "CONGRATULATIONS");
-  Show(reciverreward_button_text, "RECEIVEAWARD");
-  Show(notice_text, "Text_Message");
-  Show(limited_giftpack_text, "Text_limiteddiscount");
+  SetUiText(roleplane_text, "CHARACTER");
+  SetUiText(uplevel_button_text, "LevelUp");
+  SetUiText(advanced_button_text, "Advanced");
+  SetUiText(fight_button_text, "Fight");
+  SetUiText(fight_survival_button_text, "Fight");
+  SetUiText(getreward_tip_text, "CONGRATULATIONS");
+  SetUiText(reciverreward_button_text, "RECEIVEAWARD");
+  SetUiText(notice_text, "Text_Message");
+  SetUiText(limited_giftpack_text, "Text_limiteddiscount");
   // The title keeps its place in its ribbon: only its size follows the language.
   switch (ReadTextConfig::Instance().language()) {
     case SystemLanguage::ChineseTraditional:

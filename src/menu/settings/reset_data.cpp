@@ -5,6 +5,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "engine/data/settings.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
@@ -32,10 +33,6 @@ constexpr int kNeedVip = 3;
 constexpr int kNoNetwork = 1;
 constexpr int kTrustedTime = 1;
 constexpr int kWaitingText = 1;
-
-void Show(const Ref<Text>& text, std::string_view key) {
-  if (text) text->SetText(UiText(key));
-}
 
 }  // namespace
 
@@ -92,13 +89,13 @@ void ResetData::OpenResetWindows() {
 void ResetData::GetText() {
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find(); profile && textRestDesc)
     textRestDesc->SetText(profile->ResetFindPurchaseData(false));
-  Show(buttonText, "ResetGame");
-  Show(windowsTitle, "ResetGame");
+  SetUiText(buttonText, "ResetGame");
+  SetUiText(windowsTitle, "ResetGame");
 }
 
 void ResetData::GetText2() {
-  Show(buttonConfirm2Text, "ResetDesc");
-  Show(ConfirmText2, "comfirm");
+  SetUiText(buttonConfirm2Text, "ResetDesc");
+  SetUiText(ConfirmText2, "comfirm");
 }
 
 void ResetData::OnClickButtonReset() {

@@ -1,5 +1,6 @@
 #include "menu/settings/set_up.h"
 
+#include "core/ui/screen_parts.h"
 #include "menu/cavern/challenge_layer.h"
 #include "menu/cavern/challenge_pop_up.h"
 #include "menu/daily/no_ad_day_gift.h"
@@ -60,14 +61,6 @@ constexpr float kKnobX = 45;
 constexpr float kKnobSeconds = 0.1f;
 constexpr float kPageSeconds = 0.3f;
 constexpr Vec3 kLanguagePageRest{SetUp::kPageShift, 6, 0};
-
-void Show(const Ref<Text>& text, std::string_view key) {
-  if (text) text->SetText(UiText(key));
-}
-
-void ShowObject(const Ref<Button>& button, bool shown) {
-  if (button) button->object().SetActive(shown);
-}
 
 SystemLanguage Language() { return ReadTextConfig::Instance().language(); }
 
@@ -167,10 +160,10 @@ void SetUp::ShowLinkRows() {
     contactUsText->object().SetActive(follow);
     if (const Ref<Object> row = contactUsText->object().parent()) row->SetActive(follow);
   }
-  ShowObject(followButton_FB, !china && HasLink(kFacebookPage));
-  ShowObject(followButton_TWI, !china && HasLink(kTwitterPage));
+  SetShown(followButton_FB, !china && HasLink(kFacebookPage));
+  SetShown(followButton_TWI, !china && HasLink(kTwitterPage));
   if (china || !BBSButton) return;
-  ShowObject(BBSButton, HasLink(kForumPage));
+  SetShown(BBSButton, HasLink(kForumPage));
   if (const Ref<Object> row = BBSButton->object().parent()) row->SetActive(HasLink(kForumPage));
 }
 
@@ -319,26 +312,26 @@ void SetUp::OnReturnSetButton() {
 // Texts.
 
 void SetUp::GetText() {
-  Show(setLayerTitle, "Setting");
-  Show(musicText, "Music");
-  Show(soundText, "Sound");
-  Show(effectText, "Effect");
-  for (const Ref<Text>& off : {musicOnText, soundOnText, effectOnText}) Show(off, "Off");
-  for (const Ref<Text>& on : {musicYesText, soundYesText, effectYesText}) Show(on, "On");
-  Show(languageText, "Language");
-  Show(ChangeNodelanguageText, "Language");
-  Show(changeText, "Change");
-  Show(lickUsText, "LikeUs");
-  Show(lickUsDes, "LikeUsDes");
-  Show(commentDes, "Comment");
-  Show(contactUsText, "FollowUs");
-  Show(confirmText, "comfirm");
-  Show(CloudTitle, "CloudText");
-  Show(CloudButtonText, "CloudText");
-  Show(CloudDes, "CloudDes");
-  Show(exchangeText, "exchangeText");
+  SetUiText(setLayerTitle, "Setting");
+  SetUiText(musicText, "Music");
+  SetUiText(soundText, "Sound");
+  SetUiText(effectText, "Effect");
+  for (const Ref<Text>& off : {musicOnText, soundOnText, effectOnText}) SetUiText(off, "Off");
+  for (const Ref<Text>& on : {musicYesText, soundYesText, effectYesText}) SetUiText(on, "On");
+  SetUiText(languageText, "Language");
+  SetUiText(ChangeNodelanguageText, "Language");
+  SetUiText(changeText, "Change");
+  SetUiText(lickUsText, "LikeUs");
+  SetUiText(lickUsDes, "LikeUsDes");
+  SetUiText(commentDes, "Comment");
+  SetUiText(contactUsText, "FollowUs");
+  SetUiText(confirmText, "comfirm");
+  SetUiText(CloudTitle, "CloudText");
+  SetUiText(CloudButtonText, "CloudText");
+  SetUiText(CloudDes, "CloudDes");
+  SetUiText(exchangeText, "exchangeText");
   if (SdkFuc::IsChiese()) {
-    ShowObject(commentButton, false);
+    SetShown(commentButton, false);
     if (lickUsDes) {
       const bool listed = ICloudPop::HasChatGroup(SdkFuc::GetChineseChannel());
       lickUsDes->SetText(listed ? "请给我们一些您的建议,官方交流群: " + kChatGroup.value()
@@ -349,7 +342,7 @@ void SetUp::GetText() {
 }
 
 void SetUp::SetResetText() {
-  Show(gameResetText, "ResetGame");
+  SetUiText(gameResetText, "ResetGame");
   if (!gameResetText) return;
   switch (Language()) {
     case SystemLanguage::Italian:

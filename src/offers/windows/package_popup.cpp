@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect_transform.h"
@@ -29,10 +30,6 @@ bool OfferRuns() {
 bool PackOnSale() {
   const Ref<GiftPackageDataManager> packs = GiftPackageDataManager::Find();
   return packs && packs->GetShowGift().has_value();
-}
-
-void SetText(const Ref<Text>& text, std::string_view key) {
-  if (text) text->SetText(UiText(key));
 }
 
 }  // namespace
@@ -71,11 +68,11 @@ bool PackagePopup::OpenWithTitle(std::string_view titleKey) {
   if (showHideLayer)
     if (const Ref<RectTransform> body = showHideLayer->GetComponent<RectTransform>())
       body->SetHeight(kBodyFrame + kCardHeight * ((offer ? 1 : 0) + (pack ? 1 : 0)));
-  SetText(title, titleKey);
-  SetText(offerName, "ShovelGiftTitle");
-  SetText(offerButtonText, "PackagePopupLook");
-  SetText(packName, "PackagePopupShopPack");
-  SetText(packButtonText, "PackagePopupLook");
+  SetUiText(title, titleKey);
+  SetUiText(offerName, "ShovelGiftTitle");
+  SetUiText(offerButtonText, "PackagePopupLook");
+  SetUiText(packName, "PackagePopupShopPack");
+  SetUiText(packButtonText, "PackagePopupLook");
   PlaySound(EffectSoundType::奖励小弹窗);
   if (!is_open()) UIBase::OpenLayer();
   return true;

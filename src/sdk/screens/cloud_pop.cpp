@@ -1,6 +1,7 @@
 #include "sdk/screens/cloud_pop.h"
 
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -25,14 +26,6 @@ constexpr float kFrenchBodySize = 33;
 constexpr float kBodySize = 38;
 constexpr int kUploadChosen = 1;
 constexpr int kDownloadChosen = 2;
-
-void SetText(const Ref<Text>& text, std::string_view key) {
-  if (text) text->SetText(UiText(key));
-}
-
-void Show(const Ref<Button>& button, bool shown) {
-  if (button) button->object().SetActive(shown);
-}
 
 void OpenWaitingLayer() {
   if (const Ref<CloudLoading> waiting = CloudLoading::Find()) waiting->OpenLayer();
@@ -84,19 +77,19 @@ void CloudWindow::Update() {
 }
 
 void CloudWindow::GetText() {
-  SetText(title, "CloudText");
-  SetText(des, "CloudChoose");
-  SetText(cloudUpButtonText, "CloudUp");
-  SetText(cloudDownButtonText, "CloudDown");
-  SetText(restarText, "Restart");
+  SetUiText(title, "CloudText");
+  SetUiText(des, "CloudChoose");
+  SetUiText(cloudUpButtonText, "CloudUp");
+  SetUiText(cloudDownButtonText, "CloudDown");
+  SetUiText(restarText, "Restart");
   if (des) des->SetFontSize(ChosenLanguageIsFrench() ? kFrenchBodySize : kBodySize);
 }
 
 void CloudWindow::ShowChoiceButtons(bool shown) {
-  Show(cloudUpButton, shown);
-  Show(cloudDownButton, shown);
-  Show(closeButton, shown);
-  Show(restartButton, !shown);
+  SetShown(cloudUpButton, shown);
+  SetShown(cloudDownButton, shown);
+  SetShown(closeButton, shown);
+  SetShown(restartButton, !shown);
 }
 
 void CloudWindow::OpenThisLayer(int type) {
@@ -120,16 +113,16 @@ void CloudWindow::ShowResult(int type) {
     case kCloudDownloaded:
       // After a restore the only way on is a fresh start of the app.
       ShowChoiceButtons(false);
-      SetText(des, "CloudFinish");
+      SetUiText(des, "CloudFinish");
       break;
     case kCloudDownloadFailed:
-      SetText(des, "CloudFail");
+      SetUiText(des, "CloudFail");
       break;
     case kCloudUploaded:
-      SetText(des, "CloudUpFinish");
+      SetUiText(des, "CloudUpFinish");
       break;
     case kCloudUploadFailed:
-      SetText(des, "CloudUpFail");
+      SetUiText(des, "CloudUpFail");
       break;
     default:
       break;
@@ -180,9 +173,9 @@ void CloudPop::OnCloudDownButton() {
 }
 
 void CloudPop::GetTextTwo() {
-  SetText(buttonCloudConfirm2Text, "comfirm");
-  if (CurChooseType == kDownloadChosen) SetText(CloudConfirmText2, "CloudConfirmTextDown");
-  if (CurChooseType == kUploadChosen) SetText(CloudConfirmText2, "CloudConfirmTextUP");
+  SetUiText(buttonCloudConfirm2Text, "comfirm");
+  if (CurChooseType == kDownloadChosen) SetUiText(CloudConfirmText2, "CloudConfirmTextDown");
+  if (CurChooseType == kUploadChosen) SetUiText(CloudConfirmText2, "CloudConfirmTextUP");
 }
 
 // The panel stays until the result comes, and the manager's answer closes it.
