@@ -386,18 +386,41 @@ bool MenuPlayer::ChooseSquad() {
 }
 
 bool MenuPlayer::Dig() {
-  // Back from a victory, the point just cleared stands chosen and its panel offers a dig where
-  // the fight was: a player who holds shovels digs them up there, ten at a time while there are
-  // ten.
+  // A cleared point's panel offers a dig where the fight was: a player who holds shovels digs
+  // them up, ten at a time while there are ten, once after each battle.
   if (dug_) return false;
   if (Shows("Guide/Hole") || Shows("Guide/Speech") || Shows("Chapters/List")) return false;
   const std::string one = "BeginGamePlane/MiningOne";
-  if (!Shows(one)) return false;
-  const int held = ShovelsShown(one);
-  const std::string button = held >= kTenDig ? "BeginGamePlane/MiningTen" : one;
-  if (held > 0 && TapIfReachable(button, kDigSeconds)) return true;
-  dug_ = true;
-  return false;
+  if (Shows(one)) {
+    const int held = ShovelsShown(one);
+    const std::string button = held >= kTenDig ? "BeginGamePlane/MiningTen" : one;
+    if (held > 0 && TapIfReachable(button, kDigSeconds)) return true;
+    dug_ = true;
+    return false;
+  }
+  if (CurrentTab() != kMapTab) return false;
+  const Ref<Object> map = scenes::FindObject("MapWorld/Map");
+  if (!map) return false;
+  // Any cleared point will do: the one that shows in full colour and answers a tap.
+  Ref<Object> cleared;
+  const std::function<void(const Object&)> visit = [&](const Object& node) {
+    for (const Ref<Object>& child : node.children()) {
+      if (cleared || !child->active_self()) continue;
+      if (const Ref<MapItem> tile = child->GetComponent<MapItem>()) {
+        if (tile->is_Unlock && tile->is_clearance && tile->map_BossPoint < 1 &&
+            FingerPointOf(*child))
+          cleared = child;
+        continue;
+      }
+      visit(*child);
+    }
+  };
+  visit(*map);
+  if (!cleared || !TapFresh(*cleared, 1)) {
+    dug_ = true;
+    return false;
+  }
+  return true;
 }
 
 bool MenuPlayer::PlaySurvival() {

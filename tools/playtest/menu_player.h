@@ -62,7 +62,7 @@ class MenuPlayer {
   bool ChooseSquad();
   /// Sweeps a survival camp's levels and plays its free play of the day.
   bool PlaySurvival();
-  /// Digs with the shovels held on the point just cleared.
+  /// Digs with the shovels held, on a cleared point of the map.
   bool Dig();
   bool StartStage();
   bool ChooseOpenTile();
