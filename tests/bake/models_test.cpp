@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "bake/models/clip_curves.h"
@@ -152,6 +154,31 @@ TEST(ModelRecipe, FeetAreDarkerAndGlowStaysBright) {
   EXPECT_NEAR(highest, 1.0f, 1e-4);
 }
 
+TEST(ModelRecipe, AModelSeenFromAboveLosesOnlyTheFacesThatPointStraightDown) {
+  const BakedModel model = Bake(R"({
+    "from_above": true,
+    "parts": {
+      "slab": {"size": [2, 0.1, 2], "at": [0, 0.05, 0]},
+      "tuft": {"shape": "cone", "segments": 5, "size": [1, 1, 1], "at": [3, 0.5, 0]},
+      "awning": {"size": [1, 0.1, 1], "at": [0, 3, 0], "turn": [26, 0, 0]}
+    }
+  })");
+  const MeshBuilder& mesh = model.meshes.at(0).builder;
+  // The slab keeps its top and sides (10 of 12), the cone its five sides (of 8), and the tilted
+  // awning all of its 12: its underside faces the street as much as the ground.
+  EXPECT_EQ(mesh.triangles(), 10u + 5u + 12u);
+  std::vector<bool> used(mesh.vertices().size());
+  for (uint32_t index : mesh.indices()) {
+    ASSERT_LT(index, used.size());
+    used[index] = true;
+    EXPECT_GE(mesh.vertices()[index].normal.y, -0.99f);
+  }
+  EXPECT_TRUE(std::ranges::all_of(used, std::identity()));
+  int awningUnderside = 0;
+  for (const BakedVertex& vertex : mesh.vertices()) awningUnderside += vertex.normal.y < -0.8f;
+  EXPECT_EQ(awningUnderside, 4);
+}
+
 TEST(ModelRecipe, FaultsNameWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"parts": {"hat": {"shape": "blob"}}})", "part hat: there is no shape blob"},
@@ -166,6 +193,8 @@ TEST(ModelRecipe, FaultsNameWhatIsWrong) {
        "part hat: brim: there is no key bevell"},
       {R"({"bones": {"root": {"partent": "x"}}})", "bone root: there is no key partent"},
       {R"({"part": {}})", "there is no key part"},
+      {R"({"from_above": true, "bones": {"root": {}}, "parts": {"a": {"bone": "root"}}})",
+       "a model with bones may be seen from below"},
       {R"({"bones": {"root": {}}, "clips": {"Run": {"length": 1, "looping": true}}})",
        "clip Run: there is no key looping"},
       {R"({"bones": {"root": {}}, "clips": {"Run": {"length": 1, "keys": {"2": {"root": [0, 0, 0]}}}}})",

@@ -125,4 +125,23 @@ void MeshBuilder::Append(const MeshBuilder& other) {
   faces_ += other.faces_;
 }
 
+void MeshBuilder::DropFacingDown(float lowest) {
+  std::vector<uint32_t> kept, renumbered(vertices_.size(), UINT32_MAX);
+  std::vector<BakedVertex> used;
+  for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+    // Every corner of a flat face carries the face's normal.
+    if (vertices_[indices_[i]].normal.y < lowest) continue;
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      uint32_t& index = renumbered[indices_[corner]];
+      if (index == UINT32_MAX) {
+        index = uint32_t(used.size());
+        used.push_back(vertices_[indices_[corner]]);
+      }
+      kept.push_back(index);
+    }
+  }
+  vertices_ = std::move(used);
+  indices_ = std::move(kept);
+}
+
 }  // namespace muster::bake

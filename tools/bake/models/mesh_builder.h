@@ -49,6 +49,8 @@ class MeshBuilder {
 
   /// Appends another builder's triangles.
   void Append(const MeshBuilder& other);
+  /// Leaves out the triangles whose normal's y is below `lowest`, and the corners they alone had.
+  void DropFacingDown(float lowest);
 
  private:
   std::vector<BakedVertex> vertices_;

@@ -15,6 +15,10 @@ constexpr int kSphereRings = 5;
 constexpr float kTubeInner = 0.6f;
 /// Without a word from the recipe, the feet are this much darker than the head.
 constexpr float kFeetShade = 0.72f;
+/// A model seen only from above loses the faces turned less than 8 degrees from straight down.
+/// The battle camera, some 40 over the ground and pitched 56 down, and the sun, 50 down, would
+/// see such a face only from more than seven times as far off as they stand over it.
+constexpr float kFacingDown = -0.99f;
 
 const std::map<std::string_view, std::string_view> kSides = {{"_l", "_r"}, {"_r", "_l"}};
 
@@ -105,7 +109,7 @@ class ModelReader {
   ModelReader(const Json& recipe, std::string_view name) : recipe_(recipe), name_(name) {}
 
   BakedModel Read() {
-    CheckKeys(recipe_, {"bones", "parts", "clips", "shade", "budget"});
+    CheckKeys(recipe_, {"bones", "parts", "clips", "shade", "budget", "from_above"});
     CheckKeys(recipe_["shade"], {"floor", "height"});
     ReadBones();
     for (const auto& [partName, part] : recipe_["parts"].members()) {
@@ -117,6 +121,11 @@ class ModelReader {
       }
     }
     Shade();
+    if (recipe_["from_above"].is_bool() && recipe_["from_above"].AsBool()) {
+      // Whatever moves may turn over and show its underside.
+      if (!model_.bones.empty()) throw Error("a model with bones may be seen from below");
+      for (BakedMesh& mesh : model_.meshes) mesh.builder.DropFacingDown(kFacingDown);
+    }
     if (const Json* budget = recipe_.Find("budget");
         budget && model_.triangles() > size_t(budget->AsInt())) {
       throw Error("{} triangles are over its budget of {}", model_.triangles(), budget->AsInt());
