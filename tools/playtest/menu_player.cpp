@@ -387,16 +387,17 @@ bool MenuPlayer::ChooseSquad() {
 
 bool MenuPlayer::Dig() {
   // A cleared point's panel offers a dig where the fight was: a player who holds shovels digs
-  // them up, ten at a time while there are ten, once after each battle.
+  // once after each battle, ten at a time while there are ten.
   if (dug_) return false;
   if (Shows("Guide/Hole") || Shows("Guide/Speech") || Shows("Chapters/List")) return false;
   const std::string one = "BeginGamePlane/MiningOne";
   if (Shows(one)) {
     const int held = ShovelsShown(one);
     const std::string button = held >= kTenDig ? "BeginGamePlane/MiningTen" : one;
-    if (held > 0 && TapIfReachable(button, kDigSeconds)) return true;
+    // One dig a visit: each find is shown in a popup of its own, whose button a long run of
+    // digs would wear out.
     dug_ = true;
-    return false;
+    return held > 0 && TapIfReachable(button, kDigSeconds);
   }
   if (CurrentTab() != kMapTab) return false;
   const Ref<Object> map = scenes::FindObject("MapWorld/Map");
