@@ -34,6 +34,7 @@ Options:
   --lang CODE            the machine's language, such as en, de or zh_CN (default en)
   --frames N             frames that bench steps (default 600)
   --to-chapter ID        the chapter that campaign plays to the end of; sweep's last chapter
+  --from-chapter ID      sweep's first chapter (it leaves the guard mode out)
   --minutes N            game minutes that monkey plays (default 10)
   --strength F           sweep's squads at this share of each stage's strength (default 1)
 )";
@@ -63,6 +64,8 @@ VerbArguments ParseArguments(int argc, char** argv) {
       parsed.frames = std::max(1, std::stoi(value()));
     } else if (argument == "--to-chapter") {
       parsed.toChapter = std::stoi(value());
+    } else if (argument == "--from-chapter") {
+      parsed.fromChapter = std::stoi(value());
     } else if (argument == "--strength") {
       parsed.strength = std::stod(value());
       if (!(parsed.strength > 0)) throw Error("--strength needs a number above 0");

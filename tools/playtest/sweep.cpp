@@ -168,11 +168,14 @@ struct Battle {
 /// The rating's levels, as the fight button shows them, from the easiest.
 constexpr std::array<std::string_view, 4> kRatings = {"easy", "normal", "hard", "grandmaster"};
 
-std::vector<Battle> BattlesToFight(int lastChapter) {
+/// The stages of the chapters from `firstChapter` to `lastChapter` (0: no bound), and the guard
+/// mode when the first is unbounded.
+std::vector<Battle> BattlesToFight(int firstChapter, int lastChapter) {
   std::vector<Battle> battles;
   const ReadStageStaticData& stages = ReadStageStaticData::Instance();
   for (const ChapterStruct& chapter : ReadChapterData::Instance().ChapterDataList) {
     if (lastChapter != 0 && chapter.ID > lastChapter) continue;
+    if (chapter.ID < firstChapter) continue;
     for (const int id : chapter._stage_list) {
       if (!stages.IsHaveByID(id)) continue;
       const StageStaticStruct& row = stages.GetDataByID(id);
@@ -182,7 +185,7 @@ std::vector<Battle> BattlesToFight(int lastChapter) {
   std::ranges::sort(battles, {}, &Battle::stage);
   const auto [first, last] = std::ranges::unique(battles, {}, &Battle::stage);
   battles.erase(first, last);
-  battles.push_back({0, kGuardSquad, 0});
+  if (firstChapter == 0) battles.push_back({0, kGuardSquad, 0});
   return battles;
 }
 
@@ -221,10 +224,16 @@ std::vector<const RolesStruct*> StepsOf(RoleType kind) {
   return steps;
 }
 
+/// A squad as fielded: its combat power, and whether it stands above the strength asked only
+/// because no weaker one exists (every hero bare at its first step).
+struct Fielded {
+  int64_t power = 0;
+  bool aboveAsked = false;
+};
+
 /// Owns the squad's kinds, all on one share of their tracks, the lowest whose combat power
-/// reaches the stage's reference strength, and beside them only the starting roles; answers
-/// that power.
-int64_t MakeSquad(const std::vector<RoleType>& squad, int64_t asked) {
+/// reaches the stage's reference strength, and beside them only the starting roles.
+Fielded MakeSquad(const std::vector<RoleType>& squad, int64_t asked) {
   const Ref<RolesDataManage> roles = RolesDataManage::Find();
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (!roles || !profile) throw Failure("the profile has no roles");
@@ -270,7 +279,8 @@ int64_t MakeSquad(const std::vector<RoleType>& squad, int64_t asked) {
       low = middle + 1;
     }
   }
-  return setShare(low);
+  const int64_t power = setShare(low);
+  return {power, asked > 0 && low == 0 && power > asked};
 }
 
 class Sweep {
@@ -306,6 +316,12 @@ class Sweep {
   /// Battles fought and won at each level of the rating that the squad was shown.
   std::array<int, kRatings.size()> fought_{};
   std::array<int, kRatings.size()> wonAt_{};
+  /// Stages whose weakest squad is above the strength asked, and of them those won: they say
+  /// nothing of that strength.
+  int above_ = 0;
+  int wonAbove_ = 0;
+  /// Game seconds of each battle.
+  std::vector<float> lengths_;
   /// Resident megabytes once the first battles have settled the caches, and fifty battles in.
   double settledMegabytes_ = 0;
   double laterMegabytes_ = 0;
@@ -333,7 +349,7 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
     profile->_play_stage_id = battle.stage;
   }
   const auto asked = static_cast<int64_t>(std::ceil(double(battle.asked) * strength_));
-  const int64_t strength = MakeSquad(squad, asked);
+  const Fielded fielded = MakeSquad(squad, asked);
   const int rating =
       battle.stage != 0 ? std::clamp(profile->GetMapStar(battle.stage), 0, int(kRatings.size()) - 1)
                         : -1;
@@ -360,6 +376,11 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
   const bool won = ended && ShowsVictory();
   ++battles_;
   won_ += won ? 1 : 0;
+  lengths_.push_back(seconds() - began);
+  if (fielded.aboveAsked) {
+    ++above_;
+    wonAbove_ += won ? 1 : 0;
+  }
   if (rating >= 0) {
     ++fought_[size_t(rating)];
     wonAt_[size_t(rating)] += won ? 1 : 0;
@@ -375,13 +396,29 @@ void Sweep::Fight(const Battle& battle, const std::vector<RoleType>& squad) {
     laterMegabytes_ = megabytes;
     laterHeap_ = HeapMegabytes();
   }
-  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{} {} {:.0f} MB\n",
+  std::cout << fmt::format("sweep {} {} {:.0f} s squad {} strength {}/{}{} {} {:.0f} MB\n",
                            battle.stage != 0 ? fmt::format("{}", battle.stage) : "guard",
                            won ? "won" : (ended ? "lost" : "held"), seconds() - began,
-                           fmt::join(names, ","), strength, battle.asked,
+                           fmt::join(names, ","), fielded.power, battle.asked,
+                           fielded.aboveAsked ? " (no weaker squad)" : "",
                            rating >= 0 ? kRatings.at(size_t(rating)) : "unrated", megabytes)
             << std::flush;
   playthrough_.ThrowOnEngineErrors();
+}
+
+/// The battles' lengths: shortest, median, longest, and the share that took one to four minutes.
+std::string LengthsOf(std::vector<float> lengths) {
+  if (lengths.empty()) return "no battle";
+  std::ranges::sort(lengths);
+  constexpr float kShortest = 60;
+  constexpr float kLongest = 240;
+  const auto fit = std::ranges::count_if(
+      lengths, [](float length) { return length >= kShortest && length <= kLongest; });
+  return fmt::format(
+      "battles {:.0f} s shortest, {:.0f} median, {:.0f} longest, {:.0f} % of one to "
+      "four minutes",
+      lengths.front(), lengths[lengths.size() / 2], lengths.back(),
+      100.0 * double(fit) / double(lengths.size()));
 }
 
 int Sweep::Report() const {
@@ -421,10 +458,11 @@ int Sweep::Report() const {
       ratings.push_back(fmt::format("{} {}/{}", kRatings[level], wonAt_[level], fought_[level]));
   }
   std::cout << fmt::format(
-      "sweep: {} battles ({} won) at {:g} of the stages' strength, won by rating: {}; seen {}; {} "
-      "never seen; {}\n",
-      battles_, won_, strength_,
-      ratings.empty() ? "none" : fmt::format("{}", fmt::join(ratings, ", ")),
+      "sweep: {} battles ({} won) at {:g} of the stages' strength, {} of {} won where it could be "
+      "fielded, {} where no weaker squad exists ({} won); won by rating: {}; {}; seen {}; {} never "
+      "seen; {}\n",
+      battles_, won_, strength_, won_ - wonAbove_, battles_ - above_, above_, wonAbove_,
+      ratings.empty() ? "none" : fmt::format("{}", fmt::join(ratings, ", ")), LengthsOf(lengths_),
       fmt::join(counts, ", "), missing, memory);
   return missing == 0 && !grew ? 0 : 1;
 }
@@ -442,7 +480,7 @@ int PlaySweep(const VerbArguments& arguments) {
   int failures = 0;
   // A stage that chooses no squad fights with every role owned: the starting ones.
   const std::vector<RoleType> starting = ReadRolesData::Instance().GetUserUpRoleByLevel(0);
-  for (const Battle& battle : BattlesToFight(arguments.toChapter)) {
+  for (const Battle& battle : BattlesToFight(arguments.fromChapter, arguments.toChapter)) {
     std::vector<RoleType> squad = battle.slots == 0 ? starting : std::vector<RoleType>();
     for (int slot = 0; slot < battle.slots && !kinds.empty(); ++slot) {
       squad.push_back(kinds[next++ % kinds.size()]);

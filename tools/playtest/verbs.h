@@ -16,6 +16,8 @@ struct VerbArguments {
   int frames = 600;
   /// The chapter that `campaign` plays to the end of, and the last that `sweep` fights.
   int toChapter = 0;
+  /// The first chapter that `sweep` fights; 0 for all, with the guard mode.
+  int fromChapter = 0;
   /// The share of each stage's reference strength that sweep's squads are raised to.
   double strength = 1;
   /// Game minutes that monkey plays.

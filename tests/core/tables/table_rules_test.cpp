@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <regex>
+#include <set>
 
+#include "battle/monsters/attribute_scaling.h"
 #include "core/tables/table_rules.h"
 #include "core/tables/tables.h"
 #include "core/text/text_columns.h"
@@ -138,6 +141,79 @@ TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForTh
                                        << checkpoint.chapter << " at player level " << level;
     EXPECT_GE(guides, guidesAsked) << "rank " << checkpoint.rank << " by chapter "
                                    << checkpoint.chapter << " at player level " << level;
+  }
+}
+
+// The strength of a crowd of these walkers, HP and attack together: the geometric mean of
+// sqrt(HP x attack) over the distinct kinds.
+double CrowdStrength(const std::set<int>& walkers) {
+  const RowsById<MosterBaseAttribute>& table = ReadMonsterTable::Instance().AllMonsterDataDic;
+  double logs = 0;
+  for (const int id : walkers) {
+    const MosterBaseAttribute& row = table.at(id);
+    logs += 0.5 * std::log(double(row.HP) * double(row.Attack));
+  }
+  return std::exp(logs / double(walkers.size()));
+}
+
+// The battle's fixed survival factors set the pace: each chapter, hard ones counted on from the
+// fourteenth, ends where its survival camp begins, its crowds counted as strong as survival's
+// walkers are; and the heroes' last step outgrows the last camp.
+TEST_F(TableRulesTest, StagesAndHeroesGrowWithTheSurvivalFactors) {
+  const auto& stages = ReadStageStaticData::Instance();
+  const auto& chapters = ReadChapterData::Instance();
+  std::set<int> survivalWalkers;
+  for (const SurviveStageStruct& row : ReadSurviveStageData::Instance().StageDataList) {
+    for (const WeightedMonster& monster : row._monster_list)
+      survivalWalkers.insert(monster._monster_id);
+  }
+  const double survivalCrowd = CrowdStrength(survivalWalkers);
+  constexpr int kFirstSpecial = 1022;
+  constexpr int kLastSpecial = 1032;
+  double campBefore = 1;
+  for (int k = 1; k <= 28; ++k) {
+    const ChapterStruct& chapter = chapters.GetDataByID(1000 + k);
+    SCOPED_TRACE(chapter.ID);
+    const auto camp = static_cast<double>(SurvivalFactor(PlayType(100 + k), 1));
+    const int first = chapter._stage_list.front();
+    // Main stages run from the first to the one that passes the chapter, its boss's. The
+    // zombies with tricks of their own come and go; the walkers make the crowd.
+    std::set<int> walkers;
+    for (int id = first; id < chapter.Pass_Stage; ++id) {
+      for (const std::vector<int>& wave : stages.GetDataByID(id)._monster_list) {
+        for (const int monster : wave) {
+          if (monster < kFirstSpecial || monster > kLastSpecial) walkers.insert(monster);
+        }
+      }
+    }
+    const double place = CrowdStrength(walkers) / survivalCrowd;
+    for (int id = first; id < chapter.Pass_Stage; ++id) {
+      const double strength = stages.GetDataByID(id).HP_Multiple * place;
+      EXPECT_GE(strength, campBefore * 0.9) << "stage " << id;
+      EXPECT_LE(strength, camp * 1.1) << "stage " << id;
+    }
+    campBefore = camp;
+  }
+  // Five of the strongest heroes, bare, hold the last camp at its thirtieth level.
+  const auto& roles = ReadRolesData::Instance();
+  const RolesStruct& top = roles.GetRoleDataByLevel(RoleType::Role_MachineGun, 50, 4);
+  EXPECT_GT(5 * RolesDataManage::AttackComputing(RoleType::Role_MachineGun, top),
+            static_cast<float>(stages.GetDataByID(20114).Difficulty_Number));
+  // Every kind's track ends at the same strength, however many ranks it has.
+  for (const RoleType kind :
+       {RoleType::Role_Sniper, RoleType::Role_Rocketeer, RoleType::Role_Signalman}) {
+    const RolesStruct* last = nullptr;
+    for (const RolesStruct& row : roles.RolesDataList) {
+      if (row.Type == kind &&
+          (!last || std::pair(row.Rank, row.Level) > std::pair(last->Rank, last->Level)))
+        last = &row;
+    }
+    ASSERT_NE(last, nullptr);
+    const int64_t kindBase = roles.GetRoleDataByLevel(kind, 1, 0).HP;
+    const int64_t gunnerBase = roles.GetRoleDataByLevel(RoleType::Role_MachineGun, 1, 0).HP;
+    EXPECT_NEAR(double(last->HP) / double(kindBase), double(top.HP) / double(gunnerBase),
+                double(top.HP) / double(gunnerBase) * 0.01)
+        << NameOf(kind);
   }
 }
 
