@@ -8,15 +8,17 @@
 namespace muster {
 namespace {
 
+// Past a thousand trillions the units go on, so that no digit is lost to the cut.
 TEST(UiToolsTest, LargeNumbersAreShortenedWithTheirUnit) {
   const struct {
     float number;
     int digits;  // 0: the default of five
     std::string_view text;
   } cases[] = {
-      {999.6f, 0, "1000"}, {1000, 0, "1000"},   {1000.4f, 0, "1.000K"}, {1234, 0, "1.234K"},
-      {2.5e6f, 0, "2.5M"}, {-5000, 0, "-5000"}, {3.2e9f, 0, "3.2B"},    {7e12f, 0, "7T"},
-      {1500, 2, "1K"},     {25000, 2, "25K"},   {1234, 3, "1.2K"},
+      {999.6f, 0, "1000"},       {1000, 0, "1000"},    {1000.4f, 0, "1.000K"}, {1234, 0, "1.234K"},
+      {2.5e6f, 0, "2.5M"},       {-5000, 0, "-5000"},  {3.2e9f, 0, "3.2B"},    {7e12f, 0, "7T"},
+      {1500, 2, "1K"},           {25000, 2, "25K"},    {1234, 3, "1.2K"},      {9.5e14f, 0, "950T"},
+      {1.0563e16f, 4, "10.5Qa"}, {7.5e16f, 0, "75Qa"}, {9.2e18f, 0, "9.2Qi"},
   };
   for (const auto& test : cases) {
     const std::string shown = test.digits == 0

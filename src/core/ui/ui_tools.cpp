@@ -29,9 +29,12 @@ struct Unit {
   double divisor;
   std::string_view suffix;
 };
-constexpr Unit kUnits[] = {{1e6, 1e3, "K"}, {1e9, 1e6, "M"}, {1e12, 1e9, "B"}, {0, 1e12, "T"}};
+// Past a thousand trillions the strongest heroes and monsters would lose digits to the cut, so
+// two more units follow.
+constexpr Unit kUnits[] = {{1e6, 1e3, "K"},   {1e9, 1e6, "M"},    {1e12, 1e9, "B"},
+                           {1e15, 1e12, "T"}, {1e18, 1e15, "Qa"}, {0, 1e18, "Qi"}};
 
-/// The number in K, M, B or T, its digits cut to `digits` characters.
+/// The number in K, M, B, T, Qa or Qi, its digits cut to `digits` characters.
 std::string Shortened(float number, size_t digits, bool dropTrailingPoint) {
   if (number <= kFirstUnit) return fmt::format("{:.0f}", number);
   for (const Unit& unit : kUnits) {
