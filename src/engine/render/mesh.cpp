@@ -2,6 +2,7 @@
 
 #include "engine/data/resources.h"
 #include "engine/render/model/model_data.h"
+#include "engine/render/shared_corners.h"
 
 namespace muster {
 
@@ -56,6 +57,7 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
       jointsPerVertex = std::max(jointsPerVertex, slot + 1);
     }
   }
+  faceted_ = IsFaceted(vertices, indices);
   vertices_ = std::move(vertices);
   indices_ = std::move(indices);
   extent_ = extent;

@@ -68,6 +68,8 @@ class Mesh : public GpuResource {
   Extent PosedExtent(std::span<const Mat4> pose) const;
   /// The most joints that move any one vertex; 0 for a rigid mesh.
   int joints_per_vertex() const { return jointsPerVertex_; }
+  /// Whether each triangle's corners share one normal (see `IsFaceted`).
+  bool faceted() const { return faceted_; }
 
  private:
   std::vector<Vertex> vertices_;
@@ -77,6 +79,7 @@ class Mesh : public GpuResource {
   Extent extent_;
   std::vector<Extent> jointExtents_;  ///< of the vertices that each joint moves
   int jointsPerVertex_ = 0;
+  bool faceted_ = false;
 };
 
 }  // namespace muster

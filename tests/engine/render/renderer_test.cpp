@@ -296,5 +296,49 @@ TEST_F(RendererTest, APieceFollowsTheBonesOfTheFigureItIsBoundTo) {
   EXPECT_NEAR(highestLift(), before + 5, 1e-4);
 }
 
+TEST_F(RendererTest, FlatFacesLookTheSameWhetherTheyShareCornersOrNot) {
+  const Asset<Mesh> body = Load<Mesh>("Model/Role/Engineer");
+  ASSERT_TRUE(body->faceted());
+  // The same faces and an empty triangle whose corners disagree, which keeps them all apart.
+  std::vector<Vertex> corners = body->vertices();
+  std::vector<uint32_t> triangles = body->indices();
+  for (const Vec3& normal : {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, 1)}) {
+    triangles.push_back(uint32_t(corners.size()));
+    corners.push_back({.position = corners.front().position, .normal = normal});
+  }
+  const auto apart = std::make_shared<Mesh>(std::move(corners), std::move(triangles));
+  ASSERT_FALSE(apart->faceted());
+
+  const Ref<Object> sun = Object::Create("Sun");
+  sun->SetEulerAngles({50, 120, 0});
+  sun->AddComponent<Light>();
+  const Ref<Object> figure = Object::Create("Figure");
+  // Lying on its back under the camera, three times its size, it fills the picture.
+  figure->SetEulerAngles({-90, 20, 0});
+  figure->SetLocalScale(Vec3(3));
+  figure->SetPosition({0, 0, -4});
+  const Ref<MeshRenderer> renderer = figure->AddComponent<MeshRenderer>();
+  renderer->SetMaterial(Load<Material>("Material/Figure"));
+  for (const bool shadows : {false, true}) {
+    SCOPED_TRACE(shadows ? "with shadows" : "without");
+    if (shadows) Object::Create("Air")->AddComponent<ShadowProjector>();
+    renderer->SetMesh(body);
+    Draw();
+    const Bitmap shared = picture_;
+    renderer->SetMesh(apart);
+    Draw();
+    int covered = 0, unlike = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const Rgba a = shared.at(x, y), b = picture_.at(x, y);
+        covered += a.r + a.g + a.b > 0;
+        unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+      }
+    }
+    EXPECT_GT(covered, kSize * kSize / 12);
+    EXPECT_EQ(unlike, 0);
+  }
+}
+
 }  // namespace
 }  // namespace muster

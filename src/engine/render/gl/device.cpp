@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/log.h"
+#include "engine/render/shared_corners.h"
 
 namespace muster::gl {
 namespace {
@@ -113,8 +114,15 @@ void Device::BindTexture(const Texture* texture, GLint unit) {
 void Device::BindMesh(const Mesh& mesh) {
   const MeshCopy& current = meshes_.Get(mesh, [&](MeshCopy& copy) {
     glBindVertexArray(copy.layout);
-    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices(), GL_STATIC_DRAW);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices(), GL_STATIC_DRAW);
+    if (mesh.faceted()) {
+      // With what follows from its normals read flat, it needs about half the corners.
+      const CornerList shared = ShareCorners(mesh.vertices(), mesh.indices());
+      Upload(GL_ARRAY_BUFFER, copy.vertices, shared.vertices, GL_STATIC_DRAW);
+      Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, shared.indices, GL_STATIC_DRAW);
+    } else {
+      Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.vertices(), GL_STATIC_DRAW);
+      Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices(), GL_STATIC_DRAW);
+    }
     SetInput(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     SetInput(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     SetInput(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));

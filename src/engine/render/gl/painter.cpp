@@ -20,7 +20,7 @@ bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.m
 
 Variant VariantOf(const MeshDraw& draw) {
   const int joints = draw.firstJoint < 0 ? 0 : draw.mesh->joints_per_vertex();
-  return {.joints = joints > 1 ? 4 : joints, .instanced = true};
+  return {.joints = joints > 1 ? 4 : joints, .instanced = true, .faceted = draw.mesh->faceted()};
 }
 
 bool SameShape(const MeshDraw& a, const MeshDraw& b) {

@@ -111,9 +111,10 @@ std::string DeclareParameters(const ShaderValues& parameters) {
 std::string Header(const Shader& shader, const Variant& variant) {
   return fmt::format(
       "#version 300 es\n#define JOINTS {}\n#define JOINTS_PER_ROW {}\n#define INSTANCED {:d}\n"
-      "#define SHADOWS {:d}\n#define DETAILED {:d}\n#define TEXTURED {:d}\n{}{}",
+      "#define SHADOWS {:d}\n#define DETAILED {:d}\n#define TEXTURED {:d}\n#define FACE {}\n{}{}",
       variant.joints, kJointsPerRow, variant.instanced, variant.shadows, variant.detailed,
-      variant.textured, kSharedPrelude, DeclareParameters(shader.parameters));
+      variant.textured, variant.faceted ? "flat" : "", kSharedPrelude,
+      DeclareParameters(shader.parameters));
 }
 
 /// Gives the compiler's message.

@@ -19,6 +19,8 @@ struct Variant {
   bool shadows = false;
   bool detailed = false;
   bool textured = false;
+  /// The mesh's faces are flat: what the `FACE` varyings carry comes from one corner a triangle.
+  bool faceted = false;
 
   auto operator<=>(const Variant&) const = default;
 };
