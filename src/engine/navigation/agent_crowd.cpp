@@ -8,9 +8,10 @@
 namespace muster {
 namespace {
 
-/// Room for the largest crowd that a fight holds alive, and for the bodies of those that fell in
-/// the last second and still stand in the way.
-constexpr int kMaxAgents = 512;
+/// Room for the largest crowd that a fight holds alive (400), and for the bodies of those that fell
+/// in the last three seconds and still stand in the way: a squad of thirteen fells some 65 a
+/// second of such a crowd, so that some 600 agents stand at once.
+constexpr int kMaxAgents = 1024;
 /// Larger agents are kept apart as if they were this large.
 constexpr float kLargestRadius = 2;
 /// The corridor holds this many polygons; longer ways are cut and searched again on the way.
