@@ -161,6 +161,31 @@ class Firsts {
   std::set<std::string> modes_;
 };
 
+/// A hero as its rank and level, as in "Role_MachineGun 1.47".
+std::string DescribeHero(const RolesDataManage& roles, RoleType role) {
+  const RolesDataSave* state = roles.GetRoleDataByType(role);
+  return state ? fmt::format("{} {}.{}", NameOf(role), state->_role_rank, state->_role_level)
+               : NameOf(role);
+}
+
+/// What the player holds to train heroes with: the balances, then each hero's rank, level and
+/// fragments, so that a wall shows which of them is short.
+std::string DescribeHoldings() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  const Ref<RolesDataManage> roles = RolesDataManage::Find();
+  if (!profile || !roles) return "nothing";
+  const PlayerSaveData& save = profile->_save_data;
+  std::vector<std::string> heroes;
+  for (const RolesDataSave& role : roles->_save_data) {
+    if (role._role_level > 0)
+      heroes.push_back(fmt::format("{} {}.{} ({} fragments)", NameOf(role._role_type),
+                                   role._role_rank, role._role_level, role._role_fragment));
+  }
+  return fmt::format("gold {}, diamonds {}, tactical guides {}, shovels {}, level {}; {}",
+                     save._gold, save._diamond, save._tacticalGuide, save._shovel, save._user_level,
+                     fmt::join(heroes, ", "));
+}
+
 /// The controls a tap would reach now, as a line, for the report of a stall.
 std::string DescribeScreen() {
   std::vector<std::string> names;
@@ -277,7 +302,8 @@ BattleRecord Campaign::BeginRecord() {
   }
   if (roles) {
     battle.strength = roles->GetUnlockRoleNumber();
-    for (const RoleType role : roles->GetUnlockRole(1)) battle.squad.push_back(NameOf(role));
+    for (const RoleType role : roles->GetUnlockRole(1))
+      battle.squad.push_back(DescribeHero(*roles, role));
   }
   return battle;
 }
@@ -367,7 +393,7 @@ void Campaign::WaitForNextDay() {
   // As a player who puts the phone away until tomorrow, then opens the game again.
   device_clock::Set(
       DateTime::FromUnixSeconds(device_clock::UnixSeconds()).AddSeconds(kSecondsPerDay));
-  std::cout << fmt::format("day {} waited\n", daysWaited_);
+  std::cout << fmt::format("day {} waited, holding {}\n", daysWaited_, DescribeHoldings());
   playthrough_.Restart();
 }
 
@@ -401,6 +427,7 @@ void Campaign::PrintSummary(bool reached) const {
       battles_.size(), won, battles_.size() - won, fmt::join(byRating, ", "), seconds() / 60,
       daysWaited_,
       hardModeAt_ >= 0 ? fmt::format(", hard mode open at {:.1f} min", hardModeAt_) : "");
+  std::cout << fmt::format("holding {}\n", DescribeHoldings());
   PrintFirsts();
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kTabs = 5;
 constexpr int kMapTab = 2;
+constexpr int kChestTab = 3;
 constexpr int kShopTab = 4;
 /// The look of a survival camp's point on the map.
 constexpr int kSurvivalTile = 4;
@@ -93,6 +94,18 @@ bool IsWaitingReward(const Object& object) {
          !(taken && taken->active_self());
 }
 
+/// The card's place among the shown cards of its list, from 0 at the front.
+int PlaceInRoster(const Object& card) {
+  const Ref<Object> rows = card.parent();
+  if (!rows) return 0;
+  int place = 0;
+  for (const Ref<Object>& other : rows->children()) {
+    if (other.get() == &card) return place;
+    if (other->active_self()) ++place;
+  }
+  return place;
+}
+
 /// The bar's tab buttons, each over one page of the menu.
 bool IsTab(const Object& object) {
   const Ref<Object> parent = object.parent();
@@ -122,7 +135,7 @@ bool MenuPlayer::Act() {
   return ReadGuide() || FollowGuidePointer() || WatchShow() || ClaimRewards() || TakeShopGift() ||
          OpenChests() || ReadNotices() || ChooseSquad() || PlaySurvival() || TrainHeroes() ||
          AnswerPopupOnScreen() || LookAtLists() || CloseChapterList() || VisitMarkedTab() ||
-         Dig() || StartStage();
+         LookAtChests() || Dig() || StartStage();
 }
 
 bool MenuPlayer::AnswerPopup() {
@@ -333,6 +346,15 @@ bool MenuPlayer::VisitMarkedTab() {
   return false;
 }
 
+bool MenuPlayer::LookAtChests() {
+  // A card chest's time runs from when its cell first shows it: a player looks in once after
+  // each battle, so that the chests won start counting down.
+  if (chestsSeen_ || Shows("Guide/Hole") || Shows("Guide/Speech")) return false;
+  chestsSeen_ = true;
+  return CurrentTab() != kChestTab &&
+         TapIfReachable(fmt::format("TabBar/Buttons/Tab{}", kChestTab), 1);
+}
+
 bool MenuPlayer::TrainHeroes() {
   // A hero's card shows an arrow while its next level or rank is affordable; its window trains
   // it, as long as each step bought shows in the hero's values.
@@ -345,9 +367,14 @@ bool MenuPlayer::TrainHeroes() {
     powerSeen_ = power;
     if (TapFresh(*button, 1)) return true;
   }
+  // Gold goes to the heroes who fight: the roster puts the strongest first, and once the map has
+  // asked for a squad of some size, only that many cards from the front are trained.
   for (const Ref<Control>& control : reachable_) {
-    const Ref<Object> arrow = control->object().Find("Arrow");
-    if (arrow && arrow->active_in_hierarchy() && TapFresh(control->object(), 1)) return true;
+    const Object& card = control->object();
+    const Ref<Object> arrow = card.Find("Arrow");
+    if (!arrow || !arrow->active_in_hierarchy()) continue;
+    if (squadSize_ > 0 && PlaceInRoster(card) >= squadSize_) continue;
+    if (TapFresh(card, 1)) return true;
   }
   return false;
 }
@@ -363,6 +390,7 @@ bool MenuPlayer::ChooseSquad() {
     const Ref<Object> locked = slot->Find("Locked");
     if (slot->active_self() && !(locked && locked->active_self())) ++open;
   }
+  if (open > 0) squadSize_ = open;
   int chosen = 0;
   std::vector<Ref<Object>> free;
   for (const Ref<Object>& card : roster ? roster->children() : std::vector<Ref<Object>>{}) {

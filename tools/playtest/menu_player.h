@@ -20,10 +20,10 @@ class Playthrough;
 
 /// A sensible player of the menus who pays nothing, by touch alone: it reads the guide's lines
 /// and taps where its hand points, closes popups, claims what is free (the shop's daily gifts
-/// among it), follows red points, trains heroes with the gold it has, digs with the shovels it
-/// holds, plays a survival camp's free play of the day and sweeps it, chooses a squad when asked
-/// and starts the next open stage on the map. It sees what a player sees: the screen's active
-/// elements, their names and their texts.
+/// among it), follows red points, trains the heroes who fight with the gold it has, digs with the
+/// shovels it holds, plays a survival camp's free play of the day and sweeps it, chooses a squad
+/// when asked and starts the next open stage on the map. It sees what a player sees: the screen's
+/// active elements, their names and their texts.
 class MenuPlayer {
  public:
   explicit MenuPlayer(Playthrough& playthrough) : playthrough_(playthrough) {}
@@ -43,6 +43,7 @@ class MenuPlayer {
     dug_ = false;
     shopScrolled_ = false;
     survivalPaid_ = false;
+    chestsSeen_ = false;
   }
 
  private:
@@ -58,6 +59,8 @@ class MenuPlayer {
   bool LookAtLists();
   bool CloseChapterList();
   bool VisitMarkedTab();
+  /// Looks at the chest page once after each battle, which starts the new card chests' time.
+  bool LookAtChests();
   bool TrainHeroes();
   bool ChooseSquad();
   /// Sweeps a survival camp's levels and plays its free play of the day.
@@ -94,6 +97,10 @@ class MenuPlayer {
   bool shopScrolled_ = false;
   /// The survival camp's play of the day has been taken: further plays cost diamonds.
   bool survivalPaid_ = false;
+  /// The chest page has been looked at since the last battle.
+  bool chestsSeen_ = false;
+  /// The heroes that the last squad window let fight, or 0 while every hero fights.
+  int squadSize_ = 0;
 };
 
 }  // namespace muster::playtest
