@@ -346,6 +346,7 @@ void Campaign::PlayBattle() {
     battle.level = profile->_save_data._user_level;
   }
   defeatsInARow_ = battle.won ? 0 : defeatsInARow_ + 1;
+  menu_.NoteResult(battle.won);
   if (battle.won) daysWaitedInARow_ = 0;
   std::cout << Describe(battle) << std::endl;
   battles_.push_back(std::move(battle));
@@ -394,6 +395,7 @@ void Campaign::WaitForNextDay() {
   device_clock::Set(
       DateTime::FromUnixSeconds(device_clock::UnixSeconds()).AddSeconds(kSecondsPerDay));
   std::cout << fmt::format("day {} waited, holding {}\n", daysWaited_, DescribeHoldings());
+  menu_.NewDay();
   playthrough_.Restart();
 }
 

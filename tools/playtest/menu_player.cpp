@@ -44,6 +44,8 @@ constexpr float kReadSeconds = 1.5f;
 constexpr float kDigSeconds = 3;
 /// The shovels that the ten-dig button takes.
 constexpr int kTenDig = 10;
+/// Defeats in a row on one point of the map, after which it is set aside for the day.
+constexpr int kLossesBeforeSettingAside = 2;
 
 /// The text that the object shows, or nothing.
 std::string ShownText(std::string_view path) {
@@ -324,6 +326,8 @@ bool MenuPlayer::CloseChapterList() {
         return true;
       }
     }
+    // No other chapter to go on with: the points set aside are all there is to fight.
+    setAside_.clear();
   }
   for (const Ref<Object>& card : cards->children()) {
     const Ref<Object> pin = card->Find("背景/Here");
@@ -503,9 +507,25 @@ bool MenuPlayer::ChooseOpenTile() {
   visit(*map);
   std::ranges::sort(waiting, {}, &std::pair<int, Ref<Object>>::first);
   for (const auto& [number, tile] : waiting) {
-    if (TapFresh(*tile, 1)) return true;
+    if (setAside_.contains(number)) continue;
+    if (TapFresh(*tile, 1)) {
+      startedFrom_ = number;
+      return true;
+    }
   }
   return false;
+}
+
+void MenuPlayer::NoteResult(bool won) {
+  // A point lost twice in a row is set aside for the day, as a player goes on along the map and
+  // to the next chapter rather than try one fight again and again.
+  if (won) {
+    lostInARow_ = 0;
+    return;
+  }
+  lostInARow_ = startedFrom_ == lostOn_ ? lostInARow_ + 1 : 1;
+  lostOn_ = startedFrom_;
+  if (lostInARow_ >= kLossesBeforeSettingAside && lostOn_ != 0) setAside_.insert(lostOn_);
 }
 
 bool MenuPlayer::ScrollMap() {

@@ -33,6 +33,10 @@ class MenuPlayer {
   bool Act();
   /// Closes what stands over the screen, or answers it with its confirm button.
   bool AnswerPopup();
+  /// Takes in how the battle begun from the map went.
+  void NoteResult(bool won);
+  /// A new day: the points set aside are tried again.
+  void NewDay() { setAside_.clear(); }
   /// Forgets which buttons led nowhere, as after a battle, when the menu is new again.
   void Refresh() {
     pressed_.clear();
@@ -99,6 +103,12 @@ class MenuPlayer {
   bool survivalPaid_ = false;
   /// The chest page has been looked at since the last battle.
   bool chestsSeen_ = false;
+  /// The number of the map point that the last battle was begun from, the point lost on last,
+  /// the defeats on it in a row, and the points set aside after losing on them again and again.
+  int startedFrom_ = 0;
+  int lostOn_ = 0;
+  int lostInARow_ = 0;
+  std::set<int> setAside_;
   /// The heroes that the last squad window let fight, or 0 while every hero fights.
   int squadSize_ = 0;
 };
