@@ -49,6 +49,11 @@ constexpr float kNoSpeed = 0.01f;
 
 }  // namespace
 
+bool IsGuardMode() {
+  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
+  return profile && profile->_play_mode == PlayType::DEFENSE;
+}
+
 int PlayerDataManage::DayNumberNow() {
   return DateTime::Now().CalendarDaysSince(DateTime(1970, 1, 1));
 }

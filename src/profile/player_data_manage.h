@@ -199,4 +199,8 @@ class PlayerDataManage : public SaveStore<PlayerDataManage, PlayerSaveData> {
   void LevelUpEvents(int level);
 };
 
+/// Whether the profile's play mode is the guard mode: the battle under way, or the one about to
+/// begin, defends the tower.
+bool IsGuardMode();
+
 }  // namespace muster

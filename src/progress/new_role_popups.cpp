@@ -1,5 +1,6 @@
 #include "progress/new_role_popups.h"
 
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/role_tables.h"
 #include "core/text/text_table.h"
@@ -88,10 +89,7 @@ void GetNewRole::ShowThisLayer(RoleType iconId, bool levelUp) {
        {std::pair{"Panel/Title", "NewHero"}, {"Panel/Tap", "TapToContinue"}})
     if (const Ref<Object> label = object().Find(path)) label->Require<Text>().SetText(UiText(key));
   if (role_name) role_name->SetText(UIDatamManager::GetRoleName(iconId));
-  if (flowerPartic) {
-    flowerPartic->object().SetActive(true);
-    flowerPartic->Play();
-  }
+  ShowParticle(flowerPartic);
   // A role without a picture of its own yet keeps the template's stand-in.
   if (icon)
     if (Asset<Sprite> picture = UIDatamManager::GetRoleIcon(iconId, 2)) icon->SetSprite(picture);
@@ -105,10 +103,7 @@ void GetNewRole::ShowThisLayer(RoleType iconId, bool levelUp) {
 void GetNewRole::HideThisLayer() {
   if (maskButton) maskButton->SetInteractable(false);
   PlaySound(EffectSoundType::按钮_小);
-  if (flowerPartic) {
-    flowerPartic->Stop();
-    flowerPartic->object().SetActive(false);
-  }
+  HideParticle(flowerPartic);
   if (anim) anim->Play("Close");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 

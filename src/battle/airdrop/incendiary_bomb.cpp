@@ -6,6 +6,7 @@
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_manage.h"
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/fields.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -31,14 +33,6 @@ constexpr float kPercent = 0.01f;
 constexpr float kBossShare = 0.2f;
 constexpr float kGuardZombie = 2;
 constexpr float kGuardBoss = 5;
-
-void PlayParticles(const Ref<Object>& effect) {
-  if (!effect) return;
-  effect->SetActive(true);
-  if (const Ref<ParticleSystem> particles = effect->GetComponent<ParticleSystem>()) {
-    particles->Play();
-  }
-}
 
 }  // namespace
 
@@ -86,8 +80,8 @@ void IncendiaryBomb::LaunchBullet() {
       bullet->SetEndPoint(point, _bomb_data);
     }
   }
-  PlayParticles(_launch_effect);
-  PlayParticles(_yw_effect);
+  ShowEffect(_launch_effect);
+  ShowEffect(_yw_effect);
   if (const Ref<EffectSoundManager> sounds = EffectSoundManager::Find()) {
     sounds->PlaySingleMusic3D(EffectSoundType::空投_燃烧弹发射, _audioSource);
   }

@@ -17,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 

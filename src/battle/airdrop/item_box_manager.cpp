@@ -21,11 +21,6 @@ namespace muster {
 
 REGISTER_COMPONENT(ItemBoxManager);
 
-bool IsGuardMode() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  return profile && profile->_play_mode == PlayType::DEFENSE;
-}
-
 std::optional<Vec3> CaptainPosition() {
   const Ref<SoldierMgr> squad = SoldierMgr::Find();
   if (!squad || !squad->_captain) return std::nullopt;

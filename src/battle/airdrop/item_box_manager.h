@@ -58,9 +58,6 @@ class ItemBoxManager : public Singleton<ItemBoxManager> {
 /// profile counts it, and the battle's launcher fires the flare.
 void StartAirDrop(PlayType type);
 
-/// Whether the play mode is the guard mode, whose boxes open at once and whose items are
-/// stronger.
-bool IsGuardMode();
 /// The squad's captain's place, if there is a captain.
 std::optional<Vec3> CaptainPosition();
 

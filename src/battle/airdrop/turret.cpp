@@ -4,6 +4,7 @@
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/squad/kinds/weapon_hits.h"
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
+#include "profile/player_data_manage.h"
 
 namespace muster {
 
@@ -27,14 +29,6 @@ constexpr float kPercent = 0.01f;
 void PlayOn(EffectSoundType kind, const Ref<AudioSource>& source) {
   if (const Ref<EffectSoundManager> sounds = EffectSoundManager::Find()) {
     sounds->PlaySingleMusic3D(kind, source);
-  }
-}
-
-void PlayParticles(const Ref<Object>& effect) {
-  if (!effect) return;
-  effect->SetActive(true);
-  if (const Ref<ParticleSystem> particles = effect->GetComponent<ParticleSystem>()) {
-    particles->Play();
   }
 }
 
@@ -84,8 +78,8 @@ Routine Turret::Fire() {
 }
 
 void Turret::Shoot(const Object& target) {
-  PlayParticles(_launch_effect);
-  PlayParticles(_launch_effect_1);
+  ShowEffect(_launch_effect);
+  ShowEffect(_launch_effect_1);
   const Vec3 aim = target.position();
   object().LookAt({aim.x, position().y, aim.z});
   if (_animator) _animator->Play("attack");

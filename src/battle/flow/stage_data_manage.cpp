@@ -55,11 +55,6 @@ bool PlaysCavern() {
   return profile && profile->_play_mode == PlayType::CAVERN;
 }
 
-bool PlaysGuard() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  return profile && profile->_play_mode == PlayType::DEFENSE;
-}
-
 int RandomQuarterTurn() { return static_cast<int>(kQuarterTurn) * RandomInt(0, kQuarterTurns); }
 
 bool EndlessCavern() {
@@ -132,7 +127,7 @@ void StageDataManage::InitStageCamera() {
     } else if (cavern) {
       yaw = cavern->GetNowCavernData().Degrees;
     }
-  } else if (PlaysGuard()) {
+  } else if (IsGuardMode()) {
     // The tower stands in the middle of its arena: any side of it may face the player.
     yaw = RandomQuarterTurn();
   }

@@ -10,6 +10,7 @@
 #include "core/text/text_table.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 
 namespace muster {
 
@@ -21,6 +22,18 @@ inline void SetShown(const Ref<Object>& object, bool shown) {
 template <class T>
 void SetShown(const Ref<T>& part, bool shown) {
   if (part) part->object().SetActive(shown);
+}
+
+/// Sets the size of the object's rectangle.
+inline void SetSize(const Ref<Object>& object, Vec2 size) {
+  if (!object) return;
+  if (const Ref<RectTransform> rect = object->GetComponent<RectTransform>()) rect->SetSize(size);
+}
+
+/// Sets the size of the rectangle of the object that carries the component.
+template <class T>
+void SetSize(const Ref<T>& part, Vec2 size) {
+  if (part) SetSize(Ref<Object>(part->object()), size);
 }
 
 inline void SetText(const Ref<Text>& text, std::string value) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/screen_parts.h"
@@ -208,10 +209,7 @@ void OpenChestLayer::NumberChngeZeroCardBox() {
   RewardSoundOne();
   SetBarWidth(progress, 0);
   SetText(goldDimondNumber, "0");
-  if (openBoxPartic) {
-    openBoxPartic->object().SetActive(true);
-    openBoxPartic->Play();
-  }
+  ShowParticle(openBoxPartic);
 }
 
 void OpenChestLayer::OpenCardNext(int index) {

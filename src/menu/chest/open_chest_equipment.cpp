@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/role_tables.h"
 #include "core/text/text_table.h"
@@ -155,10 +156,7 @@ void OpenChestLayer::FillLevelUpPage() {
 
 void OpenChestLayer::SetEquipLevelText() {
   SetText(equipLevelUpText, fmt::format("Lv{}", equipLevel));
-  if (equipLevelUpPartic) {
-    equipLevelUpPartic->object().SetActive(true);
-    equipLevelUpPartic->Play();
-  }
+  ShowParticle(equipLevelUpPartic);
 }
 
 void OpenChestLayer::OnEquipBg() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/text_table.h"
 #include "core/ui/screen_parts.h"
@@ -67,12 +68,6 @@ void PlayLoop(EffectSoundType kind) {
 void StopLoop(EffectSoundType kind) {
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
     sound->StopSingleSustainMusic(kind);
-}
-
-void PlayEffect(const Ref<ParticleSystem>& effect) {
-  if (!effect) return;
-  effect->object().SetActive(true);
-  effect->Play();
 }
 
 }  // namespace
@@ -303,7 +298,7 @@ void OpenChestLayer::BoxChangeIcon() {
       LoadInto(chestIcon, ChestPicture(4001, true));
       break;
   }
-  PlayEffect(openBoxPartic);
+  ShowParticle(openBoxPartic);
   RewardSoundOne();
 }
 
@@ -358,7 +353,7 @@ void OpenChestLayer::NumberChange() {
   }
   PlayLoop(chestType == ChestType::CHEST_GOlD ? EffectSoundType::计数_金币
                                               : EffectSoundType::计数_钻石);
-  PlayEffect(goldDimondsPartic);
+  ShowParticle(goldDimondsPartic);
   TweenInt64(this, localNumber, rewardNumber, kCountSeconds, [this](int64_t value) {
     SetText(goldDimondNumber, Short(value));
   }).OnComplete(this, [this] { StopCountSounds(); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
@@ -48,11 +49,6 @@ struct VipLayout {
 };
 constexpr VipLayout kBoughtLayout{{646.3f, 865.6f}, 432, {524, 116}};
 constexpr VipLayout kOnSaleLayout{{646.3f, 992.2f}, 469, {524, 237.53f}};
-
-void SetSize(const Ref<Object>& obj, Vec2 size) {
-  if (!obj) return;
-  if (const Ref<RectTransform> rect = obj->GetComponent<RectTransform>()) rect->SetSize(size);
-}
 
 std::string Plus(int64_t amount) {
   return "+" + ToolControler::UnitConversion(static_cast<float>(amount));
@@ -266,10 +262,7 @@ void VipControlor::OnBought(int code) {
   const Ref<LayerControler> menu = LayerControler::Find();
   if (menu) menu->SetLevelAndPro();
   FlyBonuses();
-  if (flowerParitic) {
-    flowerParitic->object().SetActive(true);
-    flowerParitic->Play();
-  }
+  ShowParticle(flowerParitic);
   if (const Ref<InformationControler> information = InformationControler::Find()) {
     information->SetAchiveData(true);
     information->SetTaskData(false, false);
@@ -320,10 +313,7 @@ void VipBackPop::OpenLayer() {
   if (is_open()) return;
   const bool pending = BackGift::GetVipBack();
   UIBase::OpenLayer();
-  if (particle) {
-    particle->object().SetActive(true);
-    particle->Play();
-  }
+  ShowParticle(particle);
   if (!pending) return;
   BackGift::SetVipBack(0);
   if (const Ref<PlayerConfig> config = PlayerConfig::Find()) config->ActivationVIP();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
@@ -29,13 +30,6 @@ constexpr Vec3 kIconStart{2, 0, 0};
 constexpr Vec2 kGiftIconSize{181.6f, 156.8f};
 constexpr Vec2 kChallengeIconSize{230, 164};
 constexpr float kChineseLineSpacing = 1.1f;
-
-void ShowAndPlay(const Ref<Object>& effect) {
-  if (!effect) return;
-  effect->SetActive(true);
-  if (const Ref<ParticleSystem> particles = effect->GetComponent<ParticleSystem>())
-    particles->Play();
-}
 
 }  // namespace
 
@@ -117,8 +111,8 @@ void OpenChallengePop::OpenLayer(int m_type, int _index) {
   UIBase::OpenLayer();
   PlaySound(EffectSoundType::奖励小弹窗);
   _type = m_type;
-  ShowAndPlay(partic);
-  if (_type == kGiftPack) ShowAndPlay(pack_partic);
+  ShowEffect(partic);
+  if (_type == kGiftPack) ShowEffect(pack_partic);
   if (mask) mask->object().SetActive(true);
 
   const bool chinese = IsChineseLanguage(ReadTextConfig::Instance().language());

@@ -8,6 +8,7 @@
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/squad_manager.h"
+#include "core/effects/particle_helpers.h"
 #include "core/static_helper.h"
 #include "core/tables/guard_tables.h"
 #include "core/tables/loot_tables.h"
@@ -289,11 +290,7 @@ void DefenseStaticHelper::SetTowerOrSoliderEffect(EnumEffectStrength typeStrengt
   const Ref<Object> effect = Instantiate(original, effectParent);
   effect->SetPosition(effectPoint);
   effect->SetLocalScale(Vec3(scaleEffect));
-  effect->SetActive(true);
-  if (const Ref<ParticleSystem> own = effect->GetComponent<ParticleSystem>()) own->Play();
-  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) {
-    particles->Play();
-  }
+  ShowEffectTree(effect);
   Destroy(effect, kEffectSeconds);
 }
 

@@ -10,6 +10,7 @@
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "core/effects/effect_helpers.h"
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "core/tables/guard_tables.h"
 #include "core/ui/screen_parts.h"
@@ -48,15 +49,6 @@ constexpr double kVolleyFactor = 2;
 constexpr int kResultAtOnce = 1;
 constexpr float kShellLinger = 1;
 constexpr float kBlastSeconds = 2;
-
-void PlayTree(const Ref<Object>& effect) {
-  if (!effect) return;
-  effect->SetActive(true);
-  if (const Ref<ParticleSystem> own = effect->GetComponent<ParticleSystem>()) own->Play();
-  for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) {
-    particles->Play();
-  }
-}
 
 bool IsLivingZombie(Object& object) {
   const Ref<CommonMonsterBase> zombie = object.GetComponent<CommonMonsterBase>();
@@ -154,7 +146,7 @@ void DefenseTowerManager::Fall() {
   isDeath = true;
   SetShown(GoEffectTowerHurt, false);
   SetShown(GoEffectTowerCommon, false);
-  PlayTree(GoEffectTowerDeath);
+  ShowEffectTree(GoEffectTowerDeath);
   SetShown(goScope, false);
   SetShown(transPointEffect, false);
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->UpDefenseTowerBlood(0, 0);
@@ -183,7 +175,7 @@ void DefenseTowerManager::ShowHp() {
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->UpDefenseTowerBlood(p, 0);
   preHp = currHp;
   if (p < radioEffectHurt) {
-    PlayTree(GoEffectTowerHurt);
+    ShowEffectTree(GoEffectTowerHurt);
   } else {
     SetShown(GoEffectTowerHurt, false);
   }

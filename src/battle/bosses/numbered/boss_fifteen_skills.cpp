@@ -4,6 +4,7 @@
 
 #include "battle/monsters/curve_path.h"
 #include "battle/squad/role_controller.h"
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -32,10 +33,6 @@ constexpr float kScatterDrop = 0.5f;
 constexpr float kMarkSeconds = 1.2f;
 /// How long a burst or a puff of smoke stays in the scene once made.
 constexpr float kEffectSeconds = 3;
-
-void PlayParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Play();
-}
 
 /// A whole number from `low` to `high`, both included.
 int Draw(int low, int high) { return RandomInt(low, high + 1); }

@@ -2,13 +2,13 @@
 
 #include "battle/bosses/numbered/two_weapon_boss.h"
 #include "battle/squad/role_controller.h"
+#include "core/effects/particle_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
 #include "engine/time/time.h"
 
@@ -16,14 +16,6 @@ namespace muster {
 namespace {
 
 constexpr float kEyeHeight = 2;
-
-void PlayParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Play();
-}
-
-void StopParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Stop();
-}
 
 /// Whether a wall stands on the ray within `length`.
 bool Blocked(Vec3 from, Vec3 direction, float length) {

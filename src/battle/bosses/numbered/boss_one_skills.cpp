@@ -4,26 +4,15 @@
 
 #include "battle/monsters/curve_path.h"
 #include "battle/squad/squad_manager.h"
+#include "core/effects/particle_helpers.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/physics/physics.h"
-#include "engine/render/effects/particle_system.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/templates.h"
 #include "engine/time/time.h"
 
 namespace muster {
-namespace {
-
-void PlayParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Play();
-}
-
-void StopParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Stop();
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(No1Skill_1);
 REGISTER_COMPONENT(No1Skill_2);

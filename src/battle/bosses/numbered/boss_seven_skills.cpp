@@ -18,8 +18,6 @@
 namespace muster {
 
 using boss_skill::FaceFlat;
-using boss_skill::PlayParticle;
-using boss_skill::StopParticle;
 
 REGISTER_COMPONENT(No7Skill_1);
 REGISTER_COMPONENT(No7Skill_2);

@@ -8,6 +8,7 @@
 #include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_controller.h"
 #include "core/effects/effect_helpers.h"
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
@@ -26,14 +27,6 @@ namespace {
 
 constexpr char kBossTag[] = "MonsterBoss";
 constexpr char kNoTag[] = "Untagged";
-
-void PlayParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Play();
-}
-
-void StopParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Stop();
-}
 
 void PlayLoop(EffectSoundType kind, bool on) {
   const Ref<EffectSoundManager> sound = EffectSoundManager::Find();

@@ -15,8 +15,6 @@
 namespace muster {
 
 using boss_skill::FaceFlat;
-using boss_skill::PlayParticle;
-using boss_skill::StopParticle;
 
 REGISTER_COMPONENT(No3Skill_1);
 REGISTER_COMPONENT(No3Skill_2);

@@ -15,7 +15,6 @@
 namespace muster {
 
 using boss_skill::FaceFlat;
-using boss_skill::PlayParticle;
 
 REGISTER_COMPONENT(No24Skill_1);
 REGISTER_COMPONENT(No24Skill_2);

@@ -16,7 +16,6 @@
 namespace muster {
 
 using boss_skill::FaceFlat;
-using boss_skill::PlayParticle;
 
 REGISTER_COMPONENT(No2Skill_1);
 REGISTER_COMPONENT(No2Skill_2);

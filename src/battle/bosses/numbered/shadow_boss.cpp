@@ -3,6 +3,7 @@
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
+#include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
@@ -17,14 +18,6 @@
 
 namespace muster {
 namespace {
-
-void PlayParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Play();
-}
-
-void StopParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Stop();
-}
 
 void PlayKind(EffectSoundType kind) {
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())

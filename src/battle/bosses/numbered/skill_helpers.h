@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/effects/particle_helpers.h"
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 #include "engine/physics/physics.h"
-#include "engine/render/effects/particle_system.h"
 #include "engine/scene/object.h"
 
 namespace muster {
@@ -18,14 +18,6 @@ namespace boss_skill {
 inline constexpr float kLineOvershoot = 10;
 /// Line tests run this high above the ground, over kerbs and low props.
 inline constexpr float kLineHeight = 2;
-
-inline void PlayParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Play();
-}
-
-inline void StopParticle(const Ref<ParticleSystem>& particle) {
-  if (particle) particle->Stop();
-}
 
 /// A mover on an arc steps on one sample for each such slice of game time, so that it keeps its
 /// pace at any battle speed or frame rate.

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/text/language.h"
 #include "core/text/text_table.h"
+#include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -40,10 +41,6 @@ const Kind* KindOf(int id) {
   return found == std::end(kKinds) ? nullptr : found;
 }
 
-void Show(const Ref<Image>& image, bool shown) {
-  if (image) image->object().SetActive(shown);
-}
-
 }  // namespace
 
 std::string ColourKeyWords(std::string_view text, std::string_view colour) {
@@ -74,8 +71,8 @@ void ShieldPop::Actions(ActionList& action) {
 }
 
 void ShieldPop::Start() {
-  Show(mask, false);
-  Show(showCloseObj, false);
+  SetShown(mask, false);
+  SetShown(showCloseObj, false);
 }
 
 bool ShieldPop::showing() const { return showCloseObj && showCloseObj->object().active_self(); }
@@ -107,8 +104,8 @@ void ShieldPop::Open(int id) {
   if (const Asset<Sprite> picture = PictureOf(id); picture && desImage)
     desImage->SetSprite(picture);
   GetText(id);
-  Show(mask, true);
-  Show(showCloseObj, true);
+  SetShown(mask, true);
+  SetShown(showCloseObj, true);
   if (anim) anim->Play("Open", -1, 0.0f);
 }
 
@@ -138,8 +135,8 @@ void ShieldPop::CloseThisLayer() {
 }
 
 void ShieldPop::CloseEvent() {
-  Show(mask, false);
-  Show(showCloseObj, false);
+  SetShown(mask, false);
+  SetShown(showCloseObj, false);
   Time::SetScale(1);
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   const Ref<UIDatamManager> ui = UIDatamManager::Find();

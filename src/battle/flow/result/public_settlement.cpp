@@ -53,11 +53,6 @@ const Color kDefeatLight = Color::Bytes(12, 82, 145);
 const Color kVictoryTip{0.87f, 0.27f, 0.72f, 1};
 const Color kDefeatTip = Color::Bytes(88, 168, 240);
 
-bool IsGuardRun() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  return profile && profile->_play_mode == PlayType::DEFENSE;
-}
-
 /// A guard run posts the layers of the rank reached to the guard ranking.
 void PostGuardRank() {
   const int rank = DefenseStaticHelper::Instance().GetCurrCanRewardId();
@@ -150,7 +145,7 @@ void PublicSettlement::SetData(GameSettlementState state, int LevelType) {
   const Ref<StageDataManage> stage = StageDataManage::Find();
   // Survival and guard runs always end as a victory: they pay whatever they reached.
   if (stage && IsSurvival(stage->_now_play_type)) state = GameSettlementState::Victory;
-  if (IsGuardRun()) {
+  if (IsGuardMode()) {
     state = GameSettlementState::Victory;
     PostGuardRank();
   }
@@ -281,7 +276,7 @@ void PublicSettlement::SuperStageUI() {
             : fmt::format("{}/{}", std::min(level, kLevels), kLevels);
     rewardtip_text->SetText(UiText("PROGRESS") + "<color=#23FF4E>[" + reached + "]</color>");
   }
-  if (IsGuardRun()) {
+  if (IsGuardMode()) {
     rewardtip_text->SetText(UiText("PROGRESS") +
                             fmt::format("<color=#23FF4E>[{}]</color>",
                                         DefenseStaticHelper::Instance().GetDefenResult()));

@@ -8,6 +8,7 @@
 #include "battle/squad/kinds/weapon_hits.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"
+#include "core/ui/screen_parts.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -21,10 +22,6 @@ namespace muster {
 namespace {
 
 constexpr int kSniperPassThrough = 2;
-
-void ShowIf(const Ref<Object>& effect, bool shown) {
-  if (effect) effect->SetActive(shown);
-}
 
 }  // namespace
 
@@ -111,9 +108,9 @@ void SniperLogic::UsedSkill() {
   _skill_target_obj = GetSkillTarget();
   if (_skill_target_obj) _target_point = _skill_target_obj->position();
   if (_role_controller) _role_controller->_is_Aim = true;
-  ShowIf(_skill_effect, true);
+  SetShown(_skill_effect, true);
   Invoke(&SniperLogic::LaunchBullet, kAimSeconds);
-  if (_role_controller) ShowIf(_role_controller->_miao_zhun_effect, true);
+  if (_role_controller) SetShown(_role_controller->_miao_zhun_effect, true);
   ShowSkillUsed();
 }
 
@@ -121,8 +118,8 @@ void SniperLogic::LaunchBullet() {
   // Whatever happens to the shot, the sniper leaves the aim a second later.
   Invoke(&SniperLogic::RecoveryState, kRecoverySeconds);
   if (_role_controller && _role_controller->GetDieState()) return;
-  ShowIf(_skill_effect, false);
-  if (_role_controller) ShowIf(_role_controller->_miao_zhun_effect, false);
+  SetShown(_skill_effect, false);
+  if (_role_controller) SetShown(_role_controller->_miao_zhun_effect, false);
   // A target removed during the aim leaves nothing to shoot at: the shot is skipped.
   if (!_skill_target_obj || !Skill_Bullet) return;
   if (ShootParticle) ShootParticle->Play();
@@ -144,8 +141,8 @@ void SniperLogic::LaunchBullet() {
 void SniperLogic::RecoveryState() {
   _is_used_skill = false;
   if (_role_controller) _role_controller->_is_Aim = false;
-  ShowIf(_skill_effect, false);
-  if (_role_controller) ShowIf(_role_controller->_miao_zhun_effect, false);
+  SetShown(_skill_effect, false);
+  if (_role_controller) SetShown(_role_controller->_miao_zhun_effect, false);
 }
 
 void SniperWeapon::Fields(FieldList& field) {
