@@ -4,16 +4,12 @@
 #include <algorithm>
 
 #include "battle/flow/hud/gaming_ui.h"
-#include "battle/flow/hud/revive_ui.h"
-#include "battle/flow/result/public_settlement.h"
 #include "battle/flow/stage_data_manage.h"
-#include "battle/monsters/monster_manage.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/soldier.h"
 #include "core/scene_look/transparent_control.h"
 #include "core/static_helper.h"
 #include "engine/animation/tween/tweens.h"
-#include "engine/base/log.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
 #include "engine/render/view/follow_camera.h"
@@ -33,15 +29,7 @@ namespace muster {
 
 namespace {
 
-constexpr float kNearestLanding = 10;
-constexpr float kFarthestLanding = 15;
-constexpr float kReviveWait = 1.5f;
-constexpr float kReviveFlashWait = 2.36f;
-constexpr float kReviveEffectSeconds = 9;
-constexpr float kNeverAgain = 100;
 constexpr int kTopMergeLevel = 3;
-/// Squared distance within which two points are the same.
-constexpr float kSamePoint = 1e-10f;
 
 std::string ModelPath(const RolesDataSave& record) {
   return fmt::format("Prefab/Role/Player/Rank{}/role_{}", record._role_rank > 0 ? 1 : 0,
@@ -137,24 +125,6 @@ namespace {
 
 constexpr float kGuardCameraPitch = 70;
 
-bool InGuardMode() {
-  const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  return profile && profile->_play_mode == PlayType::DEFENSE;
-}
-
-/// In the guard mode a role lands a few steps from the spawner, on a side drawn for each axis:
-/// the positive one a third of the time.
-Vec3 GuardLandingOffset() {
-  constexpr float kNearest = 5;
-  constexpr float kFarthest = 8;
-  constexpr int kSides = 3;
-  const float a = RandomFloat(kNearest, kFarthest);
-  const int sa = RandomInt(0, kSides);
-  const float b = RandomFloat(kNearest, kFarthest);
-  const int sb = RandomInt(0, kSides);
-  return {sa == kSides - 1 ? a : -a, 0, sb == kSides - 1 ? b : -b};
-}
-
 Ref<Object> GuardAnchor(std::string_view name) {
   const Ref<Object> anchors = scenes::FindObject("BirthDefense");
   return anchors ? anchors->Find(name) : Ref<Object>();
@@ -163,7 +133,7 @@ Ref<Object> GuardAnchor(std::string_view name) {
 }  // namespace
 
 std::vector<RoleType> SoldierMgr::BattleRoles() const {
-  if (InGuardMode()) return DefenseStaticHelper::Instance().BuildRoster();
+  if (IsGuardMode()) return DefenseStaticHelper::Instance().BuildRoster();
   return RolesDataManage::Instance().GetUnlockRole(1);
 }
 
@@ -175,7 +145,7 @@ void SoldierMgr::PlaceTower() {
 }
 
 void SoldierMgr::FindBirthPoint() {
-  if (InGuardMode()) {
+  if (IsGuardMode()) {
     if (const Ref<Object> start = GuardAnchor("birthDefenseSolider")) {
       _BirthPoint = start->position();
       return;
@@ -220,7 +190,7 @@ void SoldierMgr::Init() {
   ready_ = true;
   if (const Ref<StageDataManage> stage = StageDataManage::Find()) stage->InitStage(PlayedStage());
   InspectScout();
-  if (!InGuardMode()) return;
+  if (!IsGuardMode()) return;
   if (_follow_camera) {
     Object& camera = _follow_camera->object();
     const Vec3 angles = camera.local_euler_angles();
@@ -367,7 +337,7 @@ void SoldierMgr::JoinRole(Ref<Object> obj) {
   }
   RenumberFrom(0);
   formationChange_.Fire(FormationType::Surround);
-  if (InGuardMode()) {
+  if (IsGuardMode()) {
     StaticHelper::DebugInfoGreen("守塔模式更新空投数量");
     DefenseStaticHelper::Instance().UpdateTimesAirDrop();
   }
@@ -400,199 +370,6 @@ void SoldierMgr::RoleSynthesis(RoleType type) {
       return;
     }
   }
-}
-
-// --- Waiting roles ----------------------------------------------------------------------------
-
-void SoldierMgr::UpdateRoleCreatePoint() {
-  _role_create_point.clear();
-  const Ref<MonsterManage> spawner = MonsterManage::Find();
-  if (!spawner) return;
-  if (InGuardMode()) {
-    _role_create_point.push_back(spawner->position() + GuardLandingOffset());
-    return;
-  }
-  const Vec3 captain = HandleOnGetCaptainPosition();
-  for (const Vec3& point : spawner->_monster_create_point) {
-    const float gap = SqrDistance(point, captain);
-    if (gap < kFarthestLanding * kFarthestLanding && gap > kNearestLanding * kNearestLanding) {
-      _role_create_point.push_back(point);
-    }
-  }
-}
-
-std::optional<Vec3> SoldierMgr::FreeLandingPoint() {
-  UpdateRoleCreatePoint();
-  if (_role_create_point.empty()) return std::nullopt;
-  const Vec3 point = RandomItem(_role_create_point);
-  // The point drawn may hold a waiting role already: then none lands this time.
-  const bool taken = std::ranges::any_of(_land_solid_list, [&](const Ref<Soldier>& waiting) {
-    return waiting && SqrDistance(waiting->position(), point) < kSamePoint;
-  });
-  if (taken) return std::nullopt;
-  return point;
-}
-
-Ref<Soldier> SoldierMgr::PlaceWaitingRole(Vec3 point) {
-  const Ref<Object> member =
-      Instantiate(_soliderGameObject, point, kNoRotation, Ref<Object>(&object()));
-  Soldier& soldier = member->Require<Soldier>();
-  _land_solid_list.push_back(soldier);
-  soldier.Init(static_cast<int>(_land_solid_list.size()) - 1);
-  HandOverQueries(soldier);
-  ControllerOf(soldier).SetLandData(point);
-  return soldier;
-}
-
-std::vector<RoleType> SoldierMgr::ParkedBattleRoles() const {
-  // The battle's roles were parked when it began; once it has been left for the menu, the
-  // profile no longer names the stage, and its roles would be every one unlocked.
-  std::vector<RoleType> roles = RolesDataManage::Instance().GetUnlockRole(1);
-  std::erase_if(roles, [&](RoleType type) { return !_solid_list.contains(type); });
-  return roles;
-}
-
-bool SoldierMgr::InitLandRole() {
-  // During a revive there is no captain to land near, nor models to make the role from.
-  if (!_captain || _solid_list.empty()) return false;
-  const std::optional<Vec3> point = FreeLandingPoint();
-  if (!point) return false;
-  const std::vector<RoleType> roles = ParkedBattleRoles();
-  if (roles.empty()) return false;
-  Soldier& soldier = *PlaceWaitingRole(*point);
-  RoleController& role = ControllerOf(soldier);
-  role.SetRoleModel(RandomItem(roles));
-  role._is_no_attack = true;
-  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
-  return true;
-}
-
-void SoldierMgr::InitLandRoleInDefense() {
-  if (!InGuardMode() || !_captain || _solid_list.empty()) return;
-  DefenseStaticHelper& rules = DefenseStaticHelper::Instance();
-  const RoleType type =
-      RolesDataManage::Instance().GetUnLockRoleButNotBattle(rules.currLayer, rules.listBattledRole);
-  if (type == RoleType::No_Role || !_solid_list.contains(type)) return;
-  const std::optional<Vec3> point = FreeLandingPoint();
-  if (!point) return;
-  Soldier& soldier = *PlaceWaitingRole(*point);
-  RoleController& role = ControllerOf(soldier);
-  rules.AddBattledRole(type);
-  role.SetRoleModel(type);
-  role._is_no_attack = true;
-  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
-}
-
-void SoldierMgr::InitLandRoleByPoint(Vec3 point) {
-  const std::vector<RoleType> roles = ParkedBattleRoles();
-  if (roles.empty() || _solid_list.empty()) return;
-  Soldier& soldier = *PlaceWaitingRole(point);
-  RoleController& role = ControllerOf(soldier);
-  role._is_show_arrow = false;
-  role.SetRoleModel(RandomItem(roles));
-  formationChange_.Add(&soldier, &Soldier::HandleOnFormationChange);
-}
-
-Ref<Soldier> SoldierMgr::InitEndPointRoleByPoint(Vec3 point) {
-  const std::vector<RoleType> roles = ParkedBattleRoles();
-  if (roles.empty() || _solid_list.empty()) return nullptr;
-  const Ref<Object> member = Instantiate(_soliderGameObject, point, kNoRotation);
-  Soldier& soldier = member->Require<Soldier>();
-  soldier.Init(0);
-  HandOverQueries(soldier);
-  RoleController& role = ControllerOf(soldier);
-  role.SetLandData(point);
-  role.SetRoleModel(RandomItem(roles));
-  role.SetSurviveEndPointState();
-  role.StopUsedSkill();
-  return soldier;
-}
-
-// --- Deaths and the revive --------------------------------------------------------------------
-
-void SoldierMgr::DieCaptain() {
-  if (_soldiers.empty()) return;
-  Soldier& dead = *_soldiers.front();
-  ++_death_count;
-  formationChange_.Remove(&dead);
-  _BirthPoint = dead.position();
-  _soldiers.erase(_soldiers.begin());
-  if (!_soldiers.empty()) {
-    Destroy(dead.holder(), kMemberRemovalDelay);
-    RenumberFrom(0);
-    InstallCaptain();
-    formationChange_.Fire(FormationType::Surround);
-    InspectScout();
-  } else if (_is_can_revive && _revive_num > 0) {
-    _is_can_revive = false;
-    --_revive_num;
-    _is_revive = true;
-    Destroy(dead.holder(), kMemberRemovalDelay);
-    _captain = nullptr;
-    Run(&SoldierMgr::Revive);
-  } else {
-    LogInfo("GameOver Defeated");
-    if (const Ref<PublicSettlement> result = PublicSettlement::Find()) {
-      result->SetData(GameSettlementState::Defeated, 0);
-    }
-  }
-}
-
-void SoldierMgr::DiePlayer(Ref<Object> obj) {
-  Soldier& dead = obj->Require<Soldier>();
-  ++_death_count;
-  formationChange_.Remove(&dead);
-  Destroy(dead.holder(), kMemberRemovalDelay);
-  std::erase(_soldiers, Ref<Soldier>(dead));
-  RenumberFrom(1);
-  formationChange_.Fire(FormationType::Surround);
-  InspectScout();
-}
-
-void SoldierMgr::DieLandSolid(Ref<Object> obj) {
-  Soldier& dead = obj->Require<Soldier>();
-  Destroy(dead.holder(), kMemberRemovalDelay);
-  std::erase(_land_solid_list, Ref<Soldier>(dead));
-}
-
-Routine SoldierMgr::Revive() {
-  co_await Seconds(kReviveWait);
-  if (const Ref<ReviveUI> flash = ReviveUI::Find()) flash->PlayReviveFlash();
-  co_await Seconds(kReviveFlashWait);
-  LoadModels();
-  ReviveInit();
-  if (const Ref<ReviveUI> flash = ReviveUI::Find()) flash->SetIdle();
-}
-
-void SoldierMgr::ReviveInit() {
-  const std::vector<RoleType> roles = BattleRoles();
-  _soliderCount = static_cast<int>(roles.size());
-  for (RoleType type : roles) ControllerOf(*InitRoleByType(type)).SetRevive();
-  InstallCaptain();
-  RecordCameraPosition();
-  formationChange_.Fire(FormationType::Surround);
-  InspectScout();
-}
-
-void SoldierMgr::SetReviveEffectObj(Ref<Object> effect) {
-  _revive_effect_time = kReviveEffectSeconds;
-  _revive_effect_obj = effect;
-  _is_bang = true;
-}
-
-void SoldierMgr::Update() {
-  if (_revive_effect_time <= 0) {
-    if (_revive_obj) Destroy(_revive_obj);
-    _revive_obj = nullptr;
-    return;
-  }
-  if (_is_bang && _bang_time <= 0 && _revive_effect_obj) {
-    _revive_obj = Instantiate(_revive_effect_obj, _BirthPoint);
-    _is_bang = false;
-    _bang_time += kNeverAgain;
-  }
-  _bang_time -= Time::delta();
-  _revive_effect_time -= Time::delta();
 }
 
 REGISTER_COMPONENT(SoldierMgr);
