@@ -1,6 +1,19 @@
 #include "core/tables/monster_tables.h"
 
+#include <fmt/format.h>
+
 namespace muster {
+
+std::string MonsterTemplatePath(MonsterType type, int key) {
+  switch (type) {
+    case MonsterType::Elite:
+      return fmt::format("Prefab/Monster/Elite/Elite_{}", key);
+    case MonsterType::Boss:
+      return fmt::format("Prefab/Monster/Boss/Boss_{}", key);
+    default:
+      return fmt::format("Prefab/Monster/Monster_{}", key);
+  }
+}
 
 void MosterBaseAttribute::Fields(FieldList& field) {
   field("ID", ID)("Key", Key)("Type", Type)("Attack", Attack)("HP", HP)("Speed", Speed);

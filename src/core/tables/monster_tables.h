@@ -57,6 +57,9 @@ struct BossSkillAttribute {
   void Fields(FieldList& field);
 };
 
+/// The template that a monster of the kind is made from, by the number of its row's `Key`.
+std::string MonsterTemplatePath(MonsterType type, int key);
+
 /// The monster table.
 class ReadMonsterTable : public Service<ReadMonsterTable> {
  public:

@@ -42,7 +42,7 @@ std::vector<int> Distinct(const std::vector<std::vector<int>>& groups) {
 /// A copy of a preview look, lit white at its own brightness.
 Asset<Material> Lit(const Asset<Material>& look, float brightness) {
   if (!look) return {};
-  const Asset<Material> copy = look->Clone();
+  Asset<Material> copy = look->Clone();
   copy->SetColor("_LightCol", Color(1, 1, 1, 1));
   copy->SetFloat("_Saturation", 1);
   copy->SetFloat("_Brightness", brightness);
@@ -98,10 +98,7 @@ void UIMonsterManager::InitMonsterObj(int _level_id) {
 Ref<Object> UIMonsterManager::TemplateOf(const MosterBaseAttribute& row, MonsterType kind) {
   const auto key = std::make_pair(kind, row.Key);
   if (const auto found = _obj_list.find(key); found != _obj_list.end()) return found->second;
-  const std::string path =
-      kind == MonsterType::Boss    ? fmt::format("Prefab/Monster/Boss/Boss_{}", row.Key)
-      : kind == MonsterType::Elite ? fmt::format("Prefab/Monster/Elite/Elite_{}", row.Key)
-                                   : fmt::format("Prefab/Monster/Monster_{}", row.Key);
+  const std::string path = MonsterTemplatePath(kind, row.Key);
   const Ref<Object> original = TryLoadTemplate(path);
   if (!original) {
     // A fault of the game data: what was made so far stays, and nothing after this monster.

@@ -49,12 +49,6 @@ const std::vector<CavernMonster>& ListOf(const CavernStageStruct& row, MonsterTy
   return row._monster_list;
 }
 
-std::string TemplatePath(MonsterType kind, int key) {
-  if (kind == MonsterType::Boss) return fmt::format("Prefab/Monster/Boss/Boss_{}", key);
-  if (kind == MonsterType::Elite) return fmt::format("Prefab/Monster/Elite/Elite_{}", key);
-  return fmt::format("Prefab/Monster/Monster_{}", key);
-}
-
 }  // namespace
 
 int CavernMonsterManage::WeightedIndex(const std::map<int, int>& weights, int r) {
@@ -164,7 +158,7 @@ void CavernMonsterManage::AddKinds(MonsterType kind) {
     if (std::find(ids.begin(), ids.end(), entry._monster_id) != ids.end()) continue;
     const MosterBaseAttribute& monster =
         ReadMonsterTable::Instance().GetDataByID(entry._monster_id);
-    const std::string path = TemplatePath(kind, monster.Key);
+    const std::string path = MonsterTemplatePath(kind, monster.Key);
     const Ref<Object> original = TryLoadTemplate(path);
     if (!original) {
       LogWarning("the cavern row {} names monster {}, which has no template {}", row_.ID,

@@ -219,10 +219,7 @@ void EscapeGameRule::LoadTemplates(const std::vector<std::vector<int>>& lists,
       if (id == 0 || std::ranges::find(seen, id) != seen.end()) continue;
       seen.push_back(id);
       const MosterBaseAttribute& row = ReadMonsterTable::Instance().GetDataByID(id);
-      const std::string path =
-          type == MonsterType::Normal  ? fmt::format("Prefab/Monster/Monster_{}", row.Key)
-          : type == MonsterType::Elite ? fmt::format("Prefab/Monster/Elite/Elite_{}", row.Key)
-                                       : fmt::format("Prefab/Monster/Boss/Boss_{}", row.Key);
+      const std::string path = MonsterTemplatePath(type, row.Key);
       const Ref<Object> original = TryLoadTemplate(path);
       if (!original) {
         LogWarning("stage {} names monster {}, which has no template {}", _stage_id, id, path);

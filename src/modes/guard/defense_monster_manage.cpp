@@ -144,9 +144,7 @@ Routine DefenseMonsterManage::LoadTemplates(MonsterType kind) {
   for (size_t i = 0; i < taken.size(); ++i) {
     const int id = taken[i];
     const MosterBaseAttribute& row = ReadMonsterTable::Instance().GetDataByID(id);
-    const std::string path = boss ? fmt::format("Prefab/Monster/Boss/Boss_{}", row.Key)
-                                  : (elite ? fmt::format("Prefab/Monster/Elite/Elite_{}", row.Key)
-                                           : fmt::format("Prefab/Monster/Monster_{}", row.Key));
+    const std::string path = MonsterTemplatePath(kind, row.Key);
     const Ref<Object> original = TryLoadTemplate(path);
     co_await NextFrame();
     if (!original) {

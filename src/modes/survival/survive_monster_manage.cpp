@@ -127,10 +127,7 @@ void SurviveMonsterManage::AddTemplates(const std::vector<SurviveMonster>& list,
   }
   for (const int id : taken) {
     const MosterBaseAttribute& row = ReadMonsterTable::Instance().GetDataByID(id);
-    const std::string path =
-        type == MonsterType::Normal  ? fmt::format("Prefab/Monster/Monster_{}", row.Key)
-        : type == MonsterType::Elite ? fmt::format("Prefab/Monster/Elite/Elite_{}", row.Key)
-                                     : fmt::format("Prefab/Monster/Boss/Boss_{}", row.Key);
+    const std::string path = MonsterTemplatePath(type, row.Key);
     // Index for index with the weights, even when a template is missing: a pick of that index
     // then makes nothing.
     templates.push_back(TryLoadTemplate(path));
