@@ -1,7 +1,5 @@
 #include "playtest/scenario.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,6 +8,7 @@
 #include "engine/data/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
@@ -55,12 +54,13 @@ float ReadNumber(const std::string& word) {
   return number;
 }
 
-std::string ClassNameOf(const Component& component) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
-  std::string name = status == 0 ? demangled : typeid(component).name();
-  std::free(demangled);
-  return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
+/// The patience of a step that waits, from its closing "within SECONDS", which it takes off the
+/// words; 10 s without.
+float TakePatience(std::vector<std::string>& words) {
+  if (words.size() <= 2 || words[words.size() - 2] != "within") return kDefaultPatience;
+  const float patience = ReadNumber(words.back());
+  words.resize(words.size() - 2);
+  return patience;
 }
 
 /// The active object at a path, or a Failure.
@@ -132,7 +132,7 @@ std::optional<std::string> CheckField(const std::string& path, const std::string
   const std::string fieldName = classAndField.substr(dot + 1);
   const Json expected = Json::TryParse(value).value_or(Json(value));
   for (Component* component : Find(path).raw_components()) {
-    if (ClassNameOf(*component) != className) continue;
+    if (component_registry::NameOf(*component) != className) continue;
     FieldList fields;
     component->Fields(fields);
     const Json written = fields.Write();
@@ -396,11 +396,7 @@ void Player::SetClock(const Words& words) {
 }
 
 void Player::WaitUntil(Words words) {
-  float patience = kDefaultPatience;
-  if (words.size() > 2 && words[words.size() - 2] == "within") {
-    patience = ReadNumber(words.back());
-    words.resize(words.size() - 2);
-  }
+  const float patience = TakePatience(words);
   for (float waited = 0;; waited += Playthrough::kFrameSeconds) {
     const std::optional<std::string> wrong = Check(words);
     if (!wrong) return;
@@ -412,22 +408,14 @@ void Player::WaitUntil(Words words) {
 }
 
 void Player::FightUntil(Words words) {
-  float patience = kDefaultPatience;
-  if (words.size() > 2 && words[words.size() - 2] == "within") {
-    patience = ReadNumber(words.back());
-    words.resize(words.size() - 2);
-  }
+  const float patience = TakePatience(words);
   if (Bot(playthrough_).Fight(patience, [&] { return !Check(words); })) return;
   throw Failure("stalled: the bot fought {} s and {} never held: {}", patience,
                 fmt::join(words, " "), Check(words).value_or(""));
 }
 
 void Player::FleeUntil(Words words) {
-  float patience = kDefaultPatience;
-  if (words.size() > 2 && words[words.size() - 2] == "within") {
-    patience = ReadNumber(words.back());
-    words.resize(words.size() - 2);
-  }
+  const float patience = TakePatience(words);
   const std::string from = words.front();
   words.erase(words.begin());
   const auto danger = [&]() -> std::optional<Vec3> {
