@@ -1,7 +1,6 @@
 // Every stage and mode fought once by the battle bot with a squad of the stage's reference
 // strength, to find the hero skills, monsters and elite and boss skills that no battle shows.
 
-#include <cxxabi.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 #include "core/tables/monster_tables.h"
 #include "core/tables/role_tables.h"
 #include "core/tables/stage_tables.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
 #include "menu/guard/guard_mode_control.h"
 #include "playtest/battle_entry.h"
@@ -70,14 +70,6 @@ double ResidentMegabytes() {
 double HeapMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-}
-
-std::string ClassNameOf(const Component& component) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
-  std::string name = status == 0 ? demangled : typeid(component).name();
-  std::free(demangled);
-  return name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1);
 }
 
 /// What is looked for and what was seen, of one kind of thing.
@@ -131,7 +123,7 @@ void Sightings::Look() {
     if (const auto* elite = dynamic_cast<const Elite::EliteMonsterBase*>(monster.get())) {
       for (const auto& [state, skill] : elite->m_EliteSkills) {
         if (!skill) continue;
-        const std::string what = fmt::format("{} {}", name, ClassNameOf(*skill));
+        const std::string what = fmt::format("{} {}", name, component_registry::NameOf(*skill));
         eliteSkills.Expect(what);
         if (elite->m_EliteState == state) eliteSkills.See(what);
       }
@@ -140,7 +132,8 @@ void Sightings::Look() {
       for (const Ref<BossNew::BossSkillBase>& skill :
            monster->object().GetComponents<BossNew::BossSkillBase>()) {
         if (!skill || !skill->m_SkillEnable) continue;
-        const std::string what = fmt::format("{} {} {}", name, ClassNameOf(*skill), skill->m_Id);
+        const std::string what =
+            fmt::format("{} {} {}", name, component_registry::NameOf(*skill), skill->m_Id);
         bossSkills.Expect(what);
         if (skill->Playing()) bossSkills.See(what);
       }
@@ -148,7 +141,7 @@ void Sightings::Look() {
     if (dynamic_cast<const BossMonster*>(monster.get())) {
       for (const Ref<SkillBase>& skill : monster->object().GetComponents<SkillBase>()) {
         if (!skill) continue;
-        const std::string what = fmt::format("{} {}", name, ClassNameOf(*skill));
+        const std::string what = fmt::format("{} {}", name, component_registry::NameOf(*skill));
         bossSkills.Expect(what);
         if (skill->IsSkillActive || skill->IsSkillCD) bossSkills.See(what);
       }
