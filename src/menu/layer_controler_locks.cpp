@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/ui/controls/button.h"
@@ -15,7 +16,6 @@ namespace muster {
 namespace {
 
 // In the guide, the map takes touches on the first stage's tile alone.
-constexpr int kFirstGuidedStage = 1001;
 
 /// How far the tab bar sinks and the top bar rises while a lobby covers the menu.
 constexpr float kChallengeDrop = 200;
@@ -124,19 +124,19 @@ void LayerControler::OpenInformationButton() {
 
 void LayerControler::OpenMapOneShovelButton() {
   if (const Ref<MapControl> map = MapControl::Find())
-    map->MapPlaneClickControl(MapControl::kOnlyOneStage, kFirstGuidedStage);
+    map->MapPlaneClickControl(MapControl::kOnlyOneStage, kFirstStage);
 }
 
 void LayerControler::CloseAllButton(bool mapButton) {
   SetTopButtonsOn(false);
   if (const Ref<MapControl> map = MapControl::Find(); map && mapButton)
-    map->MapPlaneClickControl(MapControl::kLocked, kFirstGuidedStage);
+    map->MapPlaneClickControl(MapControl::kLocked, kFirstStage);
 }
 
 void LayerControler::OpenAllButton() {
   SetTopButtonsOn(true);
   if (const Ref<MapControl> map = MapControl::Find())
-    map->MapPlaneClickControl(MapControl::kUnlocked, kFirstGuidedStage);
+    map->MapPlaneClickControl(MapControl::kUnlocked, kFirstStage);
 }
 
 }  // namespace muster

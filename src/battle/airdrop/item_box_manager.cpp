@@ -28,12 +28,11 @@ std::optional<Vec3> CaptainPosition() {
 }
 
 void StartAirDrop(PlayType type) {
-  constexpr int kFirstChapter = 1001;
   const Ref<PlayerConfig> config = PlayerConfig::Find();
   const Ref<StageDataManage> battle = StageDataManage::Find();
   if (!config || !battle) return;
   const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
-  const bool passed = chapters && chapters->IsPassChapter(kFirstChapter);
+  const bool passed = chapters && chapters->IsPassChapter(ChapterDataManager::kFirstChapter);
   const std::optional<AirdropScenes> scene = config->StartAirDrop(type, battle->_stage_id, passed);
   if (!scene) return;
   if (const Ref<ItemBoxManager> launcher = ItemBoxManager::Find()) launcher->LaunchBullet(*scene);

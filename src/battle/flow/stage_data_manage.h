@@ -6,6 +6,7 @@
 
 #include "battle/squad/role_move_type.h"
 #include "core/tables/enums.h"
+#include "core/tables/stage_tables.h"
 #include "engine/scene/singleton.h"
 
 namespace muster {
@@ -110,8 +111,6 @@ class StageDataManage : public Singleton<StageDataManage> {
   float _cavern_up_pro = 1;
 
  private:
-  static constexpr int kFirstStage = 1001;
-
   void Awake() override;
   void Start() override;
   /// Every 5 s of the fight counts towards the day's time in battle and its achievement.

@@ -13,6 +13,7 @@
 #include "battle/squad/squad_manager.h"
 #include "core/device/device_settings.h"
 #include "core/scene_look/interaction_grass.h"
+#include "core/tables/stage_tables.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"

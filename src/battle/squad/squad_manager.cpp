@@ -9,6 +9,7 @@
 #include "battle/squad/soldier.h"
 #include "core/scene_look/transparent_control.h"
 #include "core/static_helper.h"
+#include "core/tables/stage_tables.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"

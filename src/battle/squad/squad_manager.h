@@ -17,8 +17,6 @@ class Joystick;
 class RoleController;
 class Soldier;
 
-/// The first, guided stage.
-inline constexpr int kFirstStage = 1001;
 /// The stage that the menus chose; a first run enters the first stage without them.
 int PlayedStage();
 

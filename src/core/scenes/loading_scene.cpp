@@ -227,12 +227,12 @@ bool LoadingScene::OpenFirstGuidedStage() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   if (!profile || profile->_save_data._guideStep != 0) return false;
   const std::string scene = UIDatamManager::GetScenesName(
-      ReadStageStaticData::Instance().GetDataByID(kFirstGuidedStage).Play_Scene);
+      ReadStageStaticData::Instance().GetDataByID(kFirstStage).Play_Scene);
   if (!scenes::Exists(scene)) {
     LogWarning("The first guided stage's scene \"{}\" is not baked yet", scene);
     return false;
   }
-  profile->_play_stage_id = kFirstGuidedStage;
+  profile->_play_stage_id = kFirstStage;
   UIDatamManager::Instance().OpenLoad(scene);
   return true;
 }

@@ -26,7 +26,6 @@ class LoadingScene : public Singleton<LoadingScene> {
   static constexpr int kLastMonsterConfig = 28;
   static constexpr int kFirstMissingConfig = 12;
   static constexpr int kLastMissingConfig = 14;
-  static constexpr int kFirstGuidedStage = 1001;
 
   void Fields(FieldList& field) override;
   /// "OpenMainScence", for the loading animation's event.

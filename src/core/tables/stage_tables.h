@@ -6,6 +6,9 @@
 
 namespace muster {
 
+/// The first stage of the first chapter, which the guide plays.
+inline constexpr int kFirstStage = 1001;
+
 /// One stage of a chapter map.
 struct StageStaticStruct {
   static constexpr std::string_view kTable = "stageData";

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "core/windows/rate_us.h"
@@ -22,7 +23,6 @@
 namespace muster {
 namespace {
 
-constexpr int kFirstStage = 1001;
 constexpr float kChapterHole = 0.05f;
 
 void Close() {

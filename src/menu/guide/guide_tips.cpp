@@ -6,6 +6,7 @@
 #include <array>
 
 #include "battle/monsters/monster_manage.h"
+#include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/animator.h"
@@ -43,7 +44,6 @@ using guide::Save;
 using guide::SetFlag;
 using guide::SetStep;
 
-constexpr int kFirstStage = 1001;
 constexpr float kShovelTabDelay = 0.1f;
 constexpr float kShovelLineDelay = 0.5f;
 constexpr float kStageTwoHole = 0.1f;

@@ -1,6 +1,7 @@
 #include "menu/guide/main_scene_guide.h"
 
 #include "core/scenes/scene_names.h"
+#include "core/tables/stage_tables.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/input/input.h"
@@ -20,7 +21,6 @@ REGISTER_COMPONENT(MainSceneGuide);
 
 namespace {
 
-constexpr int kFirstStage = 1001;
 // The hole over the first tab and over the dig button of the begin panel, in the menu's layout.
 constexpr Vec2 kInformationHole{0.093f, 0.044f};
 constexpr Vec2 kShovelButtonHole{0.35f, 0.153f};

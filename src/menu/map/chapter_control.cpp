@@ -38,7 +38,6 @@ struct ShownChapter : Service<ShownChapter> {
   std::optional<int> chapter;
 };
 
-constexpr int kFirstChapter = 1001;
 constexpr int kHardOpensAt = 11331;
 constexpr int kGuideChapterButton = 80;
 constexpr int kGuideListOpen = 81;
@@ -129,7 +128,7 @@ void ChapterControl::Update() {
 void ChapterControl::DisplayChapterButton() {
   if (!openchapter_button) return;
   const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
-  const bool reached = chapters && chapters->IsRewardReached(kFirstChapter, 1);
+  const bool reached = chapters && chapters->IsRewardReached(ChapterDataManager::kFirstChapter, 1);
   openchapter_button->SetActive(reached);
   if (!reached) return;
   ToolControler::AddTriggersListener(*openchapter_button, true, true);
@@ -479,7 +478,7 @@ void ChapterControl::SwitchMode() {
   profile->_save_data.IsHard = toNormal ? 0 : 1;
   profile->SaveData(false);
   const Ref<ChapterDataManager> chapters = ChapterDataManager::Find();
-  initMap(chapters ? chapters->GetLastPassChater() : kFirstChapter);
+  initMap(chapters ? chapters->GetLastPassChater() : ChapterDataManager::kFirstChapter);
   if (toNormal)
     EasyOpen();
   else

@@ -40,7 +40,6 @@ constexpr int kFirstSurvival = 101;
 constexpr int kLastSurvival = 128;
 constexpr float kBounceGrow = 0.15f;
 constexpr float kBounceBack = 0.1f;
-constexpr int kFirstStage = 1001;
 constexpr int kSecondStage = 1002;
 // The guide's steps that a tap asks for.
 constexpr int kGuideShovelTile = 11;

@@ -17,6 +17,7 @@
 #include "battle/squad/squad_manager.h"
 #include "core/device/device_settings.h"
 #include "core/sound/sound_manager.h"
+#include "core/tables/stage_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/screen_parts.h"
 #include "core/ui/ui_data.h"
@@ -153,7 +154,6 @@ void GamingUI::InitGameUI() {
 }
 
 bool GamingUI::HidesPauseButton(int pointId, bool guideRunning) {
-  static constexpr int kFirstStage = 1001;
   return guideRunning && pointId == kFirstStage;
 }
 

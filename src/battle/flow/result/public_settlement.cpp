@@ -490,10 +490,9 @@ void PublicSettlement::Restart() {
   if (const Ref<GamingUI> hud = GamingUI::Find()) hud->HideGamePlane();
   gameState = GameSettlementState::None;
   Time::SetScale(1);
-  const StageStaticStruct& row =
-      ReadStageStaticData::Instance().GetDataByID(LoadingScene::kFirstGuidedStage);
+  const StageStaticStruct& row = ReadStageStaticData::Instance().GetDataByID(kFirstStage);
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {
-    profile->_play_stage_id = LoadingScene::kFirstGuidedStage;
+    profile->_play_stage_id = kFirstStage;
     profile->_play_mode = row.Play_Type;
   }
   if (const Ref<UIDatamManager> ui = UIDatamManager::Find()) {
