@@ -39,6 +39,11 @@ namespace muster {
 
 REGISTER_COMPONENT(StageDataManage);
 
+bool BattleIsOver() {
+  const Ref<StageDataManage> stage = StageDataManage::Find();
+  return stage && stage->_is_game_over;
+}
+
 namespace {
 
 constexpr float kCameraPitch = 56;

@@ -131,4 +131,7 @@ class StageDataManage : public Singleton<StageDataManage> {
   std::vector<KillRankStruct> _killrank_list;
 };
 
+/// Whether the battle controller has ended the battle.
+bool BattleIsOver();
+
 }  // namespace muster

@@ -58,11 +58,6 @@ float Yaw(const Object& object) { return object.euler_angles().y; }
 
 }  // namespace
 
-bool BattleIsOver() {
-  const Ref<StageDataManage> stage = StageDataManage::Find();
-  return stage && stage->_is_game_over;
-}
-
 float StageDamageFactor(float otherwise) {
   const Ref<UIDatamManager> data = UIDatamManager::Find();
   if (!data) return otherwise;

@@ -195,8 +195,6 @@ class RoleController : public Component {
   Ref<RoleBlood> blood_;
 };
 
-/// Whether the battle controller has ended the battle.
-bool BattleIsOver();
 /// The share of each hit that a squad member takes in this battle: a tenth in a new player's
 /// first guided battle, less on the easy first stages of the map, else `otherwise`. Without the
 /// UI data service nothing is known of the stage, and `otherwise` stands.

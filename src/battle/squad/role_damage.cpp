@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "battle/flow/hud/role_blood.h"
+#include "battle/flow/stage_data_manage.h"
 #include "battle/squad/role_base.h"
 #include "battle/squad/role_controller.h"
 #include "battle/squad/role_sounds.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "core/tables/loot_tables.h"
 #include "core/text/text_table.h"
 #include "core/ui/screen_parts.h"
 #include "engine/animation/animator.h"

@@ -1,6 +1,7 @@
 #include "menu/guide/type_controler.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/text/language.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
@@ -27,12 +28,9 @@ constexpr float kChineseSpacing = 1.2f;
 // Over a confirm button the commander's words stand a little higher.
 constexpr float kAboveButtonRise = 4.65f;
 
-bool IsChineseLanguage() {
+bool ProfileInChinese() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
-  if (!profile) return false;
-  const SystemLanguage language = profile->_save_data.systemLanguage;
-  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-         language == SystemLanguage::ChineseTraditional;
+  return profile && IsChineseLanguage(profile->_save_data.systemLanguage);
 }
 
 void SetShown(const Ref<Object>& node, bool shown) {
@@ -67,7 +65,7 @@ void TypeControler::Awake() {
 bool TypeControler::showing() const { return maskButton && maskButton->object().active_self(); }
 
 void TypeControler::FontSizeText() {
-  const bool chinese = IsChineseLanguage();
+  const bool chinese = ProfileInChinese();
   for (const Ref<Text>& text :
        {npcSpeakText, npcSpeakText_leftdown, playerText, walkieTalkieText, asideText}) {
     if (!text) continue;

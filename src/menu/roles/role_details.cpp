@@ -4,6 +4,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/tables/role_tables.h"
+#include "core/text/language.h"
 #include "core/text/text_table.h"
 #include "core/ui/actor_cloth.h"
 #include "core/ui/press_feedback.h"
@@ -53,11 +54,6 @@ RoleType CurrentType() {
 }
 
 SystemLanguage Language() { return ReadTextConfig::Instance().language(); }
-
-bool IsChinese(SystemLanguage language) {
-  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-         language == SystemLanguage::ChineseTraditional;
-}
 
 std::vector<int> EquipmentOf(const RolesStruct& row) {
   std::vector<int> ids = row._common_eq_list;
@@ -164,7 +160,7 @@ void RoleDetails::RoleName(RoleType type) {
   const SystemLanguage language = Language();
   float size = 70;
   float y = 10;
-  if (IsChinese(language)) {
+  if (IsChineseLanguage(language)) {
     size = 77;
     y = 20;
   } else if (language == SystemLanguage::English || language == SystemLanguage::Korean) {

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/tables/role_tables.h"
 #include "core/tables/sub_records.h"
+#include "core/text/language.h"
 #include "core/text/text_table.h"
 #include "core/ui/press_feedback.h"
 #include "core/ui/screen_parts.h"
@@ -135,11 +136,7 @@ void RoleEquip::UpdataPlaneData() {
   if (const Ref<Text> name = TextAt(*Temp_Now_Plane, "装备名")) {
     name->SetText(
         ReadTextConfig::Instance().GetText("装备名", fmt::format("装备{}名称", equip_ID)));
-    const SystemLanguage language = Language();
-    const bool chinese = language == SystemLanguage::Chinese ||
-                         language == SystemLanguage::ChineseSimplified ||
-                         language == SystemLanguage::ChineseTraditional;
-    name->SetFontSize(chinese ? 32 : 38);
+    name->SetFontSize(IsChineseLanguage(Language()) ? 32 : 38);
   }
   if (is_skill_equip) {
     UpdataSkillEqPlaneUI();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sound/sound_manager.h"
+#include "core/text/language.h"
 #include "core/text/text_table.h"
 #include "core/ui/ui_data.h"
 #include "engine/animation/tween/tweens.h"
@@ -67,10 +68,7 @@ void ThisGiftPackage::GetText() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   const SystemLanguage language =
       profile ? profile->_save_data.systemLanguage : SystemLanguage::English;
-  const bool chinese = language == SystemLanguage::Chinese ||
-                       language == SystemLanguage::ChineseSimplified ||
-                       language == SystemLanguage::ChineseTraditional;
-  ThisGiftTitleText->SetFontSize(chinese ? kChineseTitleSize : kTitleSize);
+  ThisGiftTitleText->SetFontSize(IsChineseLanguage(language) ? kChineseTitleSize : kTitleSize);
 }
 
 void ShopControler::Fields(FieldList& field) {

@@ -43,11 +43,6 @@ constexpr float kPulseDown = 0.15f;
 constexpr float kHintMove = 0.2f;
 constexpr float kHintHold = 0.5f;
 
-bool IsChinese(SystemLanguage language) {
-  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-         language == SystemLanguage::ChineseTraditional;
-}
-
 SystemLanguage ProfileLanguage() {
   const Ref<PlayerDataManage> profile = PlayerDataManage::Find();
   return profile ? profile->_save_data.systemLanguage : SystemLanguage::English;
@@ -184,7 +179,7 @@ void MapSurvivalModel::SetData() {
   if (!variant) return;
   variant->SetActive(true);
   FindParts(*variant);
-  const bool chinese = IsChinese(ProfileLanguage());
+  const bool chinese = IsChineseLanguage(ProfileLanguage());
   SetSize(pay_sweepbutton_tip2_text, chinese ? 22 : 24);
   SetSize(pay_sweepbutton_tip3_text, chinese ? 22 : 24);
   SetShown(rank_button, false);
@@ -286,7 +281,7 @@ void MapSurvivalModel::FillScene() {
   const std::string_view key = survival_rules::SceneNameKey(playType);
   SetText(typetip_text, key.empty() ? std::string() : UiText(key));
   const SystemLanguage language = ProfileLanguage();
-  if (IsChinese(language)) SetSize(typetip_text, 65);
+  if (IsChineseLanguage(language)) SetSize(typetip_text, 65);
   if (language == SystemLanguage::English || language == SystemLanguage::Korean)
     SetSize(typetip_text, 69);
   SetText(survivalmodel_describe_text, UiText("SurvivalDescribe"));

@@ -60,11 +60,6 @@ bool IsLivingBoss(Object& object) {
   return boss && !boss->_is_death;
 }
 
-bool BattleIsOver() {
-  const Ref<StageDataManage> stage = StageDataManage::Find();
-  return stage && stage->_is_game_over;
-}
-
 }  // namespace
 
 Ref<DefenseTowerManager> GuardTower() {
