@@ -38,7 +38,7 @@ struct PlaceHash {
 
 bool SameFace(const Vertex& a, const Vertex& b) { return a.normal == b.normal; }
 
-/// Hands out the shared corners, in the order in which triangles first need them.
+/// Hands out the shared corners.
 class Corners {
  public:
   explicit Corners(std::span<const Vertex> source) : source_(source) {}
@@ -88,30 +88,51 @@ bool IsFaceted(std::span<const Vertex> vertices, std::span<const uint32_t> indic
 
 CornerList ShareCorners(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
   Corners corners(vertices);
-  corners.list.indices.reserve(indices.size());
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    const std::span<const uint32_t, 3> triangle(indices.data() + i, 3);
-    // The corner that carries the face: one already made with its normal where the triangle has
-    // one, else a new one where the fewest corners stand, so that the others stay free to share.
+  const size_t triangles = indices.size() / 3;
+  const auto corner = [&](size_t triangle, int k) { return indices[triangle * 3 + size_t(k)]; };
+  // First each triangle finds the corner that carries its normal: one already made with it where
+  // the triangle has one, else a new one where the fewest corners stand. The triangles' other
+  // corners come after, so that they leave every place free to carry a face.
+  std::vector<std::pair<int, uint32_t>> carriers(triangles);
+  for (size_t t = 0; t < triangles; ++t) {
     int last = 0;
     std::optional<uint32_t> carrier;
     for (int k = 0; k < 3 && !carrier; ++k) {
-      carrier = corners.FindFace(triangle[k]);
+      carrier = corners.FindFace(corner(t, k));
       last = k;
     }
     if (!carrier) {
       last = 0;
       for (int k = 1; k < 3; ++k) {
-        if (corners.CountAt(triangle[k]) < corners.CountAt(triangle[last])) last = k;
+        if (corners.CountAt(corner(t, k)) < corners.CountAt(corner(t, last))) last = k;
       }
-      carrier = corners.Make(triangle[last]);
+      carrier = corners.Make(corner(t, last));
     }
-    // Turned, not mirrored: the winding stays.
-    corners.list.indices.push_back(corners.Any(triangle[(last + 1) % 3]));
-    corners.list.indices.push_back(corners.Any(triangle[(last + 2) % 3]));
-    corners.list.indices.push_back(*carrier);
+    carriers[t] = {last, *carrier};
   }
-  return std::move(corners.list);
+  std::vector<uint32_t> shared;
+  shared.reserve(indices.size());
+  for (size_t t = 0; t < triangles; ++t) {
+    // Turned, not mirrored: the winding stays.
+    const auto [last, carrier] = carriers[t];
+    shared.push_back(corners.Any(corner(t, (last + 1) % 3)));
+    shared.push_back(corners.Any(corner(t, (last + 2) % 3)));
+    shared.push_back(carrier);
+  }
+  // Numbered in the order of first use, so that triangles close in the list name corners close in
+  // it, as a renderer's cache of shaded corners wants.
+  CornerList list;
+  std::vector<uint32_t> renumbered(corners.list.vertices.size(), UINT32_MAX);
+  list.indices.reserve(shared.size());
+  for (uint32_t index : shared) {
+    uint32_t& to = renumbered[index];
+    if (to == UINT32_MAX) {
+      to = uint32_t(list.vertices.size());
+      list.vertices.push_back(corners.list.vertices[index]);
+    }
+    list.indices.push_back(to);
+  }
+  return list;
 }
 
 }  // namespace muster

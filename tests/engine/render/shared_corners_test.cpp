@@ -27,8 +27,8 @@ TEST_F(SharedCornersTest, BakedModelsShareCornersAndEveryFaceKeepsItsPlaceAndIts
     const std::vector<Vertex>& before = mesh->vertices();
     const CornerList shared = ShareCorners(before, mesh->indices());
     ASSERT_EQ(shared.indices.size(), mesh->indices().size());
-    // Two corners a triangle of their own become little more than one.
-    EXPECT_LT(shared.vertices.size() * 10, before.size() * 6);
+    // Two corners a triangle of their own become fewer than one.
+    EXPECT_LT(shared.vertices.size() * 5, before.size() * 2);
     for (size_t i = 0; i < shared.indices.size(); i += 3) {
       const Vertex* was[3];
       const Vertex* is[3];

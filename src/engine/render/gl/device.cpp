@@ -115,7 +115,7 @@ void Device::BindMesh(const Mesh& mesh) {
   const MeshCopy& current = meshes_.Get(mesh, [&](MeshCopy& copy) {
     glBindVertexArray(copy.layout);
     if (mesh.faceted()) {
-      // With what follows from its normals read flat, it needs about half the corners.
+      // With what follows from its normals read flat, it needs about a third of the corners.
       const CornerList shared = ShareCorners(mesh.vertices(), mesh.indices());
       Upload(GL_ARRAY_BUFFER, copy.vertices, shared.vertices, GL_STATIC_DRAW);
       Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, shared.indices, GL_STATIC_DRAW);
