@@ -85,6 +85,12 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+int LeadingInt(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }

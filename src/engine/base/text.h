@@ -21,6 +21,10 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+/// The whole number that the text begins with, digits only after an optional minus: "12a" gives
+/// 12; 0 where it begins with none or the number is out of range. Object names that carry an id
+/// are read so.
+int LeadingInt(std::string_view text);
 
 /// The shortest text that reads back as the same number: 0.1f gives "0.1", 2.0f gives "2".
 std::string ToText(float value);

@@ -290,8 +290,7 @@ void CavernMonsterManage::Place(const Ref<Object>& original, Vec3 at, MonsterTyp
 
 bool CavernMonsterManage::BattleEnded() const {
   if (is_game_over) return true;
-  const Ref<StageDataManage> stage = StageDataManage::Find();
-  return stage && stage->_is_game_over;
+  return BattleIsOver();
 }
 
 Routine CavernMonsterManage::CreateMonster() {

@@ -1,7 +1,5 @@
 #include "modes/guard/defense_monster_manage.h"
 
-#include <charconv>
-
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/hud/gaming_ui.h"
 #include "battle/flow/stage_data_manage.h"
@@ -11,6 +9,7 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/monster_tables.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/data/fields.h"
 #include "engine/math/random.h"
 #include "engine/platform/host.h"
@@ -36,12 +35,6 @@ constexpr int kFewLeft = 10;
 constexpr float kClearCheck = 1;
 constexpr int kCounterTotal = 15;
 constexpr std::string_view kScrollChannels[] = {"Quorbin", "dravelin", "_default_", "zu"};
-
-int IdOfName(const std::string& name) {
-  int id = 0;
-  std::from_chars(name.data(), name.data() + name.size(), id);
-  return id;
-}
 
 }  // namespace
 
@@ -268,7 +261,7 @@ void DefenseMonsterManage::CreateSpecial(MonsterType kind) {
   const Ref<Object> monster = Instantiate(original, *at);
   if (_monster_parent) monster->SetParent(_monster_parent);
   if (const Ref<MonsterBase> base = monster->GetComponent<MonsterBase>()) {
-    base->InitAttribute(IdOfName(original->name()));
+    base->InitAttribute(LeadingInt(original->name()));
     base->ActivationMonster();
   }
 }
@@ -281,8 +274,7 @@ bool DefenseMonsterManage::BattleEnded() const {
   // a couple of seconds later.
   if (const Ref<DefenseTowerManager> tower = DefenseTowerManager::Find(); tower && tower->isDeath)
     return true;
-  const Ref<StageDataManage> stage = StageDataManage::Find();
-  return stage && stage->_is_game_over;
+  return BattleIsOver();
 }
 
 Routine DefenseMonsterManage::NextLevel() {

@@ -1,6 +1,5 @@
 #include "modes/guard/guard_strength_choice.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "battle/flow/hud/guard_mode_skill.h"
@@ -13,6 +12,7 @@
 #include "core/ui/ui_tools.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/data/fields.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/object.h"
@@ -68,12 +68,6 @@ bool VideoChannelBarred() {
   const std::string channel = SdkFuc::GetChineseChannel();
   return std::find(std::begin(kVideoChannels), std::end(kVideoChannels), channel) ==
          std::end(kVideoChannels);
-}
-
-int IdOfName(const std::string& name) {
-  int id = 0;
-  std::from_chars(name.data(), name.data() + name.size(), id);
-  return id;
 }
 
 std::string PercentText(double value) {
@@ -227,7 +221,7 @@ std::string AttributeUpPopUp::GetAttributeValueStr(int code, double value) {
   }
 }
 
-int AttributeUpPopUp::PressedId() const { return IdOfName(pressedName_); }
+int AttributeUpPopUp::PressedId() const { return LeadingInt(pressedName_); }
 
 void AttributeUpPopUp::LookDetail() {
   if (!is_open) return;

@@ -39,6 +39,13 @@ TEST(Text, ParsesWholeNumbersOnly) {
   EXPECT_EQ(ParseDouble("-2e3"), -2000.0);
 }
 
+TEST(Text, LeadingNumberReadsAsFarAsItsDigitsGo) {
+  const std::pair<const char*, int> cases[] = {{"1203", 1203}, {"12a", 12},       {"-3", -3},
+                                               {"+3", 0},      {" 4", 0},         {"", 0},
+                                               {"abc", 0},     {"99999999999", 0}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(LeadingInt(text), number) << text;
+}
+
 TEST(Text, FloatTextIsTheShortestThatReadsBack) {
   const std::pair<float, const char*> cases[] = {
       {0.1f, "0.1"},    {2.0f, "2"},   {1.0f / 3, "0.33333334"}, {100.0f, "100"},

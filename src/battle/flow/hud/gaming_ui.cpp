@@ -360,8 +360,7 @@ void GamingUI::OpenStopPlane() {
   if (const Ref<PublicSettlement> result = PublicSettlement::Find();
       result && result->gameState != GameSettlementState::None)
     return;
-  if (const Ref<StageDataManage> stage = StageDataManage::Find(); stage && stage->_is_game_over)
-    return;
+  if (BattleIsOver()) return;
   PlaySound(EffectSoundType::按钮_小);
   task_list = TodaysTasks();
   SetShown(stop_plane, true);

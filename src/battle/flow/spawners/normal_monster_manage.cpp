@@ -1,7 +1,6 @@
 #include "battle/flow/spawners/normal_monster_manage.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "battle/flow/hud/direction_tips.h"
 #include "battle/flow/hud/game_progress.h"
@@ -12,6 +11,7 @@
 #include "battle/monsters/monster_base.h"
 #include "core/tables/monster_tables.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "engine/scene/templates.h"
 #include "menu/guide/naval_guide_controler.h"
@@ -34,12 +34,6 @@ constexpr int kFewLeft = 10;
 constexpr int kSomeLeft = 50;
 constexpr int kRunState = 1;
 constexpr int kRushState = 2;
-
-int IdOfName(const std::string& name) {
-  int id = 0;
-  std::from_chars(name.data(), name.data() + name.size(), id);
-  return id;
-}
 
 int MonsterIdOf(const Ref<Object>& original) {
   const Ref<CommonMonsterBase> zombie = original->GetComponent<CommonMonsterBase>();
@@ -222,7 +216,7 @@ void NormalMonsterManage::CreateSpecial(int& left, const std::vector<Ref<Object>
   const Ref<Object> monster = Instantiate(original, *at);
   Adopt(*monster);
   if (const Ref<MonsterBase> base = monster->GetComponent<MonsterBase>()) {
-    base->InitAttribute(IdOfName(original->name()));
+    base->InitAttribute(LeadingInt(original->name()));
     base->ActivationMonster();
   }
   CountCreated();
