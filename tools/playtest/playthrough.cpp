@@ -6,6 +6,8 @@
 #include "app/start_up.h"
 #include "core/text/language.h"
 #include "engine/base/log.h"
+#include "engine/data/files.h"
+#include "engine/data/json.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -21,6 +23,53 @@ namespace {
 /// A Monday morning, so that a run begins far from a day's or a week's end.
 const DateTime kStartTime{2027, 1, 4, 10, 0, 0};
 constexpr int kFramesToShowScene = 2;
+
+/// Where the stand-in publisher server keeps its accounts, each with its cloud archive.
+constexpr std::string_view kStandInServerFile = "publisher.json";
+/// An archive holds one "Manager&{record}" part per manager, each closed by a star.
+constexpr std::string_view kProfilePart = "PlayerDataManage&";
+constexpr char kArchivePartEnd = '*';
+
+/// The archive with its profile record set to `language`; every other part stays as it was.
+std::string ArchiveInLanguage(std::string_view archive, SystemLanguage language) {
+  std::string result;
+  size_t begin = 0;
+  while (begin < archive.size()) {
+    size_t end = archive.find(kArchivePartEnd, begin);
+    if (end == std::string_view::npos) end = archive.size();
+    const std::string_view part = archive.substr(begin, end - begin);
+    std::optional<Json> record;
+    if (part.starts_with(kProfilePart)) record = Json::TryParse(part.substr(kProfilePart.size()));
+    if (record && record->is_object()) {
+      record->Set("systemLanguage", Json(static_cast<int>(language)));
+      result += kProfilePart;
+      result += record->Dump();
+    } else {
+      result += part;
+    }
+    if (end < archive.size()) result += kArchivePartEnd;
+    begin = end + 1;
+  }
+  return result;
+}
+
+/// A profile that the stand-in server keeps in the cloud speaks `language` too, so that a save
+/// brought back from the cloud shows the same language as the rest of the run.
+void CloudProfilesInLanguage(const std::filesystem::path& stateFile, SystemLanguage language) {
+  const std::optional<std::string> text = ReadFile(stateFile);
+  if (!text) return;
+  std::optional<Json> state = Json::TryParse(*text);
+  if (!state) return;
+  Json* accounts = state->Find("accounts");
+  if (!accounts || !accounts->is_object()) return;
+  for (auto& [id, account] : accounts->EditMembers()) {
+    Json* archive = account.Find("archive");
+    if (archive && archive->is_string()) {
+      *archive = Json(ArchiveInLanguage(archive->AsString(), language));
+    }
+  }
+  ReplaceFile(stateFile, state->Dump(), false);
+}
 
 std::filesystem::path MakeScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
@@ -99,6 +148,10 @@ void Playthrough::UseProfile(const std::filesystem::path& folder) {
     std::filesystem::remove_all(entry.path());
   }
   std::filesystem::copy(folder, options_.dataFolder, std::filesystem::copy_options::recursive);
+  if (profilesInMachineLanguage_) {
+    CloudProfilesInLanguage(options_.dataFolder / kStandInServerFile,
+                            LanguageOfLocale(options_.device.language));
+  }
   Restart();
   if (!profilesInMachineLanguage_) return;
   // Then the game starts again, in every language alike, so that what follows is the same.
