@@ -11,23 +11,24 @@ struct LanguageFacts {
   SystemLanguage language;
   std::string_view localePrefix;
   std::string_view column;
+  std::string_view writingTag;
 };
 
 /// The first match counts.
 constexpr LanguageFacts kLanguages[] = {
-    {ChineseTraditional, "zh_TW", "Che"},
-    {ChineseTraditional, "zh_HK", "Che"},
-    {ChineseSimplified, "zh_", "Chiese"},
-    {Chinese, "zh", "Chiese"},
-    {English, "en", "Eng"},
-    {French, "fr", "Fre"},
-    {German, "de", "Ger"},
-    {Italian, "it", "Ita"},
-    {Japanese, "ja", "Jap"},
-    {Korean, "ko", "Kor"},
-    {Portuguese, "pt", "Por"},
-    {Russian, "ru", "Rus"},
-    {Spanish, "es", "Eng"},
+    {ChineseTraditional, "zh_TW", "Che", "zh-Hant"},
+    {ChineseTraditional, "zh_HK", "Che", "zh-Hant"},
+    {ChineseSimplified, "zh_", "Chiese", "zh-Hans"},
+    {Chinese, "zh", "Chiese", "zh-Hans"},
+    {English, "en", "Eng", "en"},
+    {French, "fr", "Fre", "fr"},
+    {German, "de", "Ger", "de"},
+    {Italian, "it", "Ita", "it"},
+    {Japanese, "ja", "Jap", "ja"},
+    {Korean, "ko", "Kor", "ko"},
+    {Portuguese, "pt", "Por", "pt"},
+    {Russian, "ru", "Rus", "ru"},
+    {Spanish, "es", "Eng", "es"},
 };
 
 constexpr SystemLanguage kMenuOrder[] = {
@@ -55,6 +56,13 @@ std::string_view TextColumnOf(SystemLanguage language) {
     if (facts.language == language) return facts.column;
   }
   return "Eng";
+}
+
+std::string_view WritingTagOf(SystemLanguage language) {
+  for (const LanguageFacts& facts : kLanguages) {
+    if (facts.language == language) return facts.writingTag;
+  }
+  return "en";
 }
 
 }  // namespace muster

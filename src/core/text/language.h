@@ -33,5 +33,7 @@ SystemLanguage DeviceLanguage();
 std::optional<SystemLanguage> LanguageOfMenuIndex(int index);
 /// A language without a column of its own reads the English one.
 std::string_view TextColumnOf(SystemLanguage language);
+/// How the texts of the language are written, as a BCP 47 tag: "ja", "zh-Hant", "zh-Hans" ...
+std::string_view WritingTagOf(SystemLanguage language);
 
 }  // namespace muster

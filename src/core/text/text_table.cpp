@@ -3,6 +3,7 @@
 #include "core/text/text_columns.h"
 #include "engine/data/resources.h"
 #include "engine/data/xml.h"
+#include "engine/ui/text/fonts.h"
 #include "profile/player_data_manage.h"
 
 namespace muster {
@@ -38,6 +39,7 @@ void ReadTextConfig::ChangeLanguage(int type) {
 
 void ReadTextConfig::UseLanguage(SystemLanguage language) {
   language_ = language;
+  TextLanguage::Instance().Set(WritingTagOf(language));
   ReadTextConfigFile(kTextTablePath);
 }
 

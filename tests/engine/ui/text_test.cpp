@@ -75,6 +75,26 @@ TEST_F(TextTest, EveryLanguageHasItsGlyphs) {
   EXPECT_EQ(glyphs.back().face, 0);
 }
 
+TEST_F(TextTest, SharedHanCharactersTakeTheFormsOfTheTextsLanguage) {
+  // Both characters are written differently in Japanese and in either Chinese.
+  const Ref<Text> text = AddText(R"({"size": 32, "text": "直骨"})", {600, 100});
+  const auto glyphsIn = [&](std::string_view tag) {
+    TextLanguage::Instance().Set(tag);
+    std::vector<uint32_t> ids;
+    for (const TextLayout::Glyph& glyph : text->layout().glyphs()) ids.push_back(glyph.id);
+    return ids;
+  };
+  const std::vector<uint32_t> simplified = glyphsIn("zh-Hans");
+  ASSERT_EQ(simplified.size(), 2u);
+  const std::vector<uint32_t> japanese = glyphsIn("ja");
+  const std::vector<uint32_t> traditional = glyphsIn("zh-Hant");
+  EXPECT_NE(japanese, simplified);
+  EXPECT_NE(traditional, simplified);
+  EXPECT_NE(traditional, japanese);
+  // The same text, laid out again when the language comes back.
+  EXPECT_EQ(glyphsIn("zh-Hans"), simplified);
+}
+
 TEST_F(TextTest, ALongTextShrinksToFitItsBox) {
   const Ref<Text> text = AddText(R"({"size": 40, "minSize": 14})", {240, 60});
   text->SetText("A fairly long label that cannot fit at its full size");

@@ -60,9 +60,13 @@ float Text::preferred_height() const {
 
 const TextLayout& Text::layout() const {
   const Rect area = rect_transform().rect();
-  if (!layout_ || layout_->area() != area) {
+  // A text that stays the same across a change of language is shaped again, in the new forms.
+  const TextLanguage* language = TextLanguage::Find();
+  const std::string_view tag = language ? std::string_view(language->tag()) : std::string_view();
+  if (!layout_ || layout_->area() != area || layoutLanguage_ != tag) {
     layout_ = std::make_unique<TextLayout>(
         TextLayout::Set(RichText::Parse(text_, style_.rich), style_, area));
+    layoutLanguage_ = tag;
   }
   return *layout_;
 }

@@ -69,6 +69,8 @@ class Text : public Graphic {
   /// A fitted side grows no further than this.
   float fitLimit_ = kInfinity;
   mutable std::unique_ptr<TextLayout> layout_;
+  /// The language that `layout_` was shaped for.
+  mutable std::string layoutLanguage_;
   bool fitStale_ = true;
   /// The width that the height was last fitted to.
   float fittedWidth_ = -1;

@@ -139,6 +139,9 @@ std::vector<Fonts::Glyph> Fonts::Shape(int face, std::u32string_view run, uint32
   hb_buffer_reset(buffer);
   hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), int(run.size()), 0,
                       int(run.size()));
+  if (const TextLanguage* language = TextLanguage::Find(); language && !language->tag().empty()) {
+    hb_buffer_set_language(buffer, hb_language_from_string(language->tag().c_str(), -1));
+  }
   hb_buffer_guess_segment_properties(buffer);
   // Whatever the script, the line runs left to right.
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);

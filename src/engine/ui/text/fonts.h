@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,18 @@
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace muster {
+
+/// The language that the texts are written in, as a BCP 47 tag such as "ja" or "zh-Hant". A
+/// character that several languages share takes the form its readers write: the same code point
+/// is drawn one way in Japanese, another in traditional and in simplified Chinese.
+class TextLanguage : public Service<TextLanguage> {
+ public:
+  void Set(std::string_view tag) { tag_ = tag; }
+  const std::string& tag() const { return tag_; }
+
+ private:
+  std::string tag_;
+};
 
 /// The typefaces of every text: Roboto Black for Latin and Cyrillic, then Noto Sans CJK Bold for
 /// Chinese, Japanese and Korean. They are read from the system's font folders, and measured in
