@@ -8,6 +8,8 @@
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
+#include "modes/survival/survive_monster_manage.h"
+#include "modes/survival/survive_stage_data_manage.h"
 #include "playtest/failure.h"
 #include "playtest/playthrough.h"
 #include "profile/player_data_manage.h"
@@ -41,7 +43,21 @@ void EnterStage(Playthrough& playthrough, int id) {
   }
   ui->Now_Select_Map = point;
   ui->Last_Select_Map = point;
-  ui->OpenLoad(UIDatamManager::GetScenesName(row.Play_Scene));
+  PlayScene scene = row.Play_Scene;
+  // A survival camp is launched from its window: the battle plays the camp's own chapter, from
+  // the block after its record, in the arena of that chapter's first level.
+  if (IsSurvival(row.Play_Type)) {
+    const int chapter = SurvivalChapterOf(row.Play_Type);
+    if (const Ref<SurviveStageDataManage> survival = SurviveStageDataManage::Find()) {
+      survival->StartPlay(chapter);
+      survival->is_loading_data = false;
+      survival->GetDataByChapter(chapter);
+    }
+    profile->_survive_chapter = chapter;
+    scene =
+        static_cast<PlayScene>(ReadSurviveStageData::Instance().GetDataByLevel(chapter, 1).Type);
+  }
+  ui->OpenLoad(UIDatamManager::GetScenesName(scene));
   playthrough.StepFrames(1);
 }
 
@@ -52,6 +68,10 @@ bool Shows(std::string_view path) { return bool(scenes::FindObject(path)); }
 bool ShowsResult() { return Shows("GamingUI/Settlement/Plane"); }
 
 bool ShowsVictory() {
+  // A survival run's result screen shows the same end icon however it went: the block is won
+  // only where its last level was emptied.
+  if (const Ref<SurviveMonsterManage> survival = MonsterManage::Find().As<SurviveMonsterManage>())
+    return survival->is_game_over && survival->_play_level > survival->_end_level;
   constexpr std::string_view kVictoryPicture = "UI/Result/Victory";
   const Ref<Object> icon = scenes::FindObject("GamingUI/Settlement/Plane/结算界面/结束图标");
   const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;

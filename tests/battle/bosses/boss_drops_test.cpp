@@ -68,9 +68,9 @@ TEST_F(BossDrops, EveryBossFallsWithItsGoldAndDiamondsAndItsKill) {
     Destroy(boss);
     StepFrames();
   }
-  // Eight numbered and nine newer bosses, three tiers each.
+  // Eight numbered and nine newer bosses, three tiers each, and a row at a share for each place.
   EXPECT_EQ(keys.size(), 17u);
-  EXPECT_EQ(bosses, 51);
+  EXPECT_EQ(bosses, 102);
 }
 
 }  // namespace

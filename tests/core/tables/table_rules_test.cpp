@@ -217,6 +217,30 @@ TEST_F(TableRulesTest, StagesAndHeroesGrowWithTheSurvivalFactors) {
   }
 }
 
+// The rating counts the chapter, not its boss: every chapter's own boss stage meets the squad
+// with a boss about as strong, against the stage's reference strength, whatever its row and tier.
+TEST_F(TableRulesTest, EachChaptersBossMeetsTheSquadAsStrongAsTheFirst) {
+  const auto& stages = ReadStageStaticData::Instance();
+  const RowsById<MosterBaseAttribute>& monsters = ReadMonsterTable::Instance().AllMonsterDataDic;
+  std::vector<std::pair<double, double>> strengths;
+  for (int k = 2; k <= 14; ++k) {
+    const StageStaticStruct& stage =
+        stages.GetDataByID(ReadChapterData::Instance().GetDataByID(1000 + k).Pass_Stage);
+    SCOPED_TRACE(stage.ID);
+    ASSERT_GT(stage.BOSS_Point, 0);
+    const MosterBaseAttribute& boss = monsters.at(stage._boss_list.at(0).at(0));
+    const auto asked = static_cast<double>(stage.Difficulty_Number);
+    strengths.emplace_back(double(boss.HP) * stage.HP_Multiple / asked,
+                           double(boss.Attack) * stage.Attack_Multiple / asked);
+  }
+  const auto [fewestHp, mostHp] =
+      std::ranges::minmax(strengths, {}, &std::pair<double, double>::first);
+  const auto [fewestAttack, mostAttack] =
+      std::ranges::minmax(strengths, {}, &std::pair<double, double>::second);
+  EXPECT_LT(mostHp.first, 2 * fewestHp.first);
+  EXPECT_LT(mostAttack.second, 2 * fewestAttack.second);
+}
+
 TEST_F(TableRulesTest, ADanglingIdIsNamedWithItsRow) {
   struct Case {
     const char* table;
