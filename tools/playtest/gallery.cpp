@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/windows/window_base.h"
+#include "engine/render/material.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/component_registry.h"
@@ -130,16 +131,26 @@ std::vector<Item> ListItems(Playthrough& playthrough, std::set<std::string>& win
   return items;
 }
 
-/// The box round everything the model draws now; empty when it draws nothing.
+/// An additive mesh only lights what lies behind it, and on the empty stage nothing does.
+bool AddsLight(MeshRenderer& renderer) {
+  const Asset<Material>& material = renderer.material();
+  return material && material->GetFloat("_Additive") > 0;
+}
+
+/// The box round everything the model draws now; empty when it draws nothing. Additive meshes
+/// count only where the model draws nothing else: the tower's wide range disc, all but unseen
+/// on the stage, would leave the tower small in its frame.
 Extent BoundsOf(const Object& model) {
-  Extent bounds;
+  Extent solid;
+  Extent glowing;
   for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
     const Extent part = renderer->WorldExtent();
     if (part.empty()) continue;
+    Extent& bounds = AddsLight(*renderer) ? glowing : solid;
     bounds.Add(part.min);
     bounds.Add(part.max);
   }
-  return bounds;
+  return solid.empty() ? glowing : solid;
 }
 
 /// Points the stage's camera at everything the model draws.
