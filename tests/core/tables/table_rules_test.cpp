@@ -93,8 +93,9 @@ TEST_F(TableRulesTest, ANewPlayersGunnerFindsTheFirstStageEasy) {
 
 TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForThem) {
   // A player who clears the main stages and takes the first two rewards of each chapter (the
-  // last asks for the survival camp too) reaches a player level; its track's diamonds and guides
-  // must pay the promotions of a squad of five by the chapter whose stages ask for that rank.
+  // last asks for the survival camp too) reaches a player level; its track's diamonds, guides and
+  // the fewest fragments its card chests can hold must pay the promotions of a squad of five by
+  // the chapter whose stages ask for that rank.
   struct Checkpoint {
     int chapter;
     int rank;
@@ -102,6 +103,7 @@ TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForTh
   constexpr std::array<Checkpoint, 4> kCheckpoints = {{{1003, 1}, {1005, 2}, {1008, 3}, {1012, 4}}};
   constexpr int kSquad = 5;
   constexpr int kDiamonds = 2;
+  constexpr int kChest = 4;
   constexpr int kGuides = 7;
   const auto& chapters = ReadChapterData::Instance();
   const auto& users = ReadUserData::Instance();
@@ -110,6 +112,7 @@ TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForTh
   int level = 1;
   int64_t diamonds = 0;
   int64_t guides = 0;
+  int64_t fragments = 0;
   int chapter = 1001;
   for (const Checkpoint& checkpoint : kCheckpoints) {
     for (; chapter <= checkpoint.chapter; ++chapter) {
@@ -123,6 +126,10 @@ TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForTh
         if ((reward._exp_pro == 0) != reached) continue;
         if (reward._data._type == kDiamonds) diamonds += reward._data._number;
         if (reward._data._type == kGuides) guides += reward._data._number;
+        if (reward._data._type == kChest) {
+          const ChestStruct& chest = ReadChestData::Instance().GetDataByID(reward._data._number);
+          if (chest.Type == ChestType::CHEST_PIECE) fragments += chest.min_number;
+        }
       }
     };
     for (; experience >= users.GetDataByLevel(level).Exp; ++level) {
@@ -132,15 +139,21 @@ TEST_F(TableRulesTest, TheLevelTrackPaysTheSquadsPromotionsAsTheChaptersAskForTh
     }
     int64_t diamondsAsked = 0;
     int64_t guidesAsked = 0;
+    int64_t fragmentsAsked = 0;
     for (int rank = 0; rank < checkpoint.rank; ++rank) {
-      const RolesStruct& step = roles.GetRoleDataByLevel(RoleType::Role_MachineGun, 50, rank);
-      diamondsAsked += kSquad * step.DiamondNumber;
-      guidesAsked += kSquad * step.TacticalGuide;
+      for (int step = 1; step <= 50; ++step) {
+        const RolesStruct& row = roles.GetRoleDataByLevel(RoleType::Role_MachineGun, step, rank);
+        diamondsAsked += kSquad * row.DiamondNumber;
+        guidesAsked += kSquad * row.TacticalGuide;
+        fragmentsAsked += kSquad * row.PieceNumber;
+      }
     }
     EXPECT_GE(diamonds, diamondsAsked) << "rank " << checkpoint.rank << " by chapter "
                                        << checkpoint.chapter << " at player level " << level;
     EXPECT_GE(guides, guidesAsked) << "rank " << checkpoint.rank << " by chapter "
                                    << checkpoint.chapter << " at player level " << level;
+    EXPECT_GE(fragments, fragmentsAsked) << "rank " << checkpoint.rank << " by chapter "
+                                         << checkpoint.chapter << " at player level " << level;
   }
 }
 
