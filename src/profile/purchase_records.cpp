@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/text_table.h"
+#include "engine/base/text.h"
 #include "offers/ad_gift_data_manager.h"
 #include "offers/score_manager.h"
 #include "profile/player_config.h"
@@ -44,6 +45,12 @@ std::string Ui(std::string_view key) { return ReadTextConfig::Instance().GetText
 std::string Joined(const std::string& first, const std::string& second) {
   const bool together = WritesWithoutSpaces(ReadTextConfig::Instance().language());
   return first + (together ? "" : " ") + second;
+}
+
+/// An amount of diamonds as the language says it: some put the number after the word, and
+/// Russian must not inflect the word by the number, so each language has the whole phrase.
+std::string DiamondsLine(int amount) {
+  return ReplaceAll(Ui("GemsCount"), "{n}", std::to_string(amount));
 }
 
 }  // namespace
@@ -244,11 +251,11 @@ std::string PlayerDataManage::ResetFindPurchaseData(bool bSaved) {
     }
   }
   if (s < 0) {
-    line(Joined(std::to_string(extra + kShortScoreDiamonds), Ui("Gems")));
+    line(DiamondsLine(extra + kShortScoreDiamonds));
     record.Diamond = kShortScoreDiamonds;
   } else {
     const auto d = static_cast<int>(static_cast<float>(s) * kDiamondsPerScore * kShare);
-    if (extra + d > 0) line(Joined(std::to_string(extra + d), Ui("Gems")));
+    if (extra + d > 0) line(DiamondsLine(extra + d));
     record.Diamond = static_cast<float>(d);
   }
   record.bGet = ResetPlayerData::kMark;

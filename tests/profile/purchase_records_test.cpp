@@ -71,17 +71,26 @@ TEST_F(PurchaseRecordsTest, TheResetListsWhatItGivesBack) {
   EXPECT_TRUE(profile_->ReadResetFindPurchaseData(true));
 }
 
-TEST_F(PurchaseRecordsTest, TheResetsLinesSpaceTheirWordsWhereTheLanguageDoes) {
+TEST_F(PurchaseRecordsTest, TheResetsLinesFollowTheWordOrderAndSpacingOfTheLanguage) {
   Launch(false);
   RolesDataManage::Find()->UnlockRoleByType(RoleType::Role_Sniper);
-  ReadTextConfig::Instance().UseLanguage(SystemLanguage::English);
-  std::string text = profile_->ResetFindPurchaseData(false);
-  EXPECT_NE(text.find("Restore Vik (purchased)"), std::string::npos) << text;
-  EXPECT_NE(text.find("Restore 550 Diamonds"), std::string::npos) << text;
-  ReadTextConfig::Instance().UseLanguage(SystemLanguage::ChineseSimplified);
-  text = profile_->ResetFindPurchaseData(false);
-  EXPECT_NE(text.find("归还 维克（已购买）"), std::string::npos) << text;
-  EXPECT_NE(text.find("归还 550钻石"), std::string::npos) << text;
+  const struct {
+    SystemLanguage language;
+    std::string_view hero;
+    std::string_view diamonds;
+  } kCases[] = {
+      {SystemLanguage::English, "Restore Vik (purchased)", "Restore 550 Diamonds"},
+      {SystemLanguage::ChineseSimplified, "归还 维克（已购买）", "归还 550钻石"},
+      {SystemLanguage::Japanese, "【返還】 ヴィク（購入済み）", "【返還】 ダイヤ550個"},
+      {SystemLanguage::Korean, "반환: 빅 (구매함)", "반환: 다이아 550개"},
+      {SystemLanguage::Russian, "Возврат: Вик (покупка)", "Возврат: алмазы ×550"},
+  };
+  for (const auto& line : kCases) {
+    ReadTextConfig::Instance().UseLanguage(line.language);
+    const std::string text = profile_->ResetFindPurchaseData(false);
+    EXPECT_NE(text.find(line.hero), std::string::npos) << text;
+    EXPECT_NE(text.find(line.diamonds), std::string::npos) << text;
+  }
 }
 
 TEST_F(PurchaseRecordsTest, TheNoAdsPackAloneListsFiftyDiamondsAndKeepsNone) {

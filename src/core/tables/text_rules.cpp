@@ -24,6 +24,7 @@ const std::vector<std::string>& UiTextKeys() {
                                      "ThisGiftTitleText",
                                      "ResetGift",
                                      "Gems",
+                                     "GemsCount",
                                      "CloudText",
                                      "CloudChoose",
                                      "CloudUp",
