@@ -34,20 +34,17 @@ std::optional<EffectSoundType> SoundNamed(const std::string& name) {
 
 void PlaySoundNamed(const std::string& name) {
   const std::optional<EffectSoundType> kind = SoundNamed(name);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
-    sound->PlaySingleMusic(*kind);
+  if (kind) PlaySound(*kind);
 }
 
 void PlaySustainedSoundNamed(const std::string& name) {
   const std::optional<EffectSoundType> kind = SoundNamed(name);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
-    sound->PlaySingleSustainMusic(*kind);
+  if (kind) PlaySustainedSound(*kind);
 }
 
 void StopSustainedSoundNamed(const std::string& name) {
   const std::optional<EffectSoundType> kind = SoundNamed(name);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
-    sound->StopSingleSustainMusic(*kind);
+  if (kind) StopSustainedSound(*kind);
 }
 
 void PlayStateEffects(Component& owner, const std::vector<Ref<SkillEffectBase>>& effects,

@@ -28,15 +28,6 @@ constexpr char kShadowTemplate[] = "Prefab/Monster/Shadow/ShadowTexture";
 constexpr float kShadowHeight = 0.2f;
 constexpr float kShadowScale = 2.5f;
 
-/// The first active animator of the elite: its own object first, then below it.
-Ref<Animator> FindAnimator(const Object& elite) {
-  if (const Ref<Animator> own = elite.GetComponent<Animator>(); own && own->enabled()) return own;
-  for (const Ref<Animator>& animator : elite.GetComponentsInChildren<Animator>()) {
-    if (animator->enabled()) return animator;
-  }
-  return {};
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(EliteMonsterBase);
@@ -92,7 +83,7 @@ void EliteMonsterBase::InitAttribute(int MonsterID) {
 }
 
 void EliteMonsterBase::BindParts(bool onlyAllowedSkills) {
-  const Ref<Animator> animator = FindAnimator(object());
+  const Ref<Animator> animator = FindEnabledAnimator(object());
   m_Materials = animator ? animator->object().GetComponentsInChildren<SolidRenderer>()
                          : object().GetComponentsInChildren<SolidRenderer>();
   m_EliteSkillData.clear();

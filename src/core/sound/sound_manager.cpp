@@ -288,6 +288,16 @@ void PlaySound(EffectSoundType kind) {
     manager->PlaySingleMusic(kind);
 }
 
+void PlaySustainedSound(EffectSoundType kind) {
+  if (const Ref<EffectSoundManager> manager = EffectSoundManager::Find())
+    manager->PlaySingleSustainMusic(kind);
+}
+
+void StopSustainedSound(EffectSoundType kind) {
+  if (const Ref<EffectSoundManager> manager = EffectSoundManager::Find())
+    manager->StopSingleSustainMusic(kind);
+}
+
 }  // namespace muster
 
 namespace muster {

@@ -108,6 +108,10 @@ class EffectSoundManager : public Singleton<EffectSoundManager> {
 
 /// Plays a kind once, if there is a sound manager.
 void PlaySound(EffectSoundType kind);
+/// Starts the kind's lasting sound, if there is a sound manager and it is not playing already.
+void PlaySustainedSound(EffectSoundType kind);
+/// Ends the kind's lasting sound, if there is a sound manager.
+void StopSustainedSound(EffectSoundType kind);
 
 /// A line for each sound kind that has no clip where the manager looks for it.
 std::vector<std::string> FindSoundKindFaults();

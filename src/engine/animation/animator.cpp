@@ -379,4 +379,12 @@ void Animator::SendEvent(const AnimationEvent& event) {
   }
 }
 
+Ref<Animator> FindEnabledAnimator(const Object& root) {
+  if (const Ref<Animator> own = root.GetComponent<Animator>(); own && own->enabled()) return own;
+  for (const Ref<Animator>& animator : root.GetComponentsInChildren<Animator>()) {
+    if (animator->enabled()) return animator;
+  }
+  return {};
+}
+
 }  // namespace muster

@@ -162,4 +162,7 @@ class Animator : public Component {
   bool stepping_ = false;
 };
 
+/// The first enabled animator of a figure: on `root` itself, else on what lies below it.
+Ref<Animator> FindEnabledAnimator(const Object& root);
+
 }  // namespace muster

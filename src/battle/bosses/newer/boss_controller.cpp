@@ -49,15 +49,6 @@ constexpr float kBackProbeShare = 0.6f;
 constexpr float kBackHoldShare = 0.5f;
 constexpr float kBackPathLeft = 0.5f;
 
-/// The first active animator below the boss, the boss's own object included.
-Ref<Animator> FindAnimator(const Object& boss) {
-  if (const Ref<Animator> own = boss.GetComponent<Animator>(); own && own->enabled()) return own;
-  for (const Ref<Animator>& animator : boss.GetComponentsInChildren<Animator>()) {
-    if (animator->enabled()) return animator;
-  }
-  return {};
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(BossController);
@@ -120,7 +111,7 @@ void BossController::InitAttribute(int MonsterID) {
       if (row->Type == skill->m_Id) skill->Init(*this, id);
     }
   }
-  const Ref<Animator> animator = FindAnimator(object());
+  const Ref<Animator> animator = FindEnabledAnimator(object());
   Object& animated = animator ? animator->object() : object();
   Ref<BossAnimatorController> driver = animated.GetComponent<BossAnimatorController>();
   if (!driver) driver = animated.AddComponent<BossAnimatorController>();

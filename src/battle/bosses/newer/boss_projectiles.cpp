@@ -29,13 +29,6 @@ RoleController* MemberOf(const Ref<Collider>& collider) {
   return collider->object().GetComponent<RoleController>().get();
 }
 
-Vec3 Towards(Vec3 from, Vec3 to, float step) {
-  const Vec3 way = to - from;
-  const float length = glm::length(way);
-  if (length <= step || length <= 0) return to;
-  return from + way / length * step;
-}
-
 }  // namespace
 
 // The bolt.
@@ -136,8 +129,8 @@ void BoomBullet::Update() {
     return;
   }
   // The control point slides down to the landing point while the shell chases it: an arc.
-  m_BerPoint = Towards(m_BerPoint, m_TargetPoint, step);
-  object().SetPosition(Towards(position(), m_BerPoint, step));
+  m_BerPoint = MoveTowards(m_BerPoint, m_TargetPoint, step);
+  object().SetPosition(MoveTowards(position(), m_BerPoint, step));
 }
 
 bool BoomBullet::FlyStraight() {

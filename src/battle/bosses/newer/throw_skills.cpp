@@ -22,13 +22,6 @@ namespace {
 constexpr char kLandingSound[] = "敌人召唤";
 constexpr float kMarkedIntensity = 1;
 
-Vec3 Towards(Vec3 from, Vec3 to, float step) {
-  const Vec3 way = to - from;
-  const float length = glm::length(way);
-  if (length <= step || length <= 0) return to;
-  return from + way / length * step;
-}
-
 void LookAtTarget(BossController& boss) {
   if (!boss.m_FollowTarget) return;
   const Vec3 ahead = boss.m_FollowTarget->position() - boss.position();
@@ -76,8 +69,8 @@ void BombBase::Update() {
     HitSquadInSphere(position(), m_DamageRange, m_Damage, LayerMask::Of("Player"));
     return;
   }
-  m_BerPoint = Towards(m_BerPoint, m_TargetPoint, step);
-  object().SetPosition(Towards(position(), m_BerPoint, step));
+  m_BerPoint = MoveTowards(m_BerPoint, m_TargetPoint, step);
+  object().SetPosition(MoveTowards(position(), m_BerPoint, step));
 }
 
 Routine BombBase::Hide() {

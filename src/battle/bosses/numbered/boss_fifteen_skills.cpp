@@ -68,11 +68,6 @@ void PlayAt(const Ref<Object>& effect, Vec3 at) {
   if (effect) Destroy(Instantiate(effect, at), kEffectSeconds);
 }
 
-void PlayKind(EffectSoundType kind) {
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(kind);
-}
-
 /// Whether a wall stands between 2 above the boss and 2 above its target, or up to `beyond`
 /// further on.
 bool LineBlocked(Vec3 boss, Vec3 target, float beyond) {
@@ -275,7 +270,7 @@ void Skill1LandMineMove::Burst() {
 void Skill1LandMineMove::Explode() {
   burst_ = true;
   PlayAt(BoombParticle, position());
-  PlayKind(EffectSoundType::爆炸_小);
+  PlaySound(EffectSoundType::爆炸_小);
   Destroy(Ref<Object>(&object()));
 }
 
@@ -312,7 +307,7 @@ void Skill2LandMineMove::Update() {
 void Skill2LandMineMove::DelayBoomb() {
   Burst(position(), skillData.Attack_Range, skillData.Attack);
   PlayAt(BoombParticle, position());
-  PlayKind(EffectSoundType::爆炸_中);
+  PlaySound(EffectSoundType::爆炸_中);
   Destroy(Ref<Object>(&object()));
 }
 
@@ -344,7 +339,7 @@ void Skill3LandMineMove::Update() {
 void Skill3LandMineMove::BoombDumage() {
   PlayAt(BoombParticle, position());
   Burst(position(), skillAttribute.Attack_Range, skillAttribute.Attack / kShare);
-  PlayKind(EffectSoundType::爆炸_中);
+  PlaySound(EffectSoundType::爆炸_中);
   Destroy(Ref<Object>(&object()));
 }
 

@@ -3,6 +3,7 @@
 #include "battle/bosses/numbered/two_weapon_boss.h"
 #include "battle/squad/role_controller.h"
 #include "core/effects/particle_helpers.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/navigation/nav_mesh_agent.h"

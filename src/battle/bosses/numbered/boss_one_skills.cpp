@@ -5,6 +5,7 @@
 #include "battle/monsters/curve_path.h"
 #include "battle/squad/squad_manager.h"
 #include "core/effects/particle_helpers.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/physics/physics.h"

@@ -202,8 +202,7 @@ void Skill3WeaponLogic::Start() {
   _agent = GetComponent<NavMeshAgent>();
   IsHitOver = true;
   Destroy(Ref<Object>(&object()), SurvivalTime);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleSustainMusic(EffectSoundType::僵尸新娘飓风);
+  PlaySustainedSound(EffectSoundType::僵尸新娘飓风);
   InvokeRepeating(&Skill3WeaponLogic::HitDetection, 0, kHitSeconds);
   Run(&Skill3WeaponLogic::CloseInvoke);
 }

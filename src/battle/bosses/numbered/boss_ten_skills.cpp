@@ -10,6 +10,7 @@
 #include "core/effects/effect_helpers.h"
 #include "core/effects/particle_helpers.h"
 #include "core/sound/sound_manager.h"
+#include "core/ui/screen_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
@@ -27,20 +28,6 @@ namespace {
 
 constexpr char kBossTag[] = "MonsterBoss";
 constexpr char kNoTag[] = "Untagged";
-
-void PlayLoop(EffectSoundType kind, bool on) {
-  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
-  if (!sound) return;
-  if (on) {
-    sound->PlaySingleSustainMusic(kind);
-  } else {
-    sound->StopSingleSustainMusic(kind);
-  }
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -183,7 +170,7 @@ void No10Skill_1::OnSkill1_1Over() {
     xixuequan->SetActive(true);
     xixuequan->SetLocalScale(kCircleScale);
   }
-  PlayLoop(EffectSoundType::boss吸血, true);
+  PlaySustainedSound(EffectSoundType::boss吸血);
   Run(&No10Skill_1::DamageLogic);
   drain::LinkBeams(object(), xixue, kBeamHeight, players, lineRenderers);
 }
@@ -209,8 +196,8 @@ void No10Skill_1::EndDrain() {
   IsSuckBlood = false;
   StopParticle(jiaxue);
   if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
-  Show(xixuequan, false);
-  PlayLoop(EffectSoundType::boss吸血, false);
+  SetShown(xixuequan, false);
+  StopSustainedSound(EffectSoundType::boss吸血);
   StartCooldown();
 }
 
@@ -253,7 +240,7 @@ void No10Skill_2::OnSkill2_Over() {
   SetTargetable(false);
   if (meshRenderer) meshRenderer->SetEnabled(false);
   PlayParticle(Disappear_appear);
-  Show(Blood_pool, true);
+  SetShown(Blood_pool, true);
   Invoke(&No10Skill_2::OnSkillOver, kLiquidSeconds);
 }
 
@@ -261,7 +248,7 @@ void No10Skill_2::OnSkillOver() {
   SetTargetable(true);
   if (meshRenderer) meshRenderer->SetEnabled(true);
   PlayParticle(Disappear_appear);
-  Show(Blood_pool, false);
+  SetShown(Blood_pool, false);
   SetBossState(BossState::Normal);
   PlaySound(EffectSoundType::boss液化);
   StartCooldown();
@@ -302,7 +289,7 @@ void No10Skill_3::DetectionIsCanSkill() {
   if (bossMonster->CurrentBossState != BossState::Normal) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill3-1");
   PlaySound(EffectSoundType::敌人召唤);
-  Show(CommonStayParticle, true);
+  SetShown(CommonStayParticle, true);
 }
 
 void No10Skill_3::OnSkill3_1Start() {
@@ -375,7 +362,7 @@ void No10Skill_3::RemoveShadowBoss(Ref<Object> ShadowBoss) {
   std::erase(ShadowBossList, ShadowBoss);
   if (!ShadowBossList.empty()) return;
   if (boss_Animator) boss_Animator->SetTrigger("Skill3-3");
-  Show(CommonStayParticle, false);
+  SetShown(CommonStayParticle, false);
 }
 
 }  // namespace muster

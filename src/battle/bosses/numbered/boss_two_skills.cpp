@@ -4,6 +4,7 @@
 
 #include "battle/bosses/numbered/skill_helpers.h"
 #include "battle/squad/role_controller.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"

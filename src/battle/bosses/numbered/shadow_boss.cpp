@@ -17,25 +17,6 @@
 #include "modes/guard/defense_tower_manager.h"
 
 namespace muster {
-namespace {
-
-void PlayKind(EffectSoundType kind) {
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(kind);
-}
-
-void PlayLoop(EffectSoundType kind, bool on) {
-  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
-  if (!sound) return;
-  if (on) {
-    sound->PlaySingleSustainMusic(kind);
-  } else {
-    sound->StopSingleSustainMusic(kind);
-  }
-}
-
-}  // namespace
-
 REGISTER_COMPONENT(ShadowMonster);
 REGISTER_COMPONENT(ShadowSkill);
 
@@ -52,8 +33,8 @@ void ShadowMonster::Start() {
   // No skill loading from the table: the summoner hands the drain its row.
   boss_Animator = GetComponent<Animator>();
   InvokeRepeating(&BossMonster::DetectionTarget, 0, kTargetSearchSeconds);
-  PlayKind(EffectSoundType::boss影召唤);
-  PlayLoop(EffectSoundType::boss影维持, true);
+  PlaySound(EffectSoundType::boss影召唤);
+  PlaySustainedSound(EffectSoundType::boss影维持);
 }
 
 void ShadowMonster::FixedUpdate() {
@@ -88,9 +69,9 @@ void ShadowMonster::FixedUpdate() {
 
 void ShadowMonster::FallWithMaster() {
   if (boss_Animator) boss_Animator->Play("Death");
-  PlayLoop(EffectSoundType::boss影维持, false);
-  PlayKind(EffectSoundType::影死亡);
-  PlayLoop(EffectSoundType::boss吸血, false);
+  StopSustainedSound(EffectSoundType::boss影维持);
+  PlaySound(EffectSoundType::影死亡);
+  StopSustainedSound(EffectSoundType::boss吸血);
   if (_mesh_agent) _mesh_agent->SetEnabled(false);
   _is_death = true;
   if (const Ref<ShadowSkill> drain = GetComponent<ShadowSkill>()) drain->IsSkillActive = false;
@@ -109,16 +90,16 @@ void ShadowMonster::AttackDamageLogic() {
   SkillBase::HitObject(*PlayerRoleTarget, AttackNumber);
 }
 
-void ShadowMonster::PlayAttackSound() { PlayKind(EffectSoundType::挥舞风声_小); }
+void ShadowMonster::PlayAttackSound() { PlaySound(EffectSoundType::挥舞风声_小); }
 
 void ShadowMonster::UpdateHp(int64_t value) {
   if (_is_death) return;
   BossMonster::UpdateHp(value);
   if (CurrentHp > 0) return;
   if (boss_Animator) boss_Animator->Play("Death");
-  PlayLoop(EffectSoundType::boss影维持, false);
-  PlayKind(EffectSoundType::影死亡);
-  PlayLoop(EffectSoundType::boss吸血, false);
+  StopSustainedSound(EffectSoundType::boss影维持);
+  PlaySound(EffectSoundType::影死亡);
+  StopSustainedSound(EffectSoundType::boss吸血);
   if (_mesh_agent) _mesh_agent->SetEnabled(false);
   if (const Ref<ShadowSkill> drain = GetComponent<ShadowSkill>()) {
     drain->ClearBloodLine();
@@ -182,7 +163,7 @@ void ShadowSkill::OnSkill1_1Over() {
       xixuequan->SetLocalScale(kCircleScale);
     }
     Run(&ShadowSkill::DamageLogic);
-    PlayLoop(EffectSoundType::boss吸血, true);
+    PlaySustainedSound(EffectSoundType::boss吸血);
   }
   drain::LinkBeams(object(), xixue, kBeamHeight, players, lineRenderers);
 }
@@ -209,7 +190,7 @@ void ShadowSkill::EndDrain() {
   IsSuckBlood = false;
   StopParticle(jiaxue);
   if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
-  PlayLoop(EffectSoundType::boss吸血, false);
+  StopSustainedSound(EffectSoundType::boss吸血);
   if (xixuequan) xixuequan->SetActive(false);
   StartCooldown();
   SendHeal();

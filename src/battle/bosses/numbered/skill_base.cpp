@@ -1,7 +1,6 @@
 #include "battle/bosses/numbered/skill_base.h"
 
 #include "battle/squad/role_controller.h"
-#include "core/sound/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -83,11 +82,6 @@ void SkillBase::HitObject(Object& target, int64_t amount, bool playSound) {
 
 void SkillBase::HitSquadOrTower(Object& target, int64_t amount) {
   if (target.HasTag("Player") || target.HasTag("DefenseTower")) HitObject(target, amount);
-}
-
-void SkillBase::PlaySound(EffectSoundType kind) const {
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(kind);
 }
 
 }  // namespace muster

@@ -64,7 +64,6 @@ class SkillBase : public Component {
   void PlayBossState(const char* state);
   /// Hits the boss's target alone when it stands within the row's `Attack_Range`.
   void HitTargetInRange(int64_t amount);
-  void PlaySound(EffectSoundType kind) const;
 
  private:
   float checkSeconds_;
