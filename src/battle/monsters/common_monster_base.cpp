@@ -49,14 +49,6 @@ constexpr char kShadowTemplate[] = "Prefab/Monster/Shadow/ShadowTexture";
 constexpr char kStunTemplate[] = "Prefab/Buff/lightning";
 constexpr char kAttractTemplate[] = "Prefab/Buff/Attract";
 
-float SquaredLength(Vec3 v) { return glm::dot(v, v); }
-
-float AngleBetween(Vec3 a, Vec3 b) {
-  float lengths = std::sqrt(SquaredLength(a) * SquaredLength(b));
-  if (lengths <= 0) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
 Ref<Object> InstantiateTemplate(const char* path, Ref<Object> parent) {
   Ref<Object> original = TryLoadTemplate(path);
   return original ? Instantiate(original, parent) : Ref<Object>();
@@ -231,15 +223,15 @@ Ref<Object> CommonMonsterBase::ChooseTarget(float& best, bool withTower) {
   for (const Ref<Collider>& collider : Targets) {
     if (!collider || !collider->object().HasTag("Player")) continue;
     Vec3 d = collider->position() - position();
-    if (SquaredLength(d) < best && AngleBetween(d, forward()) < kFrontHalfAngle) {
-      best = SquaredLength(d);
+    if (SqrLength(d) < best && Angle(d, forward()) < kFrontHalfAngle) {
+      best = SqrLength(d);
       target = &collider->object();
     }
   }
   if (_is_only_one_target) {
     if (_only_one_target) {
       target = _only_one_target;
-      best = SquaredLength(_only_one_target->position() - position());
+      best = SqrLength(_only_one_target->position() - position());
     } else {
       _is_only_one_target = false;
     }
@@ -249,7 +241,7 @@ Ref<Object> CommonMonsterBase::ChooseTarget(float& best, bool withTower) {
 
 float CommonMonsterBase::ReachDistance(float best) const {
   const Ref<DefenseTowerManager> tower = GuardTower();
-  return tower ? SquaredLength(tower->position() - position()) : best;
+  return tower ? SqrLength(tower->position() - position()) : best;
 }
 
 void CommonMonsterBase::HitTarget(Object& target, int64_t amount) const {

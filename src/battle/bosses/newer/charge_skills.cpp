@@ -14,12 +14,6 @@ namespace {
 
 constexpr float kBoxHalfHeight = 3;
 
-float AngleBetween(Vec3 a, Vec3 b) {
-  const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (lengths <= 0) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
 Ref<RoleController> RoleOf(const Ref<Collider>& collider) {
   return collider ? collider->object().GetComponent<RoleController>() : Ref<RoleController>{};
 }
@@ -121,8 +115,7 @@ void MoveKillSkill::AttackOrKillTarget() {
   for (const Ref<Collider>& collider :
        Physics::Instance().OverlapSphere(boss.position(), data.Attack_Range, layer)) {
     if (!collider) continue;
-    if (AngleBetween(collider->position() - boss.position(), boss.forward()) >= m_HitAngle)
-      continue;
+    if (Angle(collider->position() - boss.position(), boss.forward()) >= m_HitAngle) continue;
     const Ref<RoleController> role = RoleOf(collider);
     if (!role) continue;
     if (m_MaskBullet &&

@@ -29,12 +29,6 @@ void SetAnimatorBool(const BossController& boss, const char* name, bool value) {
   if (driver && driver->m_Animator) driver->m_Animator->SetBool(name, value);
 }
 
-float AngleBetween(Vec3 a, Vec3 b) {
-  const float lengths = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-  if (lengths <= 0) return 0;
-  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
 void StopSustained(const char* name) {
   const std::optional<EffectSoundType> kind = ParseEnum<EffectSoundType>(name);
   if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find(); kind && sound)
@@ -231,8 +225,7 @@ void KeepDamageBuff::Strike() {
   m_DamageTargets = Physics::Instance().OverlapSphere(boss.position(), m_DamageRadius, layer);
   for (const Ref<Collider>& collider : m_DamageTargets) {
     if (!collider || !collider->object().HasTag(m_DamageTarget->tag())) continue;
-    if (AngleBetween(collider->position() - boss.position(), boss.forward()) > m_Angle * 0.5f)
-      continue;
+    if (Angle(collider->position() - boss.position(), boss.forward()) > m_Angle * 0.5f) continue;
     if (const Ref<RoleController> role = collider->object().GetComponent<RoleController>())
       role->HitPlayer(m_Damage, true);
   }
