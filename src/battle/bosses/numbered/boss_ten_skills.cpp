@@ -123,20 +123,20 @@ REGISTER_COMPONENT(No10Skill_3);
 
 // The life drain.
 
-void No10Skill_1::Fields(FieldList& field) {
+void DrainSkill::Fields(FieldList& field) {
   SkillBase::Fields(field);
   field("xuli", xuli)("baozha", baozha)("xixue", xixue)("jiaxue", jiaxue)("xixuequan", xixuequan)(
       "IsSuckBlood", IsSuckBlood);
 }
 
-void No10Skill_1::Actions(ActionList& action) {
+void DrainSkill::Actions(ActionList& action) {
   SkillBase::Actions(action);
-  using S = No10Skill_1;
+  using S = DrainSkill;
   action("OnSkill1_1Start", &S::OnSkill1_1Start)("OnSkill1_1Over", &S::OnSkill1_1Over)(
-      "OnSkill1_3Over", &S::OnSkill1_3Over)("PlayAttackSound", &S::PlayAttackSound);
+      "OnSkill1_3Over", &S::OnSkill1_3Over);
 }
 
-void No10Skill_1::DetectionIsCanSkill() {
+void DrainSkill::DetectionIsCanSkill() {
   if (!bossMonster) return;
   AimAtGuardTower();
   if (!bossMonster->PlayerRoleTarget) return;
@@ -147,14 +147,14 @@ void No10Skill_1::DetectionIsCanSkill() {
   PlaySound(EffectSoundType::boss吸血预备);
 }
 
-void No10Skill_1::OnSkill1_1Start() {
+void DrainSkill::OnSkill1_1Start() {
   SetBossState(BossState::Skill);
   if (boss_Animator) boss_Animator->ResetTrigger("Skill1-1");
   PlayParticle(xuli);
   PlayParticle(baozha);
 }
 
-void No10Skill_1::OnSkill1_1Over() {
+void DrainSkill::OnSkill1_1Over() {
   StopParticle(xuli);
   if (boss_Animator) boss_Animator->SetTrigger("Skill1-2");
   PlaySound(EffectSoundType::boss吸血爆发);
@@ -171,18 +171,18 @@ void No10Skill_1::OnSkill1_1Over() {
     xixuequan->SetLocalScale(kCircleScale);
   }
   PlaySustainedSound(EffectSoundType::boss吸血);
-  Run(&No10Skill_1::DamageLogic);
+  Run(&DrainSkill::DamageLogic);
   drain::LinkBeams(object(), xixue, kBeamHeight, players, lineRenderers);
 }
 
-Routine No10Skill_1::DamageLogic() {
+Routine DrainSkill::DamageLogic() {
   while (IsSuckBlood) {
     co_await Seconds(kTickSeconds);
-    drain::HitLinked(lineRenderers, skillData.Attack);
+    Drained(drain::HitLinked(lineRenderers, skillData.Attack));
   }
 }
 
-void No10Skill_1::Update() {
+void DrainSkill::Update() {
   if (!IsSuckBlood) return;
   const bool fallen = bossMonster && bossMonster->CurrentHp <= 0;
   if (lineRenderers.empty()) {
@@ -192,16 +192,22 @@ void No10Skill_1::Update() {
   drain::PruneBeams(position(), fallen, kBreakDistance, lineRenderers, objects);
 }
 
-void No10Skill_1::EndDrain() {
+void DrainSkill::EndDrain() {
   IsSuckBlood = false;
   StopParticle(jiaxue);
   if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
   SetShown(xixuequan, false);
   StopSustainedSound(EffectSoundType::boss吸血);
   StartCooldown();
+  DrainEnded();
 }
 
-void No10Skill_1::OnSkill1_3Over() { SetBossState(BossState::Normal); }
+void DrainSkill::OnSkill1_3Over() { SetBossState(BossState::Normal); }
+
+void No10Skill_1::Actions(ActionList& action) {
+  DrainSkill::Actions(action);
+  action("PlayAttackSound", &No10Skill_1::PlayAttackSound);
+}
 
 void No10Skill_1::PlayAttackSound() { PlaySound(EffectSoundType::挥舞风声_小); }
 

@@ -15,9 +15,9 @@ class SkinnedMeshRenderer;
 /// The beams of a drain: one for each object drained, in the order they were linked.
 using DrainBeams = std::vector<std::pair<Ref<Object>, Ref<FXLine>>>;
 
-/// Boss 10's life drain: beams to every squad member near it, each draining the skill's attack
-/// ten times a second until it breaks.
-class No10Skill_1 : public SkillBase {
+/// A life drain: beams to every squad member near the boss, each draining the skill's attack
+/// ten times a second until it breaks. Boss 10 has one and so has each of its shadows.
+class DrainSkill : public SkillBase {
  public:
   static constexpr float kCheckSeconds = 0.5f;
   static constexpr float kReach = 15;
@@ -27,17 +27,15 @@ class No10Skill_1 : public SkillBase {
   static constexpr float kBeamHeight = 4.5f;
   static constexpr float kCircleScale = 20;
 
-  No10Skill_1() : SkillBase(kCheckSeconds) {}
+  DrainSkill() : SkillBase(kCheckSeconds) {}
 
   void Fields(FieldList& field) override;
   void Actions(ActionList& action) override;
-  void RecoverSkillCD() override { IsSkillCD = false; }
 
   void DetectionIsCanSkill() override;
   void OnSkill1_1Start();
   void OnSkill1_1Over();
   void OnSkill1_3Over();
-  void PlayAttackSound();
   Routine DamageLogic();
 
   Ref<ParticleSystem> xuli;
@@ -52,9 +50,21 @@ class No10Skill_1 : public SkillBase {
 
  protected:
   void Update() override;
+  /// Each tick, with the number of members and towers it hit.
+  virtual void Drained(int /*hits*/) {}
+  /// Once the last beam has broken and the cooldown has begun.
+  virtual void DrainEnded() {}
 
  private:
   void EndDrain();
+};
+
+/// Boss 10's life drain.
+class No10Skill_1 : public DrainSkill {
+ public:
+  void Actions(ActionList& action) override;
+
+  void PlayAttackSound();
 };
 
 /// Boss 10's liquefaction: it melts into a pool for two seconds, untargetable, moving at double

@@ -113,88 +113,20 @@ void ShadowMonster::UpdateHp(int64_t value) {
 // The shadow's drain.
 
 void ShadowSkill::Fields(FieldList& field) {
-  SkillBase::Fields(field);
-  field("xuli", xuli)("baozha", baozha)("xixue", xixue)("jiaxue", jiaxue)("xixuequan", xixuequan)(
-      "zhutijiaxue_fly", zhutijiaxue_fly)("zhutijiaxue", zhutijiaxue)("IsSuckBlood", IsSuckBlood);
-}
-
-void ShadowSkill::Actions(ActionList& action) {
-  SkillBase::Actions(action);
-  using S = ShadowSkill;
-  action("OnSkill1_1Start", &S::OnSkill1_1Start)("OnSkill1_1Over", &S::OnSkill1_1Over)(
-      "OnSkill1_3Over", &S::OnSkill1_3Over);
+  DrainSkill::Fields(field);
+  field("zhutijiaxue_fly", zhutijiaxue_fly)("zhutijiaxue", zhutijiaxue);
 }
 
 void ShadowSkill::Start() {
-  SkillBase::Start();
+  DrainSkill::Start();
   shadowmonster = GetComponent<ShadowMonster>();
 }
 
-void ShadowSkill::DetectionIsCanSkill() {
-  if (!bossMonster) return;
-  AimAtGuardTower();
-  if (!bossMonster->PlayerRoleTarget) return;
-  if (DistanceToTarget() > skillData.Attack_Dis) return;
-  if (bossMonster->CurrentBossState != BossState::Normal || IsSkillCD || !IsSkillActive) return;
-  if (boss_Animator) boss_Animator->SetTrigger("Skill1-1");
-  PlaySound(EffectSoundType::boss吸血预备);
+void ShadowSkill::Drained(int hits) {
+  TempSuckBloodNumber += static_cast<float>(hits) * static_cast<float>(skillData.Attack);
 }
 
-void ShadowSkill::OnSkill1_1Start() {
-  SetBossState(BossState::Skill);
-  if (boss_Animator) boss_Animator->ResetTrigger("Skill1-1");
-  PlayParticle(xuli);
-  PlayParticle(baozha);
-}
-
-void ShadowSkill::OnSkill1_1Over() {
-  StopParticle(xuli);
-  if (boss_Animator) boss_Animator->SetTrigger("Skill1-2");
-  PlaySound(EffectSoundType::boss吸血爆发);
-  players = Physics::Instance().OverlapSphere(position(), kReach, kSquadAndTowerMask);
-  if (players.empty()) {
-    if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
-    StartCooldown();
-  } else {
-    IsSuckBlood = true;
-    PlayParticle(jiaxue);
-    if (xixuequan) {
-      xixuequan->SetActive(true);
-      xixuequan->SetLocalScale(kCircleScale);
-    }
-    Run(&ShadowSkill::DamageLogic);
-    PlaySustainedSound(EffectSoundType::boss吸血);
-  }
-  drain::LinkBeams(object(), xixue, kBeamHeight, players, lineRenderers);
-}
-
-Routine ShadowSkill::DamageLogic() {
-  while (IsSuckBlood) {
-    co_await Seconds(kTickSeconds);
-    const int hits = drain::HitLinked(lineRenderers, skillData.Attack);
-    TempSuckBloodNumber += static_cast<float>(hits) * static_cast<float>(skillData.Attack);
-  }
-}
-
-void ShadowSkill::Update() {
-  if (!IsSuckBlood) return;
-  const bool fallen = bossMonster && bossMonster->CurrentHp <= 0;
-  if (lineRenderers.empty()) {
-    EndDrain();
-    return;
-  }
-  drain::PruneBeams(position(), fallen, kBreakDistance, lineRenderers, objects);
-}
-
-void ShadowSkill::EndDrain() {
-  IsSuckBlood = false;
-  StopParticle(jiaxue);
-  if (boss_Animator) boss_Animator->SetTrigger("Skill1-3");
-  StopSustainedSound(EffectSoundType::boss吸血);
-  if (xixuequan) xixuequan->SetActive(false);
-  StartCooldown();
-  SendHeal();
-}
+void ShadowSkill::DrainEnded() { SendHeal(); }
 
 void ShadowSkill::SendHeal() {
   if (!zhutijiaxue_fly) return;
@@ -214,8 +146,6 @@ void ShadowSkill::SendHeal() {
     Destroy(fly);
   });
 }
-
-void ShadowSkill::OnSkill1_3Over() { SetBossState(BossState::Normal); }
 
 void ShadowSkill::ClearBloodLine() { drain::ClearBeams(lineRenderers, objects); }
 

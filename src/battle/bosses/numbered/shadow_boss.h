@@ -37,50 +37,27 @@ class ShadowMonster : public BossMonster {
 
 /// The shadow's drain: beams to the squad members near it; what it drains flies back to boss 10
 /// and heals it.
-class ShadowSkill : public SkillBase {
+class ShadowSkill : public DrainSkill {
  public:
-  static constexpr float kCheckSeconds = 0.5f;
-  static constexpr float kReach = 15;
-  static constexpr float kBreakDistance = 20;
-  static constexpr float kTickSeconds = 0.1f;
-  static constexpr float kBeamHeight = 4.5f;
-  static constexpr float kCircleScale = 20;
   static constexpr float kHealFlightSeconds = 1;
   static constexpr float kHealHeight = 2;
   static constexpr float kEffectSeconds = 3;
 
-  ShadowSkill() : SkillBase(kCheckSeconds) {}
-
   void Fields(FieldList& field) override;
-  void Actions(ActionList& action) override;
 
-  void DetectionIsCanSkill() override;
-  void OnSkill1_1Start();
-  void OnSkill1_1Over();
-  void OnSkill1_3Over();
-  Routine DamageLogic();
   void ClearBloodLine();
 
   Ref<ShadowMonster> shadowmonster;
-  Ref<ParticleSystem> xuli;
-  Ref<ParticleSystem> baozha;
-  Ref<Object> xixue;
-  Ref<ParticleSystem> jiaxue;
-  Ref<Object> xixuequan;
   Ref<Object> zhutijiaxue_fly;
   Ref<Object> zhutijiaxue;
-  std::vector<Ref<Collider>> players;
   float TempSuckBloodNumber = 0;
-  DrainBeams lineRenderers;
-  std::vector<Ref<Object>> objects;
-  bool IsSuckBlood = false;
 
  protected:
   void Start() override;
-  void Update() override;
+  void Drained(int hits) override;
+  void DrainEnded() override;
 
  private:
-  void EndDrain();
   void SendHeal();
 };
 
