@@ -145,10 +145,14 @@ int RunGame(const CommandLine& commandLine) {
                                         options.resourceFolder.string()));
   }
 
-  std::error_code ignored;
-  std::filesystem::create_directories(options.dataFolder, ignored);
   std::unique_ptr<FolderLock> lock;
   try {
+    // The first start makes the folder; where that fails, its reason is the one to tell.
+    std::error_code madeNot;
+    std::filesystem::create_directories(options.dataFolder, madeNot);
+    if (madeNot) {
+      throw Error("cannot make the folder {}: {}", options.dataFolder.string(), madeNot.message());
+    }
     lock = std::make_unique<FolderLock>(options.dataFolder);
     // A folder that cannot take a new file would lose every change made in the game.
     if (::access(options.dataFolder.c_str(), W_OK | X_OK) != 0) {
@@ -164,6 +168,7 @@ int RunGame(const CommandLine& commandLine) {
                                         "first, or give this one --data-dir",
                                         options.dataFolder.string()));
   }
+  std::error_code ignored;
   std::filesystem::create_directories(logFolder, ignored);
   log::OpenFile(logFolder / kLogFileName);
 

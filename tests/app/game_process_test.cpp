@@ -85,6 +85,11 @@ TEST_F(GameProcessTest, ADataFolderThatCannotBeWrittenIsAClearError) {
     EXPECT_EQ(outcome.status, 1) << data << ": " << outcome.output;
     EXPECT_NE(outcome.output.find("the saves cannot be kept"), std::string::npos) << outcome.output;
   }
+  // A folder that cannot be made says why, not what then failed for want of it.
+  const Outcome outcome = RunGame("--data-dir " + (file / "data").string());
+  EXPECT_NE(outcome.output.find("cannot make the folder " + (file / "data").string() + ": "),
+            std::string::npos)
+      << outcome.output;
   EXPECT_EQ(ReadFile(file), "not a folder");
 }
 
