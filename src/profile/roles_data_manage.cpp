@@ -6,6 +6,7 @@
 #include "core/tables/guard_tables.h"
 #include "core/tables/stage_tables.h"
 #include "engine/base/lists.h"
+#include "engine/math/scalar.h"
 #include "profile/player_data_manage.h"
 #include "progress/achievement_manager.h"
 
@@ -71,8 +72,10 @@ float InitialSkillValue(RoleType type, EqSkill_Type value) {
   }
 }
 
+// The strongest heroes stand near the top of the 64-bit range, where a piece's bonus would carry
+// them past it.
 int64_t Scaled(float factor, int64_t value) {
-  return static_cast<int64_t>(factor * static_cast<float>(value));
+  return SaturateToInt64(static_cast<double>(factor * static_cast<float>(value)));
 }
 
 int Scaled(float factor, int value) { return static_cast<int>(factor * static_cast<float>(value)); }
@@ -250,8 +253,8 @@ RolesStruct RolesDataManage::GetRoleAddEqData(RoleType type) const {
 
 float RolesDataManage::AttackComputing(RoleType type, const RolesStruct& data) {
   const auto a = static_cast<float>(data.Attack);
-  const auto as = static_cast<float>(data.Attack * data.Shot);
-  const auto ap = static_cast<float>(data.Attack * data.Penetrated);
+  const auto as = static_cast<float>(SaturatingMul(data.Attack, data.Shot));
+  const auto ap = static_cast<float>(SaturatingMul(data.Attack, data.Penetrated));
   const float r = data.Attack_Distance;
   const float t = data.Attack_Rate;
   const float d = 1.9f * r / (r + 20);

@@ -12,13 +12,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::string RoleRow(int id, int type, int rank, int level, int unlockLevel, int hp, int gold,
-                    int pieces, int state) {
+std::string RoleRow(int id, int type, int rank, int level, int unlockLevel, int64_t hp, int gold,
+                    int pieces, int state, int64_t attack = 100) {
   return fmt::format(
-      R"({{"ID":{},"Type":{},"Rank":{},"Level":{},"Common_Eq":"1","HP":{},"Attack":100,)"
+      R"({{"ID":{},"Type":{},"Rank":{},"Level":{},"Common_Eq":"1","HP":{},"Attack":{},)"
       R"("Attack_Rate":1.0,"Attack_Distance":20,"Shot":2,"Boom":2.5,"GoldNumber":{},)"
       R"("PieceNumber":{},"Unlook_Level":{},"LevelState":{},"Weapon_Level":1}})",
-      id, type, rank, level, hp, gold, pieces, unlockLevel, state);
+      id, type, rank, level, hp, attack, gold, pieces, unlockLevel, state);
 }
 
 class RolesDataManageTest : public EngineTest {
@@ -118,6 +118,20 @@ TEST_F(RolesDataManageTest, EquipmentStacksToLevelTwentyAndRaisesTheStats) {
   const Ref<RolesDataManage> again = Launch();
   EXPECT_EQ(again->GetEqLevel(501), 20);
   EXPECT_TRUE(again->IsRoleEqUnLock(502));
+}
+
+TEST_F(RolesDataManageTest, AtTheTopOfTheRangeAPieceHoldsTheStatsAtTheirCeiling) {
+  // A hero of the last steps, whose health and attack a piece's bonus would carry past 64 bits.
+  constexpr int64_t kNearTop = 9'000'000'000'000'000'000;
+  AddResource("Json/role.json", fmt::format(R"({{"role":[{}]}})",
+                                            RoleRow(1, 1, 0, 1, 0, kNearTop, 100, 0, 1, kNearTop)));
+  const Ref<RolesDataManage> roles = Launch();
+  roles->UnlockEqByID(501);
+  const RolesStruct stats = roles->GetRoleAddEqData(RoleType::Role_MachineGun);
+  EXPECT_EQ(stats.HP, std::numeric_limits<int64_t>::max());
+  const float power = RolesDataManage::AttackComputing(RoleType::Role_MachineGun, stats);
+  EXPECT_GT(power, 1e18f);
+  EXPECT_TRUE(std::isfinite(power));
 }
 
 TEST_F(RolesDataManageTest, TheSquadsPowerAndTheLevelTrack) {
