@@ -314,8 +314,13 @@ void RoleController::EndLanding() {
   Run(&RoleController::TargetScan);
   SetRoleState(RoleAnimationType::StopParachute);
   if (_parachute_obj) {
+    // A role that came down without a canopy to show (one waiting at an escape's end) has none
+    // to fold.
+    const bool shown = _parachute_obj->active_in_hierarchy();
     _parachute_obj->SetParent(nullptr);
-    if (Ref<Animator> canopy = _parachute_obj->GetComponent<Animator>()) canopy->Play("Down");
+    if (Ref<Animator> canopy = _parachute_obj->GetComponent<Animator>(); canopy && shown) {
+      canopy->Play("Down");
+    }
     Destroy(_parachute_obj, 2.5f);
   }
   if (_is_can_join) ShowOnly(_synthesis_range, true);
