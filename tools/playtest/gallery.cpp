@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include "core/windows/window_base.h"
 #include "engine/render/material.h"
 #include "engine/render/model/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/view/camera.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
@@ -25,9 +27,13 @@ namespace {
 constexpr float kSettleSeconds = 1.5f;
 constexpr int kModelWidth = 720;
 constexpr int kModelHeight = 960;
+/// A camera always sees the screen's shape: a model is drawn at that shape and the middle
+/// `kModelHeight` rows are kept, so that it is neither stretched nor cut at the sides.
+constexpr int kModelDrawnHeight = kModelWidth * kScreenHeight / kScreenWidth;
 constexpr int kSheetColumns = 6;
 constexpr int kSheetCellWidth = 240;
 constexpr int kSheetCellHeight = 320;
+/// Across the rows kept.
 constexpr float kModelFieldOfView = 30;
 /// Room left round a model's bounds.
 constexpr float kModelMargin = 1.15f;
@@ -177,11 +183,22 @@ void FrameModel(const Object& model, Object& stage) {
   }
   Object& camera = stage.Child("Camera");
   Camera& lens = camera.Require<Camera>();
-  lens.SetFieldOfView(kModelFieldOfView);
+  const float drawnTanHalfHeight = tanHalfHeight * float(kModelDrawnHeight) / float(kModelHeight);
+  lens.SetFieldOfView(2 * std::atan(drawnTanHalfHeight) / kDegToRad);
   // A model larger than the stage, as the map's sea, still lies wholly inside the far plane.
   lens.farPlane = std::max(lens.farPlane, distance + Length(bounds.size()));
   camera.SetPosition(bounds.center() + kModelViewDirection * distance);
   camera.LookAt(bounds.center());
+}
+
+/// The model's picture: the middle of what the screen-shaped camera sees.
+Bitmap ModelPicture(Playthrough& playthrough) {
+  const Bitmap drawn = playthrough.Picture(kModelWidth, kModelDrawnHeight);
+  Bitmap kept(kModelWidth, kModelHeight);
+  const int top = (kModelDrawnHeight - kModelHeight) / 2;
+  std::copy_n(drawn.pixels.begin() + ptrdiff_t(top) * kModelWidth, kept.pixels.size(),
+              kept.pixels.begin());
+  return kept;
 }
 
 Bitmap Picture(Playthrough& playthrough, const Item& item) {
@@ -200,16 +217,23 @@ Bitmap Picture(Playthrough& playthrough, const Item& item) {
       };
       Ref<Object> model = make();
       playthrough.StepSeconds(kSettleSeconds);
+      // A model that brings its own camera, as the chapter map does, is shown through that
+      // camera alone: beside the stage's camera, its signs turned to the stage's and read
+      // backwards.
+      if (model && !model->GetComponentsInChildren<Camera>().empty()) {
+        stage->Child("Camera").SetActive(false);
+        return ModelPicture(playthrough);
+      }
       if (!model || !model->active_in_hierarchy() || BoundsOf(*model).empty()) {
         // It ends or hides itself, as a shot that finds no target does: pictured as it is made.
         if (model) model->SetActive(false);
         model = make();
         FrameModel(*model, *stage);
-        return playthrough.Picture(kModelWidth, kModelHeight);
+        return ModelPicture(playthrough);
       }
       FrameModel(*model, *stage);
       playthrough.StepFrames(1);
-      return playthrough.Picture(kModelWidth, kModelHeight);
+      return ModelPicture(playthrough);
     }
   }
   throw Failure("screens are pictured on the tour");
