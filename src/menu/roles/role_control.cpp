@@ -440,11 +440,14 @@ bool RoleControl::RoleUpgradable() const {
   const Ref<RolesDataManage> roles = Roles();
   if (!roles) return false;
   bool result = false;
+  // A hero at the last step of its track has nothing to buy, and must not hide the heroes after it
+  // who have.
   for (RoleType type : roles->GetUnlockRole(0)) {
     if (!roles->IsEnoughGold(type) || !roles->IsEnoughDiamond(type) ||
         !roles->IsEnoughFragment(type) || !roles->IsEnoughTacticalGuide(type))
       continue;
-    result = !roles->IsRoleMaxLevel(type) || roles->GetRoleStaticData(type).Rank < 1;
+    if (roles->IsRoleMaxLevel(type) && roles->GetRoleStaticData(type).Rank >= 1) continue;
+    result = true;
     break;
   }
   if (const Ref<PlayerDataManage> profile = PlayerDataManage::Find()) {

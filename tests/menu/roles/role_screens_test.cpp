@@ -303,6 +303,30 @@ TEST_F(RoleDetailsTest, OneButtonForTheNextStepAndItsArrowWhenThatStepIsPaidFor)
   }
 }
 
+TEST_F(RoleDetailsTest, TheRoleTabsPointShowsWhileAnyHeroCanTrainThoughAnotherIsAtTheTop) {
+  const Ref<RoleControl> roster = Object::Create("Roster")->AddComponent<RoleControl>();
+  PlayerDataManage::Instance()._save_data._no_see_eq.clear();
+  RolesDataManage& roles = RolesDataManage::Instance();
+  RolesDataSave& medic = *roles.GetRoleDataByType(RoleType::Role_Medic);
+  struct Case {
+    const char* what;
+    int medicLevel;
+    int64_t gold;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"the medic can train", 10, 1'000'000'000, true},
+      {"nobody can pay for a step", 10, 0, false},
+      {"the medic is not owned", 0, 1'000'000'000, false},
+  };
+  for (const Case& c : cases) {
+    medic._role_level = c.medicLevel;
+    // The gunner comes first and stands at the last level of his last rank.
+    Show(4, 50, c.gold, 0, 0, 0);
+    EXPECT_EQ(roster->RoleUpgradable(), c.shown) << c.what;
+  }
+}
+
 TEST_F(RoleDetailsTest, TheButtonShowsOneCostAndTheValuesOnlyAGainOfOwnedGear) {
   // A promotion costs diamonds, gold, cards and manuals; only the diamonds show.
   Show(0, 50, 0, 0, 0, 0);
