@@ -44,6 +44,9 @@ constexpr float kReadSeconds = 1.5f;
 constexpr float kDigSeconds = 3;
 /// The shovels that the ten-dig button takes.
 constexpr int kTenDig = 10;
+/// Digs after each battle: a player who holds many shovels digs several times, while the popup
+/// of each find still answers to a tap.
+constexpr int kDigsPerVisit = 3;
 /// Defeats in a row on one point of the map, after which it is set aside for the day.
 constexpr int kLossesBeforeSettingAside = 2;
 
@@ -419,17 +422,21 @@ bool MenuPlayer::ChooseSquad() {
 
 bool MenuPlayer::Dig() {
   // A cleared point's panel offers a dig where the fight was: a player who holds shovels digs
-  // once after each battle, ten at a time while there are ten.
-  if (dug_) return false;
+  // a few times after each battle, ten at a time while there are ten.
+  if (digs_ >= kDigsPerVisit) return false;
   if (Shows("Guide/Hole") || Shows("Guide/Speech") || Shows("Chapters/List")) return false;
   const std::string one = "BeginGamePlane/MiningOne";
   if (Shows(one)) {
     const int held = ShovelsShown(one);
     const std::string button = held >= kTenDig ? "BeginGamePlane/MiningTen" : one;
-    // One dig a visit: each find is shown in a popup of its own, whose button a long run of
+    // A few digs a visit: each find is shown in a popup of its own, whose button a long run of
     // digs would wear out.
-    dug_ = true;
-    return held > 0 && TapIfReachable(button, kDigSeconds);
+    if (held <= 0) {
+      digs_ = kDigsPerVisit;
+      return false;
+    }
+    ++digs_;
+    return TapIfReachable(button, kDigSeconds);
   }
   if (CurrentTab() != kMapTab) return false;
   const Ref<Object> map = scenes::FindObject("MapWorld/Map");
@@ -450,7 +457,7 @@ bool MenuPlayer::Dig() {
   };
   visit(*map);
   if (!cleared || !TapFresh(*cleared, 1)) {
-    dug_ = true;
+    digs_ = kDigsPerVisit;
     return false;
   }
   return true;

@@ -44,7 +44,7 @@ class MenuPlayer {
     scrolls_ = 0;
     showTaps_ = 0;
     seekChapter_ = false;
-    dug_ = false;
+    digs_ = 0;
     shopScrolled_ = false;
     survivalPaid_ = false;
     chestsSeen_ = false;
@@ -95,8 +95,9 @@ class MenuPlayer {
   bool seekChapter_ = false;
   /// Taps that went on through a show since the last battle.
   int showTaps_ = 0;
-  /// The shovels have been dug up, or there were none, since the last battle.
-  bool dug_ = false;
+  /// The digs since the last battle; the most a visit once the shovels are gone or no cleared
+  /// point answers.
+  int digs_ = 0;
   /// The shop has been scrolled down to its free gifts since the last battle.
   bool shopScrolled_ = false;
   /// The survival camp's play of the day has been taken: further plays cost diamonds.
