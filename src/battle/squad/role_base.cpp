@@ -56,7 +56,8 @@ void RoleBase::SetRoleData(RoleType _role_type) {
 
 void RoleBase::Synthesis() {
   _role_data.Attack_Rate /= 1.25f;
-  _role_data.Attack = static_cast<int64_t>(static_cast<float>(_role_data.Attack) * 1.8f);
+  _role_data.Attack =
+      SaturateToInt64(static_cast<double>(static_cast<float>(_role_data.Attack) * 1.8f));
 }
 
 void RoleBase::StrengthRoleBase(const DefenseStrengthData& row) {

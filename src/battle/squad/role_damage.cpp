@@ -11,6 +11,7 @@
 #include "core/scene_look/interaction_grass.h"
 #include "devtools/gm.h"
 #include "engine/animation/tween/tweens.h"
+#include "engine/math/scalar.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
@@ -31,7 +32,7 @@ constexpr float kShieldGrow = 0.25f;
 constexpr float kShieldShrunk = 0.1f;
 
 int64_t Scaled(int64_t value, float factor) {
-  return static_cast<int64_t>(static_cast<float>(value) * factor);
+  return SaturateToInt64(static_cast<double>(static_cast<float>(value) * factor));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/squad/role_base.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
@@ -27,7 +28,8 @@ bool IsDeadEnemy(const Object& enemy) {
 }
 
 int64_t ScaleAttack(int64_t attack, float factor) {
-  return static_cast<int64_t>(static_cast<float>(attack) * factor);
+  // A hero at the top of the curve hits near the largest figure there is.
+  return SaturateToInt64(static_cast<double>(static_cast<float>(attack) * factor));
 }
 
 std::vector<Ref<Object>> EnemiesInSphere(Vec3 center, float radius, bool withDead) {

@@ -3,6 +3,7 @@
 
 #include "battle/squad/kinds/hero_fixture.h"
 #include "battle/squad/kinds/machine_gun.h"
+#include "battle/squad/kinds/weapon_hits.h"
 
 namespace muster {
 namespace {
@@ -20,6 +21,17 @@ TEST_F(HeroTest, TwoFuriesAtOnceEachUndoThemselves) {
   EXPECT_FLOAT_EQ(gun._role_data.Attack_Rate, 0.5f);
   EXPECT_EQ(gun._role_data.Attack, 100);
   EXPECT_FLOAT_EQ(Captain()._role_attack_range, 20);
+}
+
+TEST_F(HeroTest, AFuryAtTheTopOfTheCurveHoldsTheAttackAtItsCeiling) {
+  SetRow(kGunner, R"("Attack": 9000000000000000000)");
+  MachineGun& gun = MakeHero<MachineGun>(kGunner);
+  gun._launch_target_point = Zombie(Home() + Vec3(0, 0, 10)).object();
+  gun.UsedSkill();
+  EXPECT_EQ(gun._role_data.Attack, std::numeric_limits<int64_t>::max());
+  StepSeconds(8.2f);
+  EXPECT_GT(gun._role_data.Attack, 0);
+  EXPECT_EQ(ScaleAttack(100, 1.5f), 150);
 }
 
 class GunnerWeaponLevels : public HeroTest, public testing::WithParamInterface<int> {};
