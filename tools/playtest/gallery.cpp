@@ -39,6 +39,9 @@ constexpr float kModelFieldOfView = 30;
 constexpr float kModelMargin = 1.15f;
 /// Nearer than this, the camera would cut into a tiny model's stage.
 constexpr float kSmallestModelDistance = 1;
+/// The stage camera's nearest plane, and how far towards a model's nearest point it may move.
+constexpr float kModelNearPlane = 0.1f;
+constexpr float kNearShare = 0.5f;
 /// From the model towards the camera: in front, a little to the side and above, as a store
 /// page would show a figure.
 const Vec3 kModelViewDirection = Normalized(Vec3{0.45f, 0.55f, 1});
@@ -185,8 +188,12 @@ void FrameModel(const Object& model, Object& stage) {
   Camera& lens = camera.Require<Camera>();
   const float drawnTanHalfHeight = tanHalfHeight * float(kModelDrawnHeight) / float(kModelHeight);
   lens.SetFieldOfView(2 * std::atan(drawnTanHalfHeight) / kDegToRad);
-  // A model larger than the stage, as the map's sea, still lies wholly inside the far plane.
+  // A model larger than the stage, as the map's sea, still lies wholly inside the far plane, and
+  // the near plane moves up to it: one left by the camera while the model lies far off leaves
+  // too little depth precision to tell its faces apart (the sea's shallows fought with the water
+  // under them).
   lens.farPlane = std::max(lens.farPlane, distance + Length(bounds.size()));
+  lens.nearPlane = std::max(kModelNearPlane, (distance - Length(bounds.size()) / 2) * kNearShare);
   camera.SetPosition(bounds.center() + kModelViewDirection * distance);
   camera.LookAt(bounds.center());
 }
