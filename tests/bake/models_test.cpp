@@ -179,6 +179,61 @@ TEST(ModelRecipe, AModelSeenFromAboveLosesOnlyTheFacesThatPointStraightDown) {
   EXPECT_EQ(awningUnderside, 4);
 }
 
+TEST(ModelRecipe, FacesInsideAnotherPartOnTheSameBoneAreLeftOut) {
+  struct Case {
+    const char* name;
+    const char* parts;
+    size_t triangles;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"a box inside another", R"("shell": {"size": 2}, "core": {"size": 1})", 12, true},
+      // Each loses the face it presses against the other; the rest is the outside of the two.
+      {"boxes side by side", R"("a": {"size": 1}, "b": {"size": 1, "at": [1, 0, 0]})", 20, true},
+      {"boxes that overlap", R"("a": {"size": 1}, "b": {"size": 1, "at": [0.5, 0, 0]})", 20, false},
+      // The inner box's top shares the outer one's plane and looks the same way: it stays.
+      {"pages level with their cover",
+       R"("cover": {"size": [2, 1, 2]}, "pages": {"size": [1, 0.5, 1], "at": [0, 0.25, 0]})", 14,
+       false},
+      {"a box standing on another", R"("a": {"size": 1}, "b": {"size": 1, "at": [0, 1, 0]})", 20,
+       true},
+      {"a box a little above another", R"("a": {"size": 1}, "b": {"size": 1, "at": [0, 1.01, 0]})",
+       24, true},
+      // A box in the hollow of a tube is not inside the tube's solid.
+      {"a box in a tube",
+       R"("pipe": {"shape": "tube", "size": [2, 1, 2], "inner": 0.5, "segments": 6},
+          "plug": {"size": 0.4})",
+       60, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const BakedModel model = Bake(fmt::format(R"({{"parts": {{{}}}}})", test.parts));
+    const MeshBuilder& mesh = model.meshes.at(0).builder;
+    EXPECT_EQ(mesh.triangles(), test.triangles);
+    if (test.closed) EXPECT_TRUE(IsClosed(mesh));
+    std::vector<bool> used(mesh.vertices().size());
+    for (uint32_t index : mesh.indices()) {
+      ASSERT_LT(index, used.size());
+      used[index] = true;
+    }
+    EXPECT_TRUE(std::ranges::all_of(used, std::identity()));
+  }
+}
+
+TEST(ModelRecipe, APartOnAnotherBoneHidesNothing) {
+  // The arm turns at the shoulder, and what it covered shows.
+  const BakedModel model = Bake(R"({
+    "bones": {"root": {}, "arm": {"parent": "root", "at": [0, 1, 0]}},
+    "parts": {
+      "body": {"bone": "root", "size": 1, "at": [0, 0.5, 0]},
+      "inside": {"bone": "root", "size": 0.5, "at": [0, 0.5, 0]},
+      "arm": {"bone": "arm", "size": 0.4}
+    }
+  })");
+  // The small box inside the body is gone; the arm, whose lower half the body holds, keeps all.
+  EXPECT_EQ(model.meshes.at(0).builder.triangles(), 24u);
+}
+
 TEST(ModelRecipe, FaultsNameWhatIsWrong) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"parts": {"hat": {"shape": "blob"}}})", "part hat: there is no shape blob"},

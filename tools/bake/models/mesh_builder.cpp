@@ -21,6 +21,42 @@ std::vector<Vec3> DistinctCorners(std::span<const Vec3> corners) {
   return distinct;
 }
 
+/// How far outside a face's plane a point may lie and still be on it, and how far a face is lifted
+/// off its own plane before it is asked whether another part holds it: a face that only touches
+/// another part's face from outside, looking the same way, stays.
+constexpr float kOnSurface = 2e-4f;
+constexpr float kLift = 2e-3f;
+
+/// The inside of a face's plane: `Dot(normal, point) <= offset`.
+struct Plane {
+  Vec3 normal;
+  float offset;
+};
+
+bool Inside(std::span<const Plane> planes, const Vec3& point) {
+  return std::ranges::all_of(planes, [&](const Plane& plane) {
+    return Dot(plane.normal, point) <= plane.offset + kOnSurface;
+  });
+}
+
+/// The planes of a part's faces when every corner of the part lies inside each of them, so that
+/// the part is convex; otherwise none.
+std::vector<Plane> ConvexHullPlanes(std::span<const BakedVertex> vertices,
+                                    std::span<const uint32_t> triangles,
+                                    std::span<const Vec3> corners) {
+  std::vector<Plane> planes;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const BakedVertex& first = vertices[triangles[i]];
+    planes.push_back({first.normal, Dot(first.normal, first.position)});
+  }
+  // A closed solid has at least four faces.
+  if (planes.size() < 4) return {};
+  for (const Vec3& corner : corners) {
+    if (!Inside(planes, corner)) return {};
+  }
+  return planes;
+}
+
 float Cross2(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 bool Inside(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
@@ -119,6 +155,7 @@ void MeshBuilder::Transform(size_t firstVertex, const Mat4& matrix) {
 }
 
 void MeshBuilder::Append(const MeshBuilder& other) {
+  for (size_t start : other.partStarts_) partStarts_.push_back(indices_.size() + start);
   const auto offset = uint32_t(vertices_.size());
   vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
   for (uint32_t index : other.indices_) indices_.push_back(offset + index);
@@ -126,11 +163,66 @@ void MeshBuilder::Append(const MeshBuilder& other) {
 }
 
 void MeshBuilder::DropFacingDown(float lowest) {
+  // Every corner of a flat face carries the face's normal.
+  KeepTriangles([&](size_t i) { return vertices_[indices_[i]].normal.y >= lowest; });
+}
+
+void MeshBuilder::DropHiddenFaces() {
+  struct Part {
+    size_t begin, end;
+    int bone;
+    std::vector<Plane> planes;  ///< empty unless the part is convex
+    Vec3 low{1e30f}, high{-1e30f};
+  };
+  std::vector<Part> parts;
+  for (size_t k = 0; k < partStarts_.size(); ++k) {
+    const size_t end = k + 1 < partStarts_.size() ? partStarts_[k + 1] : indices_.size();
+    if (end <= partStarts_[k]) continue;
+    Part& part =
+        parts.emplace_back(Part{partStarts_[k], end, vertices_[indices_[partStarts_[k]]].bone});
+    std::vector<Vec3> corners;
+    for (size_t i = part.begin; i < part.end; ++i)
+      corners.push_back(vertices_[indices_[i]].position);
+    for (const Vec3& corner : corners) {
+      part.low = glm::min(part.low, corner);
+      part.high = glm::max(part.high, corner);
+    }
+    part.planes = ConvexHullPlanes(
+        std::span(vertices_), std::span(indices_).subspan(part.begin, end - part.begin), corners);
+  }
+  const auto hidden = [&](size_t triangle, const Part& own) {
+    const Vec3 lift = vertices_[indices_[triangle]].normal * kLift;
+    return std::ranges::any_of(parts, [&](const Part& other) {
+      if (&other == &own || other.bone != own.bone || other.planes.empty()) return false;
+      for (size_t corner = triangle; corner < triangle + 3; ++corner) {
+        const Vec3 point = vertices_[indices_[corner]].position + lift;
+        if (glm::any(glm::lessThan(point, other.low - kOnSurface)) ||
+            glm::any(glm::greaterThan(point, other.high + kOnSurface)) ||
+            !Inside(other.planes, point)) {
+          return false;
+        }
+      }
+      return true;
+    });
+  };
+  std::vector<bool> keep(indices_.size() / 3, true);
+  for (const Part& part : parts) {
+    for (size_t i = part.begin; i + 2 < part.end; i += 3) keep[i / 3] = !hidden(i, part);
+  }
+  KeepTriangles([&](size_t i) { return keep[i / 3]; });
+}
+
+void MeshBuilder::KeepTriangles(auto keep) {
   std::vector<uint32_t> kept, renumbered(vertices_.size(), UINT32_MAX);
   std::vector<BakedVertex> used;
+  std::vector<size_t> starts;
+  size_t part = 0;
   for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
-    // Every corner of a flat face carries the face's normal.
-    if (vertices_[indices_[i]].normal.y < lowest) continue;
+    while (part < partStarts_.size() && partStarts_[part] <= i) {
+      starts.push_back(kept.size());
+      ++part;
+    }
+    if (!keep(i)) continue;
     for (size_t corner = i; corner < i + 3; ++corner) {
       uint32_t& index = renumbered[indices_[corner]];
       if (index == UINT32_MAX) {
@@ -140,8 +232,10 @@ void MeshBuilder::DropFacingDown(float lowest) {
       kept.push_back(index);
     }
   }
+  while (part++ < partStarts_.size()) starts.push_back(kept.size());
   vertices_ = std::move(used);
   indices_ = std::move(kept);
+  partStarts_ = std::move(starts);
 }
 
 }  // namespace muster::bake

@@ -49,6 +49,11 @@ class MeshBuilder {
 
   /// Appends another builder's triangles.
   void Append(const MeshBuilder& other);
+  /// Starts a part: a closed shape on one bone, made of the faces added until the next part.
+  void BeginPart() { partStarts_.push_back(indices_.size()); }
+  /// Leaves out the triangles that lie inside a convex part on the same bone, and the corners
+  /// they alone had: no camera sees them, however the bones turn.
+  void DropHiddenFaces();
   /// Leaves out the triangles whose normal's y is below `lowest`, and the corners they alone had.
   void DropFacingDown(float lowest);
 
@@ -56,6 +61,11 @@ class MeshBuilder {
   std::vector<BakedVertex> vertices_;
   std::vector<uint32_t> indices_;
   int faces_ = 0;
+  /// Where each part's triangles begin in `indices_`.
+  std::vector<size_t> partStarts_;
+
+  /// Keeps the triangles for which `keep(first index)` holds, and the corners they use.
+  void KeepTriangles(auto keep);
 };
 
 /// The normal of a polygon, by Newell's method, for corners that run clockwise seen from it.

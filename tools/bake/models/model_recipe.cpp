@@ -121,6 +121,7 @@ class ModelReader {
       }
     }
     Shade();
+    for (BakedMesh& mesh : model_.meshes) mesh.builder.DropHiddenFaces();
     if (recipe_["from_above"].is_bool() && recipe_["from_above"].AsBool()) {
       // Whatever moves may turn over and show its underside.
       if (!model_.bones.empty()) throw Error("a model with bones may be seen from below");
@@ -260,6 +261,7 @@ class ModelReader {
     const Json& node = Inherited(part, "node", context);
     MeshBuilder& builder = MeshOf(node.is_null() ? name_ : node.AsString());
     const size_t first = builder.vertices().size();
+    builder.BeginPart();
     AddShape(builder, part, SizeOf(part), surface);
     builder.Transform(first, placement);
   }
