@@ -180,7 +180,6 @@ class RoleController : public Component {
   Routine TargetScan();
   void Scan();
   void TurnTowards(Vec3 direction);
-  void ShowOnly(Ref<Object> object, bool shown);
   void Death();
   Routine HitFlash();
   void RecoveryNoAttackState() { _is_no_attack = false; }

@@ -9,6 +9,7 @@
 #include "battle/squad/soldier.h"
 #include "battle/squad/squad_manager.h"
 #include "core/scene_look/interaction_grass.h"
+#include "core/ui/screen_parts.h"
 #include "devtools/gm.h"
 #include "engine/animation/tween/tweens.h"
 #include "engine/math/scalar.h"
@@ -81,10 +82,10 @@ Routine RoleController::HitFlash() {
 
 void RoleController::Death() {
   PlaySquadSound(DeathSoundOf(_role_type));
-  ShowOnly(_synthesis_range, false);
+  SetShown(_synthesis_range, false);
   if (const Ref<InteractionGrass> grass = InteractionGrass::Find())
     grass->RemoveObjectTransform(_role_obj);
-  ShowOnly(_arrow_obj, false);
+  SetShown(_arrow_obj, false);
   if (_role_base) _role_base->RoleDeath();
   SoldierMgr& squad = SoldierMgr::Instance();
   if (!_is_join) {
@@ -115,7 +116,7 @@ void RoleController::VertigoState(Ref<Object> effect, float _time) {
 void RoleController::SlowDownBySpeed(float _time, float _speed_scale) {
   _continuous_speed_scale = _speed_scale;
   _continuous_speed_all_time = _time;
-  if (_speed_scale > 1) ShowOnly(_jia_shu_effect, true);
+  if (_speed_scale > 1) SetShown(_jia_shu_effect, true);
 }
 
 void RoleController::MoveToPointByTime(Vec3 point, float _time) {
@@ -171,8 +172,8 @@ void RoleController::RoleSynthesis() {
   _role_hp += newMax - _role_max_hp;
   _role_max_hp = newMax;
   if (_role_base) _role_base->Synthesis();
-  ShowOnly(_star_2_effect, _role_synthesis_level == 2);
-  ShowOnly(_star_3_effect, _role_synthesis_level == 3);
+  SetShown(_star_2_effect, _role_synthesis_level == 2);
+  SetShown(_star_3_effect, _role_synthesis_level == 3);
   _is_show_star = true;
   if (blood_) blood_->InitBlood(newMax, true);
   if (_synthesis_effect) {
