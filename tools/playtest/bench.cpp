@@ -12,6 +12,7 @@
 #include "battle/squad/squad_manager.h"
 #include "core/device/device_settings.h"
 #include "core/scene_look/transparent_control.h"
+#include "core/tables/stage_tables.h"
 #include "engine/data/resources.h"
 #include "engine/scene/scenes.h"
 #include "playtest/battle_entry.h"
@@ -44,7 +45,6 @@ constexpr int kStartPatience = 60 * 60;
 /// The fight of the figures: the first battle, fought by thirteen heroes, one of each kind, as
 /// the saves of a player who has them all bring them in.
 constexpr const char* kSquadProfile = MUSTER_BENCH_PROFILE;
-constexpr int kFirstStage = 1001;
 constexpr int kHeroKinds = 13;
 /// Frames that settle a crowd before it is timed, and frames timed.
 constexpr int kSettleFrames = 120;

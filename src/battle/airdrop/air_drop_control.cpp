@@ -43,9 +43,7 @@ void AirDropControl::Fields(FieldList& field) {
 void AirDropControl::AirPlaneAnimal() {
   const Ref<UIDatamManager> ui = UIDatamManager::Find();
   if (!ui || ui->gameState != GameState::Gaming) return;
-  if (const Ref<EffectSoundManager> sounds = EffectSoundManager::Find()) {
-    sounds->PlaySingleMusic(EffectSoundType::运输机);
-  }
+  PlaySound(EffectSoundType::运输机);
   if (!airplane_animal_obj || !airplane_animal_parent) return;
   const PlaneHeading heading = PlaneHeadingOf(Random::Shared().Int(1, kHeadings + 1));
   const Ref<Object> plane = Instantiate(airplane_animal_obj, airplane_animal_parent);

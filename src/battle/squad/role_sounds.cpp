@@ -49,8 +49,7 @@ std::optional<EffectSoundType> DeathSoundOf(RoleType kind) {
 }
 
 void PlaySquadSound(std::optional<EffectSoundType> kind) {
-  const Ref<EffectSoundManager> sounds = EffectSoundManager::Find();
-  if (kind && sounds) sounds->PlaySingleMusic(*kind);
+  if (kind) PlaySound(*kind);
 }
 
 void PlaySquadSound3D(EffectSoundType kind, Ref<AudioSource> source) {

@@ -231,10 +231,7 @@ void OpenChestLayer::OpenCardNext(int index) {
              SetText(goldDimondNumber,
                      locked ? std::to_string(value) : fmt::format("{}/{}", value, needed));
            })
-      .OnComplete(this, [] {
-        if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-          sound->StopSingleSustainMusic(EffectSoundType::计数_卡片);
-      });
+      .OnComplete(this, [] { StopSustainedSound(EffectSoundType::计数_卡片); });
 }
 
 void OpenChestLayer::OnCarBg() {

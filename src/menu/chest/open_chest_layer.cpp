@@ -60,16 +60,6 @@ std::string ChestPicture(int id, bool opened) {
   return fmt::format("UI/公用/宝箱/{}{}", id, opened ? "开" : "");
 }
 
-void PlayLoop(EffectSoundType kind) {
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleSustainMusic(kind);
-}
-
-void StopLoop(EffectSoundType kind) {
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->StopSingleSustainMusic(kind);
-}
-
 }  // namespace
 
 void OpenChestLayer::Fields(FieldList& field) {
@@ -341,7 +331,7 @@ void OpenChestLayer::NumberChangeZero() {
 
 void OpenChestLayer::NumberChange() {
   if (chestType == ChestType::CHEST_PIECE) {
-    PlayLoop(EffectSoundType::计数_卡片);
+    PlaySustainedSound(EffectSoundType::计数_卡片);
     OpenCardNext(localOpenNumber - 1);
     return;
   }
@@ -351,8 +341,8 @@ void OpenChestLayer::NumberChange() {
                [this](int64_t value) { SetText(goldDimondNumber, fmt::format("+{}%", value)); });
     return;
   }
-  PlayLoop(chestType == ChestType::CHEST_GOlD ? EffectSoundType::计数_金币
-                                              : EffectSoundType::计数_钻石);
+  PlaySustainedSound(chestType == ChestType::CHEST_GOlD ? EffectSoundType::计数_金币
+                                                        : EffectSoundType::计数_钻石);
   ShowParticle(goldDimondsPartic);
   TweenInt64(this, localNumber, rewardNumber, kCountSeconds, [this](int64_t value) {
     SetText(goldDimondNumber, Short(value));
@@ -360,8 +350,8 @@ void OpenChestLayer::NumberChange() {
 }
 
 void OpenChestLayer::StopCountSounds() {
-  StopLoop(EffectSoundType::计数_金币);
-  StopLoop(EffectSoundType::计数_钻石);
+  StopSustainedSound(EffectSoundType::计数_金币);
+  StopSustainedSound(EffectSoundType::计数_钻石);
 }
 
 void OpenChestLayer::ChestInfoAlpha() {

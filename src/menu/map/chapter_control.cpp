@@ -182,8 +182,7 @@ void ChapterControl::OpenChapterPlane() {
   is_open_chapter = true;
   if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
     guide->StartGuideStep(kGuideListOpen);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(EffectSoundType::按钮_小);
+  PlaySound(EffectSoundType::按钮_小);
   if (const Ref<ChapterDataManager> chapters = ChapterDataManager::Find())
     chapters->UpdateChapterData();
   SetData();
@@ -206,8 +205,7 @@ void ChapterControl::OpenChapterPlane() {
 void ChapterControl::CloseChapterPlane() {
   if (!is_open_chapter) return;
   is_open_chapter = false;
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(EffectSoundType::按钮_小);
+  PlaySound(EffectSoundType::按钮_小);
   ChearChapter();
   PlayState(BG_Mask, "CloseBG");
   if (chapter_parent && chapter_parent->parent())
@@ -401,8 +399,7 @@ Routine ChapterControl::LockAnimal() {
   }
   co_await Seconds(kUnlockIntro);
   SetShown(lockanimal_root, true);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(EffectSoundType::解锁新章节bgm);
+  PlaySound(EffectSoundType::解锁新章节bgm);
   PlayState(lockanimal_root, "OpenLock");
   co_await Seconds(kUnlockOverlay);
   if (openchapter_button)

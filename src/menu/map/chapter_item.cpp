@@ -267,10 +267,8 @@ void ChapterItem::ReceiveReward(int _index) {
   if (notouch_reward || ISReceiveReward(_index)) return;
   if (const Ref<NavalGuideControler> guide = NavalGuideControler::Find())
     guide->StartGuideStep(kGuideRewardClaimed);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find()) {
-    sound->PlaySingleMusic(EffectSoundType::按钮_小);
-    sound->PlaySingleMusic(EffectSoundType::奖励小弹窗);
-  }
+  PlaySound(EffectSoundType::按钮_小);
+  PlaySound(EffectSoundType::奖励小弹窗);
   const Ref<Object> slot = _index >= 1 && _index <= static_cast<int>(reward_list.size())
                                ? reward_list[static_cast<size_t>(_index - 1)]
                                : Ref<Object>{};
@@ -355,8 +353,7 @@ Routine ChapterItem::LockAnimal() {
   co_await Seconds(kUnlockDark);
   SetShown(lock_effect, true);
   co_await Seconds(kUnlockCrack);
-  if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-    sound->PlaySingleMusic(EffectSoundType::解锁新章节破碎);
+  PlaySound(EffectSoundType::解锁新章节破碎);
   co_await Seconds(kUnlockBreak);
   if (chapter_outframe)
     TweenColor(chapter_outframe, UIDatamManager::TurnColor(GetColorStrByIndex(chapter_index)),

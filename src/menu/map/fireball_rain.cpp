@@ -127,8 +127,7 @@ void Fire::Update() {
   if (length > 0)
     if (const std::optional<RaycastHit> hit =
             Physics::Instance().Raycast(object().position(), step / length, length)) {
-      if (const Ref<EffectSoundManager> sound = EffectSoundManager::Find())
-        sound->PlaySingleMusic(EffectSoundType::爆炸音效);
+      PlaySound(EffectSoundType::爆炸音效);
       if (init) {
         init->SetPosition(hit->point);
         init->SetActive(true);

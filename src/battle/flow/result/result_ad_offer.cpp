@@ -43,16 +43,6 @@ constexpr int kWatched = 1;
 
 bool IsChest(const RewardStruct& row) { return row.reward_type == kRewardChest; }
 
-void CountingSound(bool on) {
-  const Ref<EffectSoundManager> sound = EffectSoundManager::Find();
-  if (!sound) return;
-  if (on) {
-    sound->PlaySingleSustainMusic(EffectSoundType::计数_得分);
-  } else {
-    sound->StopSingleSustainMusic(EffectSoundType::计数_得分);
-  }
-}
-
 void PlayRow(const RewardStruct& row, std::string_view state, int layer) {
   if (!row.reward_obj) return;
   if (const Ref<Animator> animator = row.reward_obj->GetComponent<Animator>())
@@ -225,7 +215,7 @@ Routine PublicSettlement::AdditionalRewardAnimal() {
     PlayRow(row, "None", kRowDoubleLayer);
     PlayRow(row, "None", kRowTextLayer);
   }
-  CountingSound(true);
+  PlaySustainedSound(EffectSoundType::计数_得分);
   const Ref<StageDataManage> stage = StageDataManage::Find();
   const float factor = stage && stage->IsCavernShow() ? stage->GetCavernNumber() : 1;
   for (float share = 0; share < factor - 1;) {
@@ -244,7 +234,7 @@ Routine PublicSettlement::AdditionalRewardAnimal() {
     UpdateRewardNumber(row, factor);
   }
   DobuleReward();
-  CountingSound(false);
+  StopSustainedSound(EffectSoundType::计数_得分);
 }
 
 Routine PublicSettlement::DobuleRewardAnimal() {
@@ -254,7 +244,7 @@ Routine PublicSettlement::DobuleRewardAnimal() {
     PlayRow(row, "None", kRowDoubleLayer);
     PlayRow(row, "None", kRowTextLayer);
   }
-  CountingSound(true);
+  PlaySustainedSound(EffectSoundType::计数_得分);
   bool upgraded = false;
   for (float share = 0;;) {
     if (share > kChestUpgradeShare && !upgraded) {
@@ -279,7 +269,7 @@ Routine PublicSettlement::DobuleRewardAnimal() {
     StreakOver(row);
   }
   DobuleReward();
-  CountingSound(false);
+  StopSustainedSound(EffectSoundType::计数_得分);
 }
 
 void PublicSettlement::UpBox(const std::map<int, std::vector<int>>& chests) {
