@@ -61,6 +61,8 @@ constexpr float kFetchReach = 45;
 constexpr float kLeash = 34;
 constexpr int kFramesPerDecision = 6;
 constexpr float kEyeHeight = 1;
+/// A push over the ground that comes to rest this near its end went the whole way.
+constexpr float kGroundSlack = 0.1f;
 /// Half the captain's width, as its body collides, and how far a way out is looked along.
 constexpr float kBodyRadius = 0.7f;
 constexpr float kWayOutReach = 8;
@@ -126,13 +128,21 @@ bool MeatAmongZombies(const Object& drop, const std::vector<Vec3>& zombies) {
   });
 }
 
-/// How far the captain standing there can go along a way before a wall, up to `reach`.
-std::function<float(Vec3)> RoomFrom(Vec3 captain, float reach) {
+/// How far the captain standing there can go along a way before a wall, up to `reach`; with
+/// `ground`, also before the ground ends where the arena gives way to its scenery.
+std::function<float(Vec3)> RoomFrom(Vec3 captain, float reach, bool ground) {
   const Vec3 eye = captain + Vec3(0, kEyeHeight, 0);
-  return [eye, reach](Vec3 way) {
+  return [captain, eye, reach, ground](Vec3 way) {
     const std::optional<RaycastHit> hit =
         Physics::Instance().Raycast(eye, way, reach, kObstacleMask);
-    return hit ? hit->distance : kFar;
+    float room = hit ? hit->distance : kFar;
+    if (!ground) return room;
+    if (const std::optional<Vec3> rest =
+            Navigation::Instance().Raycast(captain, captain + way * reach)) {
+      const float left = Distance(Flat(*rest), Flat(captain));
+      if (left < reach - kGroundSlack) room = std::min(room, left);
+    }
+    return room;
   };
 }
 
@@ -224,7 +234,7 @@ Vec3 Bot::WidestWay(Vec3 captain) {
 }
 
 Vec3 Bot::RunningWay(Vec3 me, Vec3 danger) {
-  const std::function<float(Vec3)> room = RoomFrom(me, kFleeRun);
+  const std::function<float(Vec3)> room = RoomFrom(me, kFleeRun, true);
   Vec3 best{0};
   float bestScore = -kFar;
   for (int i = 0; i < kDirections; ++i) {
@@ -283,7 +293,7 @@ Bot::Sight Bot::Look() {
   if (!squad || !squad->_captain) return sight;
   sight.captain = squad->_captain->position();
   sight.home = squad->_BirthPoint;
-  sight.room = RoomFrom(sight.captain, kWallNear);
+  sight.room = RoomFrom(sight.captain, kWallNear, false);
   sight.via = [from = sight.captain](Vec3 to) {
     for (const Vec3& corner : Navigation::Instance().FindPath(from, to)) {
       if (Distance(Flat(corner), Flat(from)) > kCornerReached) return corner;

@@ -25,7 +25,8 @@ class Bot {
   bool Fight(float seconds, const std::function<bool()>& done = {});
   /// Pushes the stick straight away from where `danger` answers, as a player runs out of a
   /// boss's reach, for that many seconds of game time or until `done` holds; answers whether it
-  /// did. A wall in the way turns it along the wall, as far from the danger as it leads.
+  /// did. A wall in the way turns it along the wall, as far from the danger as it leads; caught
+  /// in a corner, it runs round by the ground's ways to open ground.
   bool RunFrom(const std::function<std::optional<Vec3>()>& danger, float seconds,
                const std::function<bool()>& done);
   /// Lets go of the stick.
@@ -54,6 +55,9 @@ class Bot {
   static std::optional<Vec3> Choose(const Sight& sight);
   /// The way all round that leads farthest from `danger` in a short run, round the walls.
   static Vec3 RunningWay(Vec3 me, Vec3 danger);
+  /// Where to head first, over the ground's ways, for the nearest spot well farther from
+  /// `danger` that is reached without passing near it; none where no such way exists.
+  static std::optional<Vec3> WayRound(Vec3 me, Vec3 danger);
   /// The way all round along which the captain's whole body goes farthest before a wall.
   static Vec3 WidestWay(Vec3 captain);
 
