@@ -146,8 +146,9 @@ void RoleController::Hudun(float invincibleTime) {
 }
 
 void RoleController::RestoreHP(int64_t _hp_scale) {
-  const int64_t add = _role_max_hp / 100 * _hp_scale + _role_max_hp % 100 * _hp_scale / 100;
-  _role_hp = std::min(_role_hp + add, _role_max_hp);
+  const int64_t add = SaturatingAdd(SaturatingMul(_role_max_hp / 100, _hp_scale),
+                                    _role_max_hp % 100 * _hp_scale / 100);
+  _role_hp = std::min(SaturatingAdd(_role_hp, add), _role_max_hp);
   if (blood_) blood_->AddBlood(add);
 }
 
@@ -190,8 +191,8 @@ void RoleController::RoleSynthesisDisappear() {
 }
 
 void RoleController::ChangeMaxHP(int64_t _hp) {
-  _role_max_hp += _hp;
-  _role_hp += _hp;
+  _role_max_hp = SaturatingAdd(_role_max_hp, _hp);
+  _role_hp = SaturatingAdd(_role_hp, _hp);
 }
 
 void RoleController::UpMaxHp(float _multiple) {

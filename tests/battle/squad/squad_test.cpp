@@ -329,6 +329,15 @@ TEST_F(SquadTest, HealsCapAtTheMaximumAndMergesRaiseItKeepingWhatIsMissing) {
   gunner.RoleSynthesis();
   EXPECT_EQ(gunner._role_synthesis_level, 3);
   EXPECT_EQ(gunner.GetMaxHP(), 2250);
+  // At the top of the curve a heal and a raised maximum stop at the largest figure there is.
+  constexpr int64_t kTop = std::numeric_limits<int64_t>::max();
+  gunner._role_max_hp = kTop;
+  gunner._role_hp = kTop - 36'190;
+  gunner.RestoreHP(5);
+  EXPECT_EQ(gunner.GetHP(), kTop);
+  gunner.UpMaxHp(1);
+  EXPECT_EQ(gunner.GetMaxHP(), kTop);
+  EXPECT_EQ(gunner.GetHP(), kTop);
 }
 
 TEST_F(SquadTest, TheGunnerFiresAtTheNearestMonsterAndGoesOnWhenItsTargetIsRemoved) {
