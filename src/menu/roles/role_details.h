@@ -77,6 +77,8 @@ class RoleDetails : public Singleton<RoleDetails, UIBase> {
   float deviation = 0;
 
  private:
+  /// The hero that the roster shows, the machine gunner if there is no roster.
+  static RoleType CurrentType();
   void Awake() override;
   void RefreshCard(RoleType type);
   void RoleName(RoleType type);
