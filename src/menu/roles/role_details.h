@@ -87,6 +87,8 @@ class RoleDetails : public Singleton<RoleDetails, UIBase> {
   void Values(const RolesStruct& row, RoleType type);
   void Model(RoleType type);
   void UpdateEquip(const RolesStruct& row);
+  /// After an upgrade: the roster, the books, the card, the values, the button and the gear.
+  void RefreshAfterUpgrade(const RolesStruct& row, RoleType type);
   void LocateTrack(int level, bool is_init);
   void SetInteractable(const Ref<Object>& button, bool on);
   void RefreshItem(int level, bool is_init);

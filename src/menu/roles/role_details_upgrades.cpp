@@ -71,12 +71,7 @@ void RoleDetails::UpRoleLevel() {
       levelItem->Run(&RoleLevelItem::StreamerAnimation);
   }
   for (int refreshed = level; refreshed <= level + 2; ++refreshed) RefreshItem(refreshed, false);
-  if (const Ref<RoleControl> roster = RoleControl::Find()) roster->SetData();
-  if (const Ref<RoleQualityControl> books = RoleQualityControl::Find()) books->SetData();
-  RefreshCard(type);
-  Values(row, type);
-  UpgradeButton(row, type);
-  UpdateEquip(row);
+  RefreshAfterUpgrade(row, type);
   LocateTrack(level, false);
   SetInteractable(up_button, true);
   if (next_up_isweapon) {
@@ -150,12 +145,7 @@ void RoleDetails::AdvancedLevelAnCenter() {
   const RoleType type = CurrentType();
   const RolesStruct& row = roles->GetRoleStaticData(type);
   for (size_t i = 0; i < level_list.size(); ++i) RefreshItem(static_cast<int>(i) + 1, false);
-  if (const Ref<RoleControl> roster = RoleControl::Find()) roster->SetData();
-  if (const Ref<RoleQualityControl> books = RoleQualityControl::Find()) books->SetData();
-  RefreshCard(type);
-  Values(row, type);
-  UpgradeButton(row, type);
-  UpdateEquip(row);
+  RefreshAfterUpgrade(row, type);
   Model(type);
   LocateTrack(1, false);
   if (const Ref<RoleModelRotate> rotate = RoleModelRotate::Find()) rotate->InitRoleRotateValue();
@@ -260,6 +250,15 @@ void RoleDetails::ToMove() {
   Vec3 at = roledetails_level_parent->local_position();
   at.y = deviation;
   TweenLocalPosition(roledetails_level_parent, at, kTrackTweenSeconds).SetEase(Ease::OutExpo);
+}
+
+void RoleDetails::RefreshAfterUpgrade(const RolesStruct& row, RoleType type) {
+  if (const Ref<RoleControl> roster = RoleControl::Find()) roster->SetData();
+  if (const Ref<RoleQualityControl> books = RoleQualityControl::Find()) books->SetData();
+  RefreshCard(type);
+  Values(row, type);
+  UpgradeButton(row, type);
+  UpdateEquip(row);
 }
 
 }  // namespace muster
