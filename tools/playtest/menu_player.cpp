@@ -398,7 +398,12 @@ bool MenuPlayer::ChooseSquad() {
     if (slot->active_self() && !(locked && locked->active_self())) ++open;
   }
   if (open > 0) squadSize_ = open;
+  // The window keeps the last squad chosen: a hero who has grown past one of them, and so stands
+  // among the front cards, takes the place of the chosen one furthest back.
   int chosen = 0;
+  int place = 0;
+  bool strongerWaits = false;
+  Ref<Object> weaker;
   std::vector<Ref<Object>> free;
   for (const Ref<Object>& card : roster ? roster->children() : std::vector<Ref<Object>>{}) {
     if (!card->active_self()) continue;
@@ -408,15 +413,21 @@ bool MenuPlayer::ChooseSquad() {
     };
     if (shows("Tick")) {
       ++chosen;
+      if (place >= open) weaker = card;
     } else if (!shows("Shade") && !shows("Banned")) {
       free.push_back(card);
+      if (place < open) strongerWaits = true;
+    } else {
+      continue;
     }
+    ++place;
   }
   if (chosen < open) {
     for (const Ref<Object>& card : free) {
       if (TapFresh(*card, 0.5f)) return true;
     }
   }
+  if (strongerWaits && weaker && TapFresh(*weaker, 0.5f)) return true;
   return TapIfReachable("SquadWindow/Window/Fight", 1);
 }
 
