@@ -19,11 +19,13 @@
 #include "battle/monsters/common_monster_base.h"
 #include "battle/monsters/elite_monster_base.h"
 #include "battle/monsters/monster_base.h"
+#include "battle/monsters/shield_monster.h"
 #include "core/tables/monster_tables.h"
 #include "core/tables/role_tables.h"
 #include "core/tables/stage_tables.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "menu/guard/guard_mode_control.h"
 #include "playtest/battle_entry.h"
 #include "playtest/bot.h"
@@ -194,6 +196,33 @@ void ExpectMonstersOf(int stage, Tally& monsters) {
       }
     }
   }
+}
+
+/// Whether a stage sends walkers behind a shield that only a few hero kinds break.
+bool SendsShields(int stage) {
+  const StageStaticStruct& row = ReadStageStaticData::Instance().GetDataByID(stage);
+  const RowsById<MosterBaseAttribute>& table = ReadMonsterTable::Instance().AllMonsterDataDic;
+  for (const std::vector<int>& wave : row._monster_list) {
+    for (const int id : wave) {
+      const MosterBaseAttribute* monster = table.Find(id);
+      if (!monster) continue;
+      const Ref<Object> original =
+          TryLoadTemplate(MonsterTemplatePath(MonsterType::Normal, monster->Key));
+      if (original && original->GetComponent<ShieldMonster>()) return true;
+    }
+  }
+  return false;
+}
+
+/// The kinds that break a shield whatever their weapon, in turn order.
+std::vector<RoleType> ShieldBreakers(const std::vector<RoleType>& kinds) {
+  std::vector<RoleType> breakers;
+  for (const RoleType kind : kinds) {
+    // The signalman breaks one only from a weapon level that its track reaches late.
+    if (kind != RoleType::Role_Signalman && ShieldMonster::BreaksCharge(kind))
+      breakers.push_back(kind);
+  }
+  return breakers;
 }
 
 /// The role kinds that fight, in turns, so that every kind takes part.
@@ -469,7 +498,9 @@ int PlaySweep(const VerbArguments& arguments) {
   std::vector<RoleType> skilled = kinds;
   std::erase(skilled, RoleType::Role_Player);
   sweep.ExpectSkillsOf(skilled);
+  const std::vector<RoleType> breakers = ShieldBreakers(kinds);
   size_t next = 0;
+  size_t nextBreaker = 0;
   int failures = 0;
   // A stage that chooses no squad fights with every role owned: the starting ones.
   const std::vector<RoleType> starting = ReadRolesData::Instance().GetUserUpRoleByLevel(0);
@@ -477,6 +508,14 @@ int PlaySweep(const VerbArguments& arguments) {
     std::vector<RoleType> squad = battle.slots == 0 ? starting : std::vector<RoleType>();
     for (int slot = 0; slot < battle.slots && !kinds.empty(); ++slot) {
       squad.push_back(kinds[next++ % kinds.size()]);
+    }
+    // A player who reads the stage's monsters brings a hero who breaks their shields: without
+    // one, the squad's last slot goes to the next such kind.
+    if (battle.stage != 0 && !squad.empty() && battle.slots > 0 && !breakers.empty() &&
+        SendsShields(battle.stage) && std::ranges::none_of(squad, [&](RoleType kind) {
+          return std::ranges::find(breakers, kind) != breakers.end();
+        })) {
+      squad.back() = breakers[nextBreaker++ % breakers.size()];
     }
     try {
       sweep.Fight(battle, squad);

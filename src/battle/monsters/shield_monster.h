@@ -23,6 +23,8 @@ class ShieldMonster : public CommonMonsterBase {
   void SetMonsterData(int monsterId) override;
   void MonsterBeHit(int64_t damage, RoleType attacker, float distance) override;
   Routine DetectionPlayer() override;
+  /// Whether a hit of this hero kind breaks a charge by itself.
+  static bool BreaksCharge(RoleType attacker);
 
   Ref<Object> m_BloodUI;
   Ref<Object> m_DiscardShieldEffect;
@@ -40,8 +42,6 @@ class ShieldMonster : public CommonMonsterBase {
   void InitBars();
   void BreakCharge();
   void CountLightHit();
-  /// Whether this hit breaks a charge by itself.
-  static bool BreaksCharge(RoleType attacker);
   Routine Bite(Ref<Object> target, float best, float reach);
   void MoveWithoutTarget();
 };

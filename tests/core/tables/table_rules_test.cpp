@@ -171,7 +171,8 @@ double CrowdStrength(const std::set<int>& walkers) {
 
 // The battle's fixed survival factors set the pace: each chapter, hard ones counted on from the
 // fourteenth, ends where its survival camp begins, its crowds counted as strong as survival's
-// walkers are; and the heroes' last step outgrows the last camp.
+// walkers are (a hard chapter's big crowds without a boss at their share of it); and the heroes'
+// last step outgrows the last camp.
 TEST_F(TableRulesTest, StagesAndHeroesGrowWithTheSurvivalFactors) {
   const auto& stages = ReadStageStaticData::Instance();
   const auto& chapters = ReadChapterData::Instance();
@@ -183,6 +184,8 @@ TEST_F(TableRulesTest, StagesAndHeroesGrowWithTheSurvivalFactors) {
   const double survivalCrowd = CrowdStrength(survivalWalkers);
   constexpr int kFirstSpecial = 1022;
   constexpr int kLastSpecial = 1032;
+  // `HardCrowdShare` of the stage table.
+  constexpr double kHardCrowdShare = 0.8;
   double campBefore = 1;
   for (int k = 1; k <= 28; ++k) {
     const ChapterStruct& chapter = chapters.GetDataByID(1000 + k);
@@ -202,7 +205,7 @@ TEST_F(TableRulesTest, StagesAndHeroesGrowWithTheSurvivalFactors) {
     const double place = CrowdStrength(walkers) / survivalCrowd;
     for (int id = first; id < chapter.Pass_Stage; ++id) {
       const double strength = stages.GetDataByID(id).HP_Multiple * place;
-      EXPECT_GE(strength, campBefore * 0.9) << "stage " << id;
+      EXPECT_GE(strength, campBefore * 0.9 * (k > 14 ? kHardCrowdShare : 1)) << "stage " << id;
       EXPECT_LE(strength, camp * 1.1) << "stage " << id;
     }
     campBefore = camp;
